@@ -1,0 +1,51 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Scene& Component::GetScene() const { return object_->GetScene(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (created_ && !IsDestroyed() && object_->IsActiveInScene() && running_ != enabled) SetRunning(enabled);
+}
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && !IsDestroyed() && object_->IsActiveInScene(); }
+
+void Component::SetRunning(bool running) {
+  running_ = running;
+  if (running) {
+    OnShown();
+    if (!started_ && !queuedForStart_ && !IsDestroyed()) GetScene().QueueFirstActivation(*this);
+  } else {
+    StopAllRoutines();
+    OnHidden();
+  }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!IsActiveAndEnabled()) {
+    Log::Error("a routine of '" + object_->Path() +
+               "' was not started: its object is hidden or the component is disabled; show it first");
+    return {};
+  }
+  std::shared_ptr<RoutineState> state = std::move(routine.state_);
+  state->owner = this;
+  state->scene = &GetScene();
+  GetScene().Adopt(state);
+  RoutineHandle handle(state);
+  state->Resume();
+  return handle;
+}
+
+void Component::StopAllRoutines() {
+  if (object_ != nullptr) GetScene().StopRoutinesOf(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+Log::Capture* activeCapture = nullptr;
+}
+
+void Log::Info(std::string_view text) { Write(Level::Info, text); }
+void Log::Error(std::string_view text) { Write(Level::Error, text); }
+
+void Log::Write(Level level, std::string_view text) {
+  if (activeCapture != nullptr) {
+    activeCapture->lines_.push_back({level, std::string(text)});
+    return;
+  }
+  std::fprintf(stderr, "%s%.*s\n", level == Level::Error ? "error: " : "", static_cast<int>(text.size()),
+               text.data());
+}
+
+Log::Capture::Capture() : previous_(activeCapture) { activeCapture = this; }
+Log::Capture::~Capture() { activeCapture = previous_; }
+
+std::vector<std::string> Log::Capture::Errors() const {
+  std::vector<std::string> out;
+  for (const auto& line : lines_)
+    if (line.level == Level::Error) out.push_back(line.text);
+  return out;
+}
+
+std::vector<std::string> Log::Capture::Infos() const {
+  std::vector<std::string> out;
+  for (const auto& line : lines_)
+    if (line.level == Level::Info) out.push_back(line.text);
+  return out;
+}
+
+bool Log::Capture::Contains(std::string_view text) const {
+  for (const auto& line : lines_)
+    if (line.text.find(text) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The platform's debug log: plain lines and error lines. Lines go to standard error unless a
+// capture is installed, which tests use to read exactly what the game wrote.
+class Log {
+ public:
+  enum class Level { Info, Error };
+
+  struct Line {
+    Level level;
+    std::string text;
+    bool operator==(const Line&) const = default;
+  };
+
+  static void Info(std::string_view text);
+  static void Error(std::string_view text);
+
+  // Collects every line written while it lives; nests, the innermost capture wins.
+  class Capture {
+   public:
+    Capture();
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+    const std::vector<Line>& Lines() const { return lines_; }
+    std::vector<std::string> Errors() const;
+    std::vector<std::string> Infos() const;
+    bool Contains(std::string_view text) const;
+    void Clear() { lines_.clear(); }
+
+   private:
+    friend class Log;
+    std::vector<Line> lines_;
+    Capture* previous_;
+  };
+
+ private:
+  static void Write(Level level, std::string_view text);
+};
+
+}  // namespace engine

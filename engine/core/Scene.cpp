@@ -1,0 +1,200 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Scene::Scene(std::uint32_t seed) : random_(seed) {}
+
+Scene::~Scene() {
+  // Tear down as a destroy of everything, so components unsubscribe from static events and
+  // singletons let go of themselves.
+  while (!roots_.empty()) DestroyTree(*roots_.back());
+  for (auto& routine : routines_) routine->Stop();
+  routines_.clear();
+  FreeDestroyed();
+}
+
+SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+  auto object = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject& ref = *object;
+  ref.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(object));
+  ref.RefreshActive(parent == nullptr || parent->activeInScene_);
+  return ref;
+}
+
+std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject& object) {
+  for (auto it = roots_.begin(); it != roots_.end(); ++it) {
+    if (it->get() == &object) {
+      std::unique_ptr<SceneObject> owned = std::move(*it);
+      roots_.erase(it);
+      return owned;
+    }
+  }
+  return nullptr;
+}
+
+void Scene::Destroy(SceneObject& object) {
+  if (!object.IsDestroyed()) DestroyTree(object);
+}
+
+void Scene::Destroy(SceneObject& object, float delaySeconds) {
+  if (delaySeconds <= 0.0f) return Destroy(object);
+  delayedDestroys_.push_back({&object, time_ + delaySeconds});
+}
+
+void Scene::DestroyTree(SceneObject& object) {
+  object.RefreshActive(false);
+  std::vector<Component*> components;
+  std::function<void(SceneObject&)> collect = [&](SceneObject& node) {
+    for (auto& component : node.components_) components.push_back(component.get());
+    for (auto& child : node.children_) collect(*child);
+  };
+  collect(object);
+  object.MarkTreeDestroyed();
+  std::unique_ptr<SceneObject> owned = object.parent_ ? object.parent_->Release(object) : ReleaseRoot(object);
+  destroyedObjects_.push_back(std::move(owned));
+  for (Component* component : components) {
+    component->StopAllRoutines();
+    if (component->created_) component->OnDestroyed();
+  }
+}
+
+void Scene::Destroy(Component& component) {
+  if (component.IsDestroyed()) return;
+  if (component.running_) component.SetRunning(false);
+  component.MarkDestroyed();
+  component.StopAllRoutines();
+  if (component.created_) component.OnDestroyed();
+  destroyedComponents_.push_back(component.object_->ReleaseComponent(component));
+}
+
+void Scene::Walk(const std::function<void(SceneObject&)>& visit) const {
+  std::function<void(SceneObject&)> descend = [&](SceneObject& object) {
+    visit(object);
+    for (std::size_t i = 0; i < object.children_.size(); ++i) descend(*object.children_[i]);
+  };
+  for (std::size_t i = 0; i < roots_.size(); ++i) descend(*roots_[i]);
+}
+
+SceneObject* Scene::FindByName(std::string_view name) const {
+  SceneObject* found = nullptr;
+  Walk([&](SceneObject& object) {
+    if (!found && object.Name() == name) found = &object;
+  });
+  return found;
+}
+
+SceneObject* Scene::FindByPath(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  const std::string_view top = path.substr(0, slash);
+  for (const auto& root : roots_) {
+    if (root->Name() != top) continue;
+    if (slash == std::string_view::npos) return root.get();
+    if (SceneObject* found = root->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+void Scene::QueueFirstActivation(Component& component) {
+  component.queuedForStart_ = true;
+  startQueue_.emplace_back(&component);
+}
+
+void Scene::StopRoutinesOf(const Component& owner) {
+  for (auto& routine : routines_)
+    if (routine->owner == &owner && !routine->finished) routine->Stop();
+}
+
+void Scene::Tick(float dt) {
+  ++frame_;
+  time_ += dt;
+  for (auto& stage : inputStages_) stage();
+
+  fixedAccumulator_ += dt;
+  while (fixedAccumulator_ >= kFixedStep) {
+    fixedAccumulator_ -= kFixedStep;
+    ++fixedSteps_;
+    for (auto& stage : fixedStages_) stage();
+    ResumeRoutines(RoutineWait::FixedStep);
+  }
+
+  RunFirstActivations();
+  RunUpdates(false);
+  ResumeRoutines(RoutineWait::NextFrame);
+  RunUpdates(true);
+
+  std::vector<DelayedDestroy> due;
+  std::erase_if(delayedDestroys_, [&](const DelayedDestroy& entry) {
+    if (entry.at > time_) return false;
+    due.push_back(entry);
+    return true;
+  });
+  for (auto& entry : due)
+    if (SceneObject* object = entry.object.Get()) Destroy(*object);
+  FreeDestroyed();
+
+  for (auto& stage : renderStages_) stage();
+}
+
+void Scene::RunFirstActivations() {
+  while (!startQueue_.empty()) {
+    Component* component = startQueue_.front().Get();
+    startQueue_.pop_front();
+    if (component == nullptr) continue;
+    component->queuedForStart_ = false;
+    // A component hidden again before its turn waits for its next showing.
+    if (component->started_ || !component->running_) continue;
+    component->started_ = true;
+    component->OnFirstActivated();
+  }
+}
+
+void Scene::RunUpdates(bool late) {
+  updateList_.clear();
+  Walk([&](SceneObject& object) {
+    if (!object.IsActiveInScene()) return;
+    for (auto& component : object.components_)
+      if (component->running_ && component->started_) updateList_.push_back(component.get());
+  });
+  // The list holds raw pointers safely: nothing is freed before step 7 of this frame.
+  for (Component* component : updateList_) {
+    if (component->IsDestroyed() || !component->running_) continue;
+    if (late)
+      component->LateUpdate();
+    else
+      component->Update();
+  }
+}
+
+void Scene::ResumeRoutines(RoutineWait kind) {
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    RoutineState& routine = *routines_[i];
+    if (routine.finished || routine.running) continue;
+    bool due = false;
+    if (kind == RoutineWait::FixedStep) {
+      due = routine.wait == RoutineWait::FixedStep && fixedSteps_ > routine.waitFixed;
+    } else if (frame_ > routine.waitFrame) {
+      due = routine.wait == RoutineWait::NextFrame || (routine.wait == RoutineWait::Seconds && time_ >= routine.resumeAt);
+    }
+    // Keep the state alive across the step: the step may append routines and move the vector.
+    if (due) std::shared_ptr<RoutineState>(routines_[i])->Resume();
+  }
+  std::erase_if(routines_, [](const auto& routine) { return routine->finished; });
+}
+
+void Scene::FreeDestroyed() {
+  // Freeing may destroy components that stop routines, so drain until nothing is left.
+  while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
+    auto objects = std::move(destroyedObjects_);
+    auto components = std::move(destroyedComponents_);
+    destroyedObjects_.clear();
+    destroyedComponents_.clear();
+  }
+}
+
+}  // namespace engine

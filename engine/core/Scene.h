@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+// The running scene: its objects, the frame loop, game time, routines and the random source.
+//
+// One Tick(dt):
+//   1. input stages        2. fixed steps (0.02 s), FixedStep routines after each
+//   3. first activations   4. Update            5. routines (next frame / seconds)
+//   6. LateUpdate          7. due destroys, then freeing of destroyed objects
+//   8. render stages
+class Scene {
+ public:
+  static constexpr float kFixedStep = 0.02f;
+
+  explicit Scene(std::uint32_t seed = 1);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // --- Objects -------------------------------------------------------------------------------
+  // A new, shown object with no components, at the top level or as the last child of parent.
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  std::size_t RootCount() const { return roots_.size(); }
+  SceneObject& Root(std::size_t index) const { return *roots_[index]; }
+  // Destroys the object and its children: hides them, calls "destroyed" on their components at
+  // once and takes them out of every search; memory is freed at the end of the frame.
+  void Destroy(SceneObject& object);
+  void Destroy(SceneObject& object, float delaySeconds);
+  // Destroys one component; its object stays.
+  void Destroy(Component& component);
+
+  // The first object of that name, depth first in scene order; destroyed objects are gone.
+  SceneObject* FindByName(std::string_view name) const;
+  // A path "Top/Child/Grandchild" from a top-level object.
+  SceneObject* FindByPath(std::string_view path) const;
+  template <class T>
+  T* FindFirstActive() const {
+    T* found = nullptr;
+    Walk([&](SceneObject& object) {
+      if (found || !object.IsActiveInScene()) return;
+      for (std::size_t i = 0; i < object.ComponentCount() && !found; ++i) {
+        auto* typed = dynamic_cast<T*>(&object.ComponentAt(i));
+        if (typed && typed->IsActiveAndEnabled()) found = typed;
+      }
+    });
+    return found;
+  }
+  // Visits every live object depth first in scene order.
+  void Walk(const std::function<void(SceneObject&)>& visit) const;
+
+  // --- Frame loop ----------------------------------------------------------------------------
+  void Tick(float dt);
+  // Runs the first activations now; the loader calls it at scene load.
+  void RunFirstActivations();
+  float Time() const { return time_; }
+  std::uint64_t FrameCount() const { return frame_; }
+  std::uint64_t FixedStepCount() const { return fixedSteps_; }
+  Random& GetRandom() { return random_; }
+
+  // Extra work plugged into the frame by the platform layers (input at step 1, fixed-step
+  // physics at step 2, drawing at step 8).
+  void AddInputStage(std::function<void()> stage) { inputStages_.push_back(std::move(stage)); }
+  void AddFixedStage(std::function<void()> stage) { fixedStages_.push_back(std::move(stage)); }
+  void AddRenderStage(std::function<void()> stage) { renderStages_.push_back(std::move(stage)); }
+
+  // Every object and component ever made lives in this scene; a component reaches it here.
+  void QueueFirstActivation(Component& component);
+  void Adopt(std::shared_ptr<RoutineState> routine) { routines_.push_back(std::move(routine)); }
+  void StopRoutinesOf(const Component& owner);
+
+ private:
+  friend class SceneObject;
+
+  struct DelayedDestroy {
+    Handle<SceneObject> object;
+    float at;
+  };
+
+  void DestroyTree(SceneObject& object);
+  std::unique_ptr<SceneObject> ReleaseRoot(SceneObject& object);
+  void RunUpdates(bool late);
+  void ResumeRoutines(RoutineWait wait);
+  void FreeDestroyed();
+
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::vector<std::unique_ptr<SceneObject>> destroyedObjects_;
+  std::vector<std::unique_ptr<Component>> destroyedComponents_;
+  std::deque<Handle<Component>> startQueue_;
+  std::vector<std::shared_ptr<RoutineState>> routines_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<std::function<void()>> inputStages_;
+  std::vector<std::function<void()>> fixedStages_;
+  std::vector<std::function<void()>> renderStages_;
+  std::vector<Component*> updateList_;
+  Random random_;
+  float time_ = 0.0f;
+  float fixedAccumulator_ = 0.0f;
+  std::uint64_t frame_ = 0;
+  std::uint64_t fixedSteps_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/core/SceneObject.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+
+Vec3 Rotate(Vec3 p, float degrees) {
+  if (degrees == 0.0f) return p;
+  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(r);
+  const float s = std::sin(r);
+  return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
+}
+
+template <class T>
+std::vector<Handle<T>> HandlesOf(const std::vector<std::unique_ptr<T>>& owned) {
+  std::vector<Handle<T>> handles;
+  handles.reserve(owned.size());
+  for (const auto& item : owned) handles.emplace_back(item.get());
+  return handles;
+}
+
+float Inverse(float scale) { return scale == 0.0f ? 0.0f : 1.0f / scale; }
+
+}  // namespace
+
+SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetShown(bool shown) {
+  if (shown_ == shown || IsDestroyed()) return;
+  shown_ = shown;
+  RefreshActive(parent_ == nullptr || parent_->activeInScene_);
+}
+
+void SceneObject::RefreshActive(bool parentActive) {
+  const bool active = parentActive && shown_ && !IsDestroyed();
+  if (active == activeInScene_) return;
+  activeInScene_ = active;
+  // Hooks may add, destroy or move things; walk snapshots and stop as soon as a hook has
+  // changed this object's state again (its own nested refresh then did the rest).
+  for (const auto& handle : HandlesOf(components_)) {
+    Component* component = handle.Get();
+    if (component == nullptr || !component->created_ || !component->enabled_) continue;
+    if (component->running_ != active) component->SetRunning(active);
+    if (activeInScene_ != active) return;
+  }
+  for (const auto& handle : HandlesOf(children_)) {
+    SceneObject* child = handle.Get();
+    if (child == nullptr || child->parent_ != this) continue;
+    child->RefreshActive(active);
+    if (activeInScene_ != active) return;
+  }
+}
+
+Vec3 SceneObject::LocalToWorld(Vec3 local) const {
+  const Vec3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
+  const Vec3 inParent = localPosition_ + Rotate(scaled, localRotation_);
+  return parent_ ? parent_->LocalToWorld(inParent) : inParent;
+}
+
+Vec3 SceneObject::WorldToLocal(Vec3 world) const {
+  const Vec3 inParent = parent_ ? parent_->WorldToLocal(world) : world;
+  const Vec3 unrotated = Rotate(inParent - localPosition_, -localRotation_);
+  return {unrotated.x * Inverse(localScale_.x), unrotated.y * Inverse(localScale_.y),
+          unrotated.z * Inverse(localScale_.z)};
+}
+
+Vec3 SceneObject::WorldPosition() const {
+  return parent_ ? parent_->LocalToWorld(localPosition_) : localPosition_;
+}
+
+void SceneObject::SetWorldPosition(Vec3 position) {
+  localPosition_ = parent_ ? parent_->WorldToLocal(position) : position;
+}
+
+float SceneObject::WorldRotation() const {
+  return localRotation_ + (parent_ ? parent_->WorldRotation() : 0.0f);
+}
+
+void SceneObject::SetWorldRotation(float degrees) {
+  localRotation_ = degrees - (parent_ ? parent_->WorldRotation() : 0.0f);
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
+  if (IsDestroyed()) return;
+  if (parent == this || (parent && parent->IsDescendantOf(*this))) {
+    Log::Error("SetParent of '" + Path() + "' under '" + parent->Path() +
+               "' refused: an object cannot go under itself or its own children; move the child out first");
+    return;
+  }
+  if (parent && (parent->IsDestroyed() || parent->scene_ != scene_)) {
+    Log::Error("SetParent of '" + Path() + "' refused: the new parent is destroyed or in another scene");
+    return;
+  }
+  const Vec3 worldPosition = WorldPosition();
+  const float worldRotation = WorldRotation();
+  std::unique_ptr<SceneObject> self = parent_ ? parent_->Release(*this) : scene_->ReleaseRoot(*this);
+  parent_ = parent;
+  (parent ? parent->children_ : scene_->roots_).push_back(std::move(self));
+  if (keepWorldPosition) {
+    SetWorldPosition(worldPosition);
+    SetWorldRotation(worldRotation);
+  }
+  RefreshActive(parent == nullptr || parent->activeInScene_);
+}
+
+std::unique_ptr<SceneObject> SceneObject::Release(SceneObject& child) {
+  for (auto it = children_.begin(); it != children_.end(); ++it) {
+    if (it->get() == &child) {
+      std::unique_ptr<SceneObject> owned = std::move(*it);
+      children_.erase(it);
+      return owned;
+    }
+  }
+  return nullptr;
+}
+
+int SceneObject::SiblingIndex() const {
+  const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+  for (std::size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i].get() == this) return static_cast<int>(i);
+  return -1;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+  auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+  const int current = SiblingIndex();
+  if (current < 0) return;
+  const int last = static_cast<int>(siblings.size()) - 1;
+  const int target = index < 0 ? 0 : (index > last ? last : index);
+  std::unique_ptr<SceneObject> self = std::move(siblings[current]);
+  siblings.erase(siblings.begin() + current);
+  siblings.insert(siblings.begin() + target, std::move(self));
+}
+
+void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(ChildCount() + 1'000'000)); }
+
+bool SceneObject::IsDescendantOf(const SceneObject& other) const {
+  for (const SceneObject* p = parent_; p != nullptr; p = p->parent_)
+    if (p == &other) return true;
+  return false;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+  const SceneObject* current = this;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    const SceneObject* next = nullptr;
+    for (const auto& child : current->children_)
+      if (child->name_ == step) {
+        next = child.get();
+        break;
+      }
+    if (next == nullptr) return nullptr;
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<SceneObject*>(current);
+}
+
+std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+  component->object_ = this;
+  components_.push_back(std::move(component));
+  return *components_.back();
+}
+
+void SceneObject::RunCreated(Component& component) {
+  if (component.created_ || component.IsDestroyed()) return;
+  component.created_ = true;
+  component.OnCreated();
+  if (!component.IsDestroyed() && activeInScene_ && component.enabled_ && !component.running_)
+    component.SetRunning(true);
+}
+
+std::unique_ptr<Component> SceneObject::ReleaseComponent(Component& component) {
+  for (auto it = components_.begin(); it != components_.end(); ++it) {
+    if (it->get() == &component) {
+      std::unique_ptr<Component> owned = std::move(*it);
+      components_.erase(it);
+      return owned;
+    }
+  }
+  return nullptr;
+}
+
+void SceneObject::MarkTreeDestroyed() {
+  MarkDestroyed();
+  for (auto& component : components_) component->MarkDestroyed();
+  for (auto& child : children_) child->MarkTreeDestroyed();
+}
+
+}  // namespace engine

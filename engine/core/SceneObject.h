@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Vec3.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+// A node of the running scene. It owns its children and its components. It is active in the
+// scene when it and all its parents are shown. The last child of a parent is drawn last.
+class SceneObject : public Tracked {
+ public:
+  SceneObject(Scene& scene, std::string name);
+  ~SceneObject();
+
+  Scene& GetScene() const { return *scene_; }
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  // --- Showing and hiding -------------------------------------------------------------------
+  bool IsShown() const { return shown_; }
+  bool IsActiveInScene() const { return activeInScene_; }
+  // Showing calls "shown" on the enabled components of every object that becomes active in the
+  // scene (parents before children), hiding calls "hidden" and ends their routines.
+  void SetShown(bool shown);
+  void Show() { SetShown(true); }
+  void Hide() { SetShown(false); }
+
+  // --- Place ---------------------------------------------------------------------------------
+  // Local values are relative to the parent: its rotation (degrees about z) and scale apply.
+  Vec3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+  float LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  Vec3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+  Vec3 WorldPosition() const;
+  void SetWorldPosition(Vec3 position);
+  float WorldRotation() const;
+  void SetWorldRotation(float degrees);
+  // Maps a point given relative to this object into world space, and back.
+  Vec3 LocalToWorld(Vec3 local) const;
+  Vec3 WorldToLocal(Vec3 world) const;
+
+  // --- Hierarchy -----------------------------------------------------------------------------
+  SceneObject* Parent() const { return parent_; }
+  // Moves the object under `parent` (nullptr: to the top level) as its last child. With
+  // keepWorldPosition the object stays where it shows; without, its local values stay.
+  void SetParent(SceneObject* parent, bool keepWorldPosition = true);
+  std::size_t ChildCount() const { return children_.size(); }
+  SceneObject& Child(std::size_t index) const { return *children_[index]; }
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  bool IsDescendantOf(const SceneObject& other) const;
+  // A child path "A/B/C" below this object; nullptr when any step is missing.
+  SceneObject* Find(std::string_view path) const;
+  // Slash-separated names from the top-level object down to this one.
+  std::string Path() const;
+
+  // --- Components ----------------------------------------------------------------------------
+  // Adds a component and runs its lifecycle at once: "created", then "shown" when the object is
+  // active; its first activation comes in the next frame.
+  template <class T, class... A>
+  T& Add(A&&... args) {
+    auto component = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    RunCreated(ref);
+    return ref;
+  }
+  // Adds a component without running any of its lifecycle; the scene-data loader sets its
+  // fields and references first and then runs the lifecycle for the whole tree.
+  Component& Attach(std::unique_ptr<Component> component);
+  template <class T>
+  T* Get() const {
+    for (const auto& c : components_)
+      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !typed->IsDestroyed()) return typed;
+    return nullptr;
+  }
+  template <class T>
+  T* GetInChildren() const {
+    if (auto* own = Get<T>()) return own;
+    for (const auto& child : children_)
+      if (auto* found = child->GetInChildren<T>()) return found;
+    return nullptr;
+  }
+  std::size_t ComponentCount() const { return components_.size(); }
+  Component& ComponentAt(std::size_t index) const { return *components_[index]; }
+
+ private:
+  friend class Scene;
+  friend class Component;
+
+  void RunCreated(Component& component);
+  void RefreshActive(bool parentActive);
+  std::unique_ptr<SceneObject> Release(SceneObject& child);
+  std::unique_ptr<Component> ReleaseComponent(Component& component);
+  void MarkTreeDestroyed();
+
+  Scene* scene_;
+  std::string name_;
+  SceneObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool shown_ = true;
+  bool activeInScene_ = false;
+  Vec3 localPosition_;
+  float localRotation_ = 0.0f;
+  Vec3 localScale_{1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace engine
