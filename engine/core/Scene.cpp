@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/MemoryPrefsStore.h"
 
 namespace engine {
 
-Scene::Scene(std::uint32_t seed) : random_(seed) {}
+Scene::Scene(std::uint32_t seed) : random_(seed), ownPrefs_(std::make_unique<MemoryPrefsStore>()) {}
 
 Scene::~Scene() {
   // Tear down as a destroy of everything, so components unsubscribe from static events and
@@ -150,6 +151,21 @@ void Scene::RunFirstActivations() {
     if (component->started_ || !component->running_) continue;
     component->started_ = true;
     component->OnFirstActivated();
+  }
+}
+
+void Scene::RunCreatedAndShown(const std::vector<Component*>& components) {
+  std::vector<Handle<Component>> handles(components.begin(), components.end());
+  for (const auto& handle : handles) {
+    Component* component = handle.Get();
+    if (component == nullptr || component->created_) continue;
+    component->created_ = true;
+    component->OnCreated();
+  }
+  for (const auto& handle : handles) {
+    Component* component = handle.Get();
+    if (component && component->enabled_ && !component->running_ && component->Object().IsActiveInScene())
+      component->SetRunning(true);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace engine {
 
@@ -66,10 +67,16 @@ class Scene {
   void Tick(float dt);
   // Runs the first activations now; the loader calls it at scene load.
   void RunFirstActivations();
+  // For a freshly built tree: "created" on every component, then "shown" on those that run.
+  void RunCreatedAndShown(const std::vector<Component*>& components);
   float Time() const { return time_; }
   std::uint64_t FrameCount() const { return frame_; }
   std::uint64_t FixedStepCount() const { return fixedSteps_; }
   Random& GetRandom() { return random_; }
+  // The preference store the scene's components save to. Until one is set the scene keeps an
+  // in-memory store of its own, so tests and tools need no files.
+  PrefsStore& Prefs() { return prefs_ ? *prefs_ : *ownPrefs_; }
+  void SetPrefs(PrefsStore& prefs) { prefs_ = &prefs; }
 
   // Extra work plugged into the frame by the platform layers (input at step 1, fixed-step
   // physics at step 2, drawing at step 8).
@@ -107,6 +114,8 @@ class Scene {
   std::vector<std::function<void()>> renderStages_;
   std::vector<Component*> updateList_;
   Random random_;
+  std::unique_ptr<PrefsStore> ownPrefs_;
+  PrefsStore* prefs_ = nullptr;
   float time_ = 0.0f;
   float fixedAccumulator_ = 0.0f;
   std::uint64_t frame_ = 0;

@@ -175,13 +175,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   return *components_.back();
 }
 
-void SceneObject::RunCreated(Component& component) {
-  if (component.created_ || component.IsDestroyed()) return;
-  component.created_ = true;
-  component.OnCreated();
-  if (!component.IsDestroyed() && activeInScene_ && component.enabled_ && !component.running_)
-    component.SetRunning(true);
-}
+void SceneObject::RunCreated(Component& component) { scene_->RunCreatedAndShown({&component}); }
 
 std::unique_ptr<Component> SceneObject::ReleaseComponent(Component& component) {
   for (auto it = components_.begin(); it != components_.end(); ++it) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/data/Content.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace app {
+
+// One run of the game: the loaded content, the save store and the scene built from them. A
+// restart tears the scene down and builds it again on the same store, as a relaunch would.
+class GameSession {
+ public:
+  // Loads and checks the content; faults are reported with their places and the session stays
+  // without a scene (Ok() is false).
+  GameSession(const std::filesystem::path& contentDir, engine::PrefsStore& store, std::uint32_t seed);
+  ~GameSession();
+
+  bool Ok() const { return scene_ != nullptr; }
+  const engine::LoadErrors& Faults() const { return faults_; }
+  engine::Scene& Scene() { return *scene_; }
+  const engine::Content& Content() const { return *content_; }
+  void Restart();
+  // A line per inventory slot that holds a stack: "slot 0: Wood x3".
+  std::string DescribeInventory() const;
+
+ private:
+  bool Build();
+
+  engine::TypeRegistry registry_;
+  std::unique_ptr<engine::Content> content_;
+  engine::PrefsStore& store_;
+  std::uint32_t seed_;
+  std::unique_ptr<engine::Scene> scene_;
+  engine::LoadErrors faults_;
+};
+
+// Loads the content folder and applies every scene-data rule without running the game. Answers
+// the faults; none means the content is fit to play.
+engine::LoadErrors CheckContent(const std::filesystem::path& contentDir);
+
+}  // namespace app

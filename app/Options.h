@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asked for.
+struct Options {
+  bool headless = false;
+  bool check = false;
+  bool reset = false;
+  std::optional<float> seconds;
+  std::optional<int> frames;
+  std::filesystem::path contentDir;
+  std::filesystem::path dataDir;
+  std::uint32_t seed = 1;
+};
+
+// Parses the command line. Answers the options, or the exit code when the run ends here (help,
+// version, or a bad option, which is reported on standard error with what was wrong).
+struct ParseResult {
+  std::optional<Options> options;
+  int exitCode = 0;
+};
+ParseResult ParseOptions(int argc, const char* const* argv);
+
+// $XDG_DATA_HOME/tidepaw, else ~/.local/share/tidepaw, else a folder under the working directory.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace app

@@ -1,0 +1,110 @@
+#pragma once
+
+// How each kind of field value is read from scene data. Included by TypeRegistry.h.
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/ActionList.h"
+#include "engine/core/Template.h"
+#include "engine/core/Vec3.h"
+#include "engine/data/SpriteRef.h"
+
+namespace engine {
+
+// A short rendering of a bad value for error messages.
+std::string Describe(const Json& value);
+
+template <>
+struct Codec<int> {
+  static void Read(const Json& value, int& out, ReadContext& context);
+};
+template <>
+struct Codec<float> {
+  static void Read(const Json& value, float& out, ReadContext& context);
+};
+template <>
+struct Codec<bool> {
+  static void Read(const Json& value, bool& out, ReadContext& context);
+};
+template <>
+struct Codec<std::string> {
+  static void Read(const Json& value, std::string& out, ReadContext& context);
+};
+template <>
+struct Codec<Vec3> {
+  static void Read(const Json& value, Vec3& out, ReadContext& context);
+};
+template <>
+struct Codec<SpriteRef> {
+  static void Read(const Json& value, SpriteRef& out, ReadContext& context);
+};
+template <>
+struct Codec<Template> {
+  static void Read(const Json& value, Template& out, ReadContext& context);
+};
+template <>
+struct Codec<ActionList> {
+  static void Read(const Json& value, ActionList& out, ReadContext& context);
+};
+template <>
+struct Codec<Handle<SceneObject>> {
+  static void Read(const Json& value, Handle<SceneObject>& out, ReadContext& context);
+};
+
+// Reads a reference text and queues it; `resolve` runs in the resolve pass.
+void ReadReference(const Json& value, ReadContext& context,
+                   std::function<void(const std::string&, const Resolver&, ReadContext&)> resolve);
+
+template <class T>
+struct Codec<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  static void Read(const Json& value, Handle<T>& out, ReadContext& context) {
+    ReadReference(value, context, [&out](const std::string& reference, const Resolver& resolver, ReadContext& ctx) {
+      std::string whyNot;
+      Component* found = resolver.FindComponent(
+          reference, ctx.self, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }, whyNot);
+      if (found == nullptr) return ctx.Error(whyNot);
+      out = dynamic_cast<T*>(found);
+    });
+  }
+};
+
+template <class T>
+struct Codec<const T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+  static void Read(const Json& value, const T*& out, ReadContext& context) {
+    ReadReference(value, context, [&out](const std::string& id, const Resolver& resolver, ReadContext& ctx) {
+      const Asset* asset = resolver.FindAsset(id);
+      if (asset == nullptr) return ctx.Error("no asset with id \"" + id + "\"");
+      out = dynamic_cast<const T*>(asset);
+      if (out == nullptr) ctx.Error("asset \"" + id + "\" is not of the kind this field takes");
+    });
+  }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static void Read(const Json& value, std::vector<T>& out, ReadContext& context) {
+    if (!value.is_array()) return context.Error("expected a list, got " + Describe(value));
+    // Sized once: queued references point into the elements.
+    out.clear();
+    out.resize(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      FieldScope scope(context, "[" + std::to_string(i) + "]");
+      Codec<T>::Read(value[i], out[i], context);
+    }
+  }
+};
+
+template <class T>
+concept DescribedRecord = requires(TypeBuilder<T>& builder) { T::Describe(builder); } &&
+                          !std::is_base_of_v<Component, T> && !std::is_base_of_v<Asset, T>;
+
+template <DescribedRecord T>
+struct Codec<T> {
+  static void Read(const Json& value, T& out, ReadContext& context) {
+    ReadFields(RecordType<T>(), &out, value, context);
+  }
+};
+
+}  // namespace engine

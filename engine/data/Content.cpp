@@ -1,0 +1,289 @@
+#include "engine/data/Content.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+// A template as authored: its JSON tree, copied into the scene on demand.
+class Content::TemplateData : public TemplateSource {
+ public:
+  TemplateData(const Content& content, std::string name, std::string file, Json json)
+      : content_(content), name_(std::move(name)), file_(std::move(file)), json_(std::move(json)) {}
+
+  const std::string& Name() const override { return name_; }
+  const std::string& File() const { return file_; }
+  const Json& Tree() const { return json_; }
+
+  SceneObject* Build(Scene& scene, SceneObject* parent) const override {
+    LoadErrors errors;
+    std::vector<Component*> built;
+    SceneObject* copy = BuildUnstarted(scene, parent, errors, built, &scene);
+    for (const auto& error : errors) Log::Error("template copy: " + error.ToString());
+    scene.RunCreatedAndShown(built);
+    return copy;
+  }
+
+  // Builds and resolves a copy without running any lifecycle; outer references resolve in
+  // `outer`.
+  SceneObject* BuildUnstarted(Scene& scene, SceneObject* parent, LoadErrors& errors, std::vector<Component*>& built,
+                              Scene* outer) const {
+    ReadContext context(errors);
+    context.where.file = file_;
+    const std::string cloneName = name_ + "(Clone)";
+    SceneObject* copy = content_.BuildTree(scene, parent, json_, context, built, &cloneName);
+    context.ResolveAll(Resolver(content_, outer, copy, name_));
+    return copy;
+  }
+
+ private:
+  const Content& content_;
+  std::string name_;
+  std::string file_;
+  Json json_;
+};
+
+namespace {
+
+std::string ParseErrorText(const std::string& text, const nlohmann::json::parse_error& error) {
+  const std::size_t offset = std::min<std::size_t>(error.byte, text.size());
+  const std::size_t line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n');
+  return "line " + std::to_string(line) + ": not valid JSON (" + error.what() + ")";
+}
+
+}  // namespace
+
+Content::Content(fs::path directory, const TypeRegistry& registry)
+    : directory_(std::move(directory)), registry_(registry) {}
+
+std::unique_ptr<Content> Content::Load(const fs::path& directory, const TypeRegistry& registry, LoadErrors& errors) {
+  std::unique_ptr<Content> content(new Content(directory, registry));
+  std::error_code ec;
+  if (!fs::is_directory(directory, ec)) {
+    errors.push_back({{directory.string(), "", ""}, "the content folder does not exist"});
+    return content;
+  }
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(directory, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  if (fs::is_directory(directory / "sprites", ec))
+    for (const auto& entry : fs::directory_iterator(directory / "sprites", ec)) {
+      const auto extension = entry.path().extension();
+      if (extension == ".svg" || extension == ".png") content->sprites_.insert(entry.path().stem().string());
+    }
+
+  ReadContext assetContext(errors);
+  for (const auto& file : files) content->ReadFile(file, errors, assetContext);
+  assetContext.ResolveAll(Resolver(*content, nullptr, nullptr, ""));
+  return content;
+}
+
+void Content::ReadFile(const fs::path& path, LoadErrors& errors, ReadContext& assetContext) {
+  const std::string file = path.filename().string();
+  std::ifstream stream(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  Json json;
+  try {
+    json = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    errors.push_back({{file, "", ""}, ParseErrorText(text, error)});
+    return;
+  }
+  if (!json.is_object()) {
+    errors.push_back({{file, "", ""}, "expected an object with \"assets\", \"templates\" or \"objects\""});
+    return;
+  }
+  for (const auto& [key, value] : json.items()) {
+    if (!value.is_array()) {
+      errors.push_back({{file, "", key}, "expected a list, got " + Describe(value)});
+      continue;
+    }
+    if (key == "assets") {
+      ReadAssets(file, value, assetContext);
+    } else if (key == "objects") {
+      sceneTrees_.push_back({file, value});
+    } else if (key == "templates") {
+      for (const auto& tree : value) {
+        const std::string name = tree.is_object() && tree.contains("name") && tree["name"].is_string()
+                                     ? tree["name"].get<std::string>()
+                                     : std::string();
+        if (name.empty()) {
+          errors.push_back({{file, "", "templates"}, "a template needs a \"name\" text"});
+        } else if (templates_.contains(name)) {
+          errors.push_back({{file, name, ""}, "a second template named \"" + name + "\""});
+        } else {
+          templates_[name] = std::make_shared<TemplateData>(*this, name, file, tree);
+        }
+      }
+    } else {
+      errors.push_back({{file, "", key}, "unknown section (assets, templates, objects)"});
+    }
+  }
+}
+
+void Content::ReadAssets(const std::string& file, const Json& list, ReadContext& context) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Json& entry = list[i];
+    context.where = {file, "assets[" + std::to_string(i) + "]", ""};
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() || !entry.contains("id") ||
+        !entry["id"].is_string()) {
+      context.Error("an asset needs a \"type\" text and an \"id\" text");
+      continue;
+    }
+    const std::string id = entry["id"].get<std::string>();
+    const std::string typeName = entry["type"].get<std::string>();
+    context.where.objectPath = id;
+    const TypeInfo* type = registry_.Find(typeName);
+    if (type == nullptr || !type->makeAsset) {
+      context.Error("unknown asset type \"" + typeName + "\"");
+      continue;
+    }
+    if (assetsById_.contains(id)) {
+      context.Error("a second asset with id \"" + id + "\"");
+      continue;
+    }
+    std::unique_ptr<Asset> asset = type->makeAsset();
+    asset->id = id;
+    context.where.field = typeName;
+    ReadFields(*type, dynamic_cast<void*>(asset.get()), entry, context, {"type", "id"});
+    assetsById_[id] = asset.get();
+    assets_.push_back(std::move(asset));
+  }
+}
+
+SceneObject* Content::BuildTree(Scene& scene, SceneObject* parent, const Json& json, ReadContext& context,
+                                std::vector<Component*>& built, const std::string* rename) const {
+  const std::string parentPath = context.where.objectPath;
+  if (!json.is_object() || !json.contains("name") || !json["name"].is_string()) {
+    context.where.field = "";
+    context.Error("an object needs a \"name\" text");
+    return nullptr;
+  }
+  const std::string name = json["name"].get<std::string>();
+  SceneObject& object = scene.CreateObject(rename ? *rename : name, parent);
+  context.where.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+  context.self = &object;
+  for (const auto& [key, value] : json.items()) {
+    context.where.field = key;
+    if (key == "name") continue;
+    if (key == "shown") {
+      bool shown = true;
+      Codec<bool>::Read(value, shown, context);
+      object.SetShown(shown);
+    } else if (key == "position") {
+      Vec3 position;
+      Codec<Vec3>::Read(value, position, context);
+      object.SetLocalPosition(position);
+    } else if (key == "rotation") {
+      float rotation = 0.0f;
+      Codec<float>::Read(value, rotation, context);
+      object.SetLocalRotation(rotation);
+    } else if (key == "scale") {
+      Vec3 scale{1, 1, 1};
+      Codec<Vec3>::Read(value, scale, context);
+      if (value.is_array() && value.size() == 2) scale.z = 1.0f;
+      object.SetLocalScale(scale);
+    } else if (key == "components") {
+      if (!value.is_array()) {
+        context.Error("expected a list of components");
+        continue;
+      }
+      for (const auto& component : value) ReadComponent(object, component, context, built);
+    } else if (key != "children") {
+      context.Error("unknown key \"" + key + "\" of an object (name, shown, position, rotation, scale, "
+                    "components, children)");
+    }
+  }
+  if (json.contains("children")) {
+    if (!json["children"].is_array()) {
+      context.where.field = "children";
+      context.Error("expected a list of objects");
+    } else {
+      for (const auto& child : json["children"]) {
+        BuildTree(scene, &object, child, context, built, nullptr);
+        context.where.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+      }
+    }
+  }
+  context.where.objectPath = parentPath;
+  context.self = parent;
+  return &object;
+}
+
+void Content::ReadComponent(SceneObject& object, const Json& json, ReadContext& context,
+                            std::vector<Component*>& built) const {
+  context.self = &object;
+  if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
+    context.where.field = "components";
+    context.Error("a component needs a \"type\" text");
+    return;
+  }
+  const std::string typeName = json["type"].get<std::string>();
+  context.where.field = typeName;
+  const TypeInfo* type = registry_.Find(typeName);
+  if (type == nullptr || !type->makeComponent) {
+    context.Error("unknown component type \"" + typeName + "\"");
+    return;
+  }
+  Component& component = object.Attach(type->makeComponent());
+  built.push_back(&component);
+  ReadFields(*type, dynamic_cast<void*>(&component), json, context, {"type"});
+  context.where.field = "";
+}
+
+bool Content::BuildScene(Scene& scene, LoadErrors& errors, Lifecycle lifecycle) const {
+  const std::size_t errorsBefore = errors.size();
+  ReadContext context(errors);
+  std::vector<Component*> built;
+  for (const auto& tree : sceneTrees_) {
+    context.where = {tree.file, "", ""};
+    for (const auto& object : tree.json) BuildTree(scene, nullptr, object, context, built, nullptr);
+  }
+  context.ResolveAll(Resolver(*this, &scene, nullptr, ""));
+
+  // Test-build every template in a scratch scene, its outer references against this scene.
+  for (const auto& [name, data] : templates_) {
+    Scene scratch;
+    std::vector<Component*> ignored;
+    data->BuildUnstarted(scratch, nullptr, errors, ignored, &scene);
+  }
+  if (errors.size() != errorsBefore) return false;
+  if (lifecycle == Lifecycle::Run) {
+    scene.RunCreatedAndShown(built);
+    scene.RunFirstActivations();
+  }
+  return true;
+}
+
+void Content::StartScene(Scene& scene) {
+  // The walk visits objects in the order they were built, so the lifecycle order is the same as
+  // with Lifecycle::Run.
+  std::vector<Component*> components;
+  scene.Walk([&](SceneObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) components.push_back(&object.ComponentAt(i));
+  });
+  scene.RunCreatedAndShown(components);
+  scene.RunFirstActivations();
+}
+
+const Asset* Content::FindAsset(std::string_view id) const {
+  auto it = assetsById_.find(id);
+  return it == assetsById_.end() ? nullptr : it->second;
+}
+
+Template Content::FindTemplate(std::string_view name) const {
+  auto it = templates_.find(name);
+  return it == templates_.end() ? Template() : Template(it->second);
+}
+
+fs::path Content::SpriteFile(std::string_view id) const {
+  const fs::path svg = directory_ / "sprites" / (std::string(id) + ".svg");
+  return fs::exists(svg) ? svg : directory_ / "sprites" / (std::string(id) + ".png");
+}
+
+}  // namespace engine

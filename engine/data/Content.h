@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/data/Asset.h"
+#include "engine/data/LoadError.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace engine {
+
+// Everything a content folder holds: assets, templates, the scene tree and the sprite files.
+// Every *.json file of the folder may carry "assets", "templates" and "objects" lists. The content
+// must outlive every scene built from it: templates and assets are shared by reference.
+class Content {
+ public:
+  enum class Lifecycle { Run, Skip };
+
+  // Reads the folder; faults go to `errors`, each with its file, object path and field.
+  static std::unique_ptr<Content> Load(const std::filesystem::path& directory, const TypeRegistry& registry,
+                                       LoadErrors& errors);
+
+  // Builds every object, then resolves every reference, then (with Lifecycle::Run) runs the
+  // lifecycle up to the first activations. Templates are test-built too, so a fault inside one
+  // is found before the game starts. Answers false, and runs nothing, when anything was wrong.
+  bool BuildScene(Scene& scene, LoadErrors& errors, Lifecycle lifecycle = Lifecycle::Run) const;
+
+  // Runs the lifecycle of a scene built with Lifecycle::Skip, once its checks have passed.
+  static void StartScene(Scene& scene);
+
+  const Asset* FindAsset(std::string_view id) const;
+  template <class T>
+  std::vector<const T*> AssetsOf() const {
+    std::vector<const T*> found;
+    for (const auto& asset : assets_)
+      if (auto* typed = dynamic_cast<const T*>(asset.get())) found.push_back(typed);
+    return found;
+  }
+  Template FindTemplate(std::string_view name) const;
+  bool HasSprite(std::string_view id) const { return sprites_.contains(std::string(id)); }
+  std::filesystem::path SpriteFile(std::string_view id) const;
+  const std::filesystem::path& Directory() const { return directory_; }
+  const TypeRegistry& Registry() const { return registry_; }
+
+ private:
+  class TemplateData;
+  struct SceneTree {
+    std::string file;
+    Json json;
+  };
+
+  Content(std::filesystem::path directory, const TypeRegistry& registry);
+  void ReadFile(const std::filesystem::path& file, LoadErrors& errors, ReadContext& assetContext);
+  void ReadAssets(const std::string& file, const Json& list, ReadContext& context);
+  SceneObject* BuildTree(Scene& scene, SceneObject* parent, const Json& json, ReadContext& context,
+                         std::vector<Component*>& built, const std::string* rename) const;
+  void ReadComponent(SceneObject& object, const Json& json, ReadContext& context,
+                     std::vector<Component*>& built) const;
+
+  std::filesystem::path directory_;
+  const TypeRegistry& registry_;
+  std::vector<std::unique_ptr<Asset>> assets_;
+  std::map<std::string, const Asset*, std::less<>> assetsById_;
+  std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> templates_;
+  std::vector<SceneTree> sceneTrees_;
+  std::set<std::string> sprites_;
+};
+
+}  // namespace engine

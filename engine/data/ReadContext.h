@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Template.h"
+#include "engine/data/LoadError.h"
+
+namespace engine {
+
+class Asset;
+class Component;
+class Content;
+class Scene;
+class SceneObject;
+class TypeRegistry;
+
+// Answers the references of a freshly built tree once every object of it exists. Paths are
+// tried inside the tree being built first (its top object is named as authored), then in the
+// scene. "." is the object that holds the field and "./A/B" a path below it.
+class Resolver {
+ public:
+  Resolver(const Content& content, Scene* scene, SceneObject* buildRoot, std::string buildRootName);
+
+  SceneObject* FindObject(std::string_view path, SceneObject* self) const;
+  // "Path:Type" names the first component of that registered type (or derived) on the object;
+  // a bare "Path" the first component that `accepts`.
+  Component* FindComponent(std::string_view reference, SceneObject* self,
+                           const std::function<bool(Component&)>& accepts, std::string& whyNot) const;
+  const Asset* FindAsset(std::string_view id) const;
+  Template FindTemplate(std::string_view name) const;
+  bool HasSprite(std::string_view id) const;
+  const TypeRegistry& Registry() const;
+
+ private:
+  const Content& content_;
+  Scene* scene_;
+  SceneObject* buildRoot_;
+  std::string buildRootName_;
+};
+
+// The state of one read of scene data: the current place, the faults found so far and the
+// references waiting for the resolve pass.
+class ReadContext {
+ public:
+  using Deferred = std::function<void(const Resolver&, ReadContext&)>;
+
+  explicit ReadContext(LoadErrors& errors) : errors_(errors) {}
+
+  DataLocation where;
+  SceneObject* self = nullptr;  // the object whose fields are being read
+
+  void Error(std::string message) { errors_.push_back({where, std::move(message)}); }
+  // Queues a reference; it is resolved with the place and object it was read at.
+  void Defer(Deferred resolve) { deferred_.push_back({where, self, std::move(resolve)}); }
+  void ResolveAll(const Resolver& resolver);
+  bool HasErrors() const { return !errors_.empty(); }
+
+ private:
+  struct Pending {
+    DataLocation where;
+    SceneObject* self;
+    Deferred resolve;
+  };
+  LoadErrors& errors_;
+  std::vector<Pending> deferred_;
+};
+
+// Appends a sub-field ("[3]", ".count") to the current field for the duration of a read.
+class FieldScope {
+ public:
+  FieldScope(ReadContext& context, std::string_view suffix) : context_(context), saved_(context.where.field) {
+    context.where.field += suffix;
+  }
+  ~FieldScope() { context_.where.field = saved_; }
+  FieldScope(const FieldScope&) = delete;
+  FieldScope& operator=(const FieldScope&) = delete;
+
+ private:
+  ReadContext& context_;
+  std::string saved_;
+};
+
+}  // namespace engine

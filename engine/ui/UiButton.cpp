@@ -1,0 +1,12 @@
+#include "engine/ui/UiButton.h"
+
+namespace engine {
+
+void UiButton::Describe(TypeBuilder<UiButton>& type) {
+  type.Field("onClick", &UiButton::onClick)
+      .Field("interactable", &UiButton::interactable)
+      .Operation("SetInteractable", &UiButton::SetInteractable)
+      .Operation("Click", &UiButton::Click);
+}
+
+}  // namespace engine

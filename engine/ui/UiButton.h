@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/ActionList.h"
+#include "engine/core/Component.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace engine {
+
+// A pressable interface element. Its click list holds the actions bound in scene data followed
+// by any that code adds; they stay until the button is destroyed.
+class UiButton : public Component {
+ public:
+  ActionList onClick;
+  // A button that is not interactable shows its disabled look and ignores presses.
+  bool interactable = true;
+
+  void SetInteractable(bool value) { interactable = value; }
+  // What a completed press does: runs the click list when the button can be used.
+  void Click() {
+    if (interactable && IsActiveAndEnabled()) onClick.Invoke();
+  }
+
+  static void Describe(TypeBuilder<UiButton>& type);
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/UiImage.h"
+
+namespace engine {
+
+// An interface text label. With a localisation key the shown text comes from the locale table.
+class UiText : public Component {
+ public:
+  std::string text;
+  // Key into the locale tables; empty means the text is shown as it stands.
+  std::string key;
+  // Height of a line in canvas units. Default 24.
+  float size = 24.0f;
+  Color color{0.29f, 0.2f, 0.15f, 1.0f};
+
+  const std::string& Text() const { return text; }
+  void SetText(std::string value) { text = std::move(value); }
+
+  static void Describe(TypeBuilder<UiText>& type);
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+#include "engine/data/Content.h"
+#include "engine/data/LoadError.h"
+
+namespace game {
+
+// The rules the game places on its scene data beyond what the loader checks: item names unique
+// and comma-free, every definition known to the save store, container keys that never collide
+// with each other or with the game's fixed keys. `scene` is the content's scene, built.
+engine::LoadErrors CheckContentRules(const engine::Content& content, const engine::Scene& scene);
+
+}  // namespace game

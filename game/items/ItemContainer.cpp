@@ -1,0 +1,213 @@
+#include "game/items/ItemContainer.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "game/items/SaveSystem.h"
+#include "game/ui/InventoryItemUI.h"
+
+namespace game {
+
+bool ItemContainer::IsCanItemAdd(const ItemData* item, int delta) {
+  int remaining = delta;
+  for (const Stack& slot : items) {
+    if (slot) continue;
+    remaining -= item->maxStack;
+    if (remaining <= 0) return true;
+  }
+  for (const Stack& slot : items)
+    if (slot && slot->ItemData == item && slot->Count + remaining <= item->maxStack) return true;
+  OnInventoryFull.Raise();
+  return false;
+}
+
+bool ItemContainer::IsCanItemsAdd(const std::vector<InventoryItem>& entries) {
+  std::optional<engine::PrefsStore::Batch> oneChange;
+  if (Saves()) oneChange.emplace(SaveSystem::Instance->BeginBatch());
+  std::vector<const InventoryItem*> added;
+  bool fits = true;
+  for (const InventoryItem& entry : entries) {
+    if (!IsCanItemAdd(entry.ItemData, entry.Count)) {
+      fits = false;
+      break;
+    }
+    added.push_back(&entry);
+    ItemAdd(entry.ItemData, entry.Count);
+  }
+  for (const InventoryItem* entry : added) ItemTake(entry->ItemData, entry->Count);
+  return fits;
+}
+
+void ItemContainer::ItemAdd(const ItemData* item, int delta) {
+  int remaining = delta;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    InventoryItem* stack = items[i].get();
+    if (stack == nullptr || stack->ItemData != item) continue;
+    const int max = item->maxStack;
+    if (stack->Count + remaining <= max) {
+      stack->Count += remaining;
+      OnNewItem.Raise(static_cast<int>(i));
+      UpdateDisplay();
+      return;
+    }
+    remaining = stack->Count + remaining - max;
+    stack->Count = max;
+    if (remaining != delta) OnNewItem.Raise(static_cast<int>(i));
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i]) continue;
+    if (remaining <= item->maxStack) {
+      items[i] = std::make_shared<InventoryItem>(item, remaining);
+      OnNewItem.Raise(static_cast<int>(i));
+      UpdateDisplay();
+      return;
+    }
+    items[i] = std::make_shared<InventoryItem>(item, item->maxStack);
+    OnNewItem.Raise(static_cast<int>(i));
+    remaining -= item->maxStack;
+  }
+  UpdateDisplay();
+}
+
+bool ItemContainer::IsCanItemTake(const ItemData* item, int count) const {
+  long long total = 0;
+  for (const Stack& slot : items)
+    if (slot && slot->ItemData == item) total += slot->Count;
+  return total >= count;
+}
+
+void ItemContainer::EmptyUsedUpSlots() {
+  for (auto it = items.rbegin(); it != items.rend(); ++it)
+    if (*it && (*it)->Count <= 0) it->reset();
+}
+
+void ItemContainer::ItemTake(const ItemData* item, int count) {
+  std::vector<InventoryItem*> working;
+  for (const Stack& slot : items)
+    if (slot && slot->ItemData == item) working.push_back(slot.get());
+  for (int pass = 0; pass < 1000; ++pass) {
+    // Taking more than is held takes all there is.
+    if (count <= 0 || working.empty()) {
+      UpdateDisplay();
+      return;
+    }
+    auto smallest = std::min_element(working.begin(), working.end(),
+                                     [](const InventoryItem* a, const InventoryItem* b) { return a->Count < b->Count; });
+    InventoryItem* stack = *smallest;
+    if (stack->Count < count) {
+      count -= stack->Count;
+      stack->Count = 0;
+      working.erase(smallest);
+    } else {
+      stack->Count -= count;
+      count = 0;
+    }
+    EmptyUsedUpSlots();
+  }
+  engine::Log::Error("endless loop");
+  UpdateDisplay();
+}
+
+InventoryItem ItemContainer::ItemTakeMaxStack(const ItemData* item, bool isTaked) {
+  const InventoryItem* largest = nullptr;
+  for (const Stack& slot : items)
+    if (slot && slot->ItemData == item && (largest == nullptr || slot->Count > largest->Count)) largest = slot.get();
+  if (largest == nullptr) return InventoryItem(item, 0);
+  const int count = largest->Count;
+  if (isTaked) ItemTake(item, count);
+  return InventoryItem(item, count);
+}
+
+int ItemContainer::AddCountCheck(const ItemData* item) const {
+  int room = 0;
+  for (const Stack& slot : items)
+    if (slot && slot->ItemData == item) room += item->maxStack - slot->Count;
+  return room;
+}
+
+void ItemContainer::FillSlot(int slot, Stack item) {
+  if (slot < 0 || static_cast<std::size_t>(slot) >= items.size()) {
+    engine::Log::Error("FillSlot on '" + Object().Path() + "': slot " + std::to_string(slot) + " does not exist");
+    return;
+  }
+  items[static_cast<std::size_t>(slot)] = std::move(item);
+  OnNewItem.Raise(slot);
+}
+
+void ItemContainer::DeleteCell(const Stack& item) {
+  auto it = std::find(items.begin(), items.end(), item);
+  if (!item || it == items.end()) return;
+  it->reset();
+  UpdateDisplay();
+}
+
+void ItemContainer::TakeFromSlot(const Stack& item, int count) {
+  auto it = std::find(items.begin(), items.end(), item);
+  if (item && it != items.end()) (*it)->Count -= count;
+  EmptyUsedUpSlots();
+  UpdateDisplay();
+}
+
+void ItemContainer::PutOnSlot(InventoryItemUI& slot, InventoryItemUI& putted) {
+  if (&slot == &putted) return;
+  // An empty slot dragged has nothing to move.
+  const Stack source = putted.ContainedItem();
+  if (!source) return;
+  // Handles, because the first display update below rebuilds (destroys) both views.
+  const engine::Handle<ItemContainer> targetContainer(slot.Container());
+  const engine::Handle<ItemContainer> sourceContainer(putted.Container());
+  const Stack target = slot.ContainedItem();
+  const int targetSlot = slot.Slot;
+  if (!targetContainer || !sourceContainer) return;
+
+  if (!target) {
+    targetContainer->FillSlot(targetSlot, std::make_shared<InventoryItem>(source->ItemData, source->Count));
+    sourceContainer->DeleteCell(source);
+  } else if (target->ItemData == source->ItemData) {
+    const int room = target->ItemData->maxStack - target->Count;
+    if (source->Count > room) {
+      target->Count = target->ItemData->maxStack;
+      source->Count -= room;
+    } else {
+      target->Count += source->Count;
+      sourceContainer->DeleteCell(source);
+    }
+  }
+  if (targetContainer) targetContainer->UpdateDisplay();
+  if (sourceContainer) sourceContainer->UpdateDisplay();
+}
+
+void ItemContainer::AddSlots(int amount) {
+  slots += amount;
+  if (SaveSystem::Instance != nullptr) SaveSystem::Instance->SetSlots(pref, slots);
+  Initialise();
+}
+
+bool ItemContainer::Saves() const {
+  if (!isSaved) return false;
+  if (SaveSystem::Instance != nullptr) return true;
+  engine::Log::Error("container '" + Object().Path() + "' is saved but the scene has no SaveSystem; not saving");
+  return false;
+}
+
+void ItemContainer::Initialise() {
+  if (Saves()) {
+    const int stored = SaveSystem::Instance->GetSlots(pref);
+    if (stored > 0) slots = stored;
+    items.clear();
+    for (const InventoryItem& stack : SaveSystem::Instance->LoadItems(pref))
+      items.push_back(std::make_shared<InventoryItem>(stack));
+  }
+  if (slots > 0 && items.size() < static_cast<std::size_t>(slots)) items.resize(static_cast<std::size_t>(slots));
+  UpdateDisplay();
+}
+
+void ItemContainer::UpdateDisplay() {
+  if (Saves()) SaveSystem::Instance->SaveInventoryItems(items, pref);
+  for (const Stack& stack : items)
+    if (stack) stack->Container = this;
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/data/TypeRegistry.h"
+#include "game/items/InventoryItem.h"
+
+namespace game {
+
+class InventoryItemUI;
+
+// Every place that holds items: a number of slots, each empty or holding one stack. Callers test
+// before they change (IsCanItemAdd / IsCanItemsAdd before ItemAdd, IsCanItemTake before ItemTake).
+// A saved container writes its whole list to the store after every change and reads it back when
+// first activated.
+class ItemContainer : public engine::Component {
+ public:
+  // Load from the store when first activated and write after every change. Default true.
+  bool isSaved = true;
+  // Entry i is slot i; after initialisation at least `slots` entries, never shortened.
+  std::vector<Stack> items;
+  // Raised when IsCanItemAdd answers no.
+  engine::Event<> OnInventoryFull;
+  // Raised for a slot that receives units.
+  engine::Event<int> OnNewItem;
+
+  bool IsCanItemAdd(const ItemData* item, int delta);
+  // Whether all entries fit together. The trial adds and takes back through the ordinary
+  // operations (their events and display updates happen), but the store sees one change: a
+  // process killed mid-trial never keeps the trial's extra units.
+  bool IsCanItemsAdd(const std::vector<InventoryItem>& entries);
+  void ItemAdd(const ItemData* item, int delta);
+  bool IsCanItemTake(const ItemData* item, int count) const;
+  void ItemTake(const ItemData* item, int count);
+  // The size of the item's largest stack; with isTaked also removes that many units. For an item
+  // the container does not hold: a stack of 0 and no change.
+  InventoryItem ItemTakeMaxStack(const ItemData* item, bool isTaked);
+  int AddCountCheck(const ItemData* item) const;
+  void FillSlot(int slot, Stack item);
+  void DeleteCell(const Stack& item);
+  void TakeFromSlot(const Stack& item, int count);
+  // Drops the stack shown by `putted` onto the slot shown by `slot`: moves it to an empty slot,
+  // merges it into a stack of the same item, never swaps different items.
+  static void PutOnSlot(InventoryItemUI& slot, InventoryItemUI& putted);
+  void AddSlots(int amount);
+
+  int Slots() const { return slots; }
+  const std::string& Pref() const { return pref; }
+
+  template <class T>
+  static void Describe(engine::TypeBuilder<T>& type) {
+    type.Field("isSaved", &ItemContainer::isSaved)
+        .Field("slots", &ItemContainer::slots)
+        .Field("pref", &ItemContainer::pref)
+        .Operation("AddSlots", &ItemContainer::AddSlots);
+  }
+
+ protected:
+  // Number of slots; scene data gives the first value, a stored count above 0 replaces it.
+  int slots = 0;
+  // The container's store key; also the prefix of its slot-count and upgrade-level keys.
+  std::string pref;
+
+  void OnFirstActivated() override { Initialise(); }
+  // Runs after every change: writes the store (when saved) and links the stacks to this
+  // container. Containers with slot views override it to rebuild them and call this last.
+  virtual void UpdateDisplay();
+
+ private:
+  void Initialise();
+  void EmptyUsedUpSlots();
+  bool Saves() const;
+};
+
+}  // namespace game

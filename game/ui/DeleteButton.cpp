@@ -1,0 +1,15 @@
+#include "game/ui/DeleteButton.h"
+
+namespace game {
+
+void DeleteButton::DeleteModeSwitch() {
+  if (isDeleteModeActive) {
+    OnDeleteOff.Raise();
+    isDeleteModeActive = false;
+  } else {
+    OnDeleteOn.Raise();
+    isDeleteModeActive = true;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "game/ui/InventoryItemUI.h"
+
+#include "engine/core/SceneObject.h"
+#include "game/items/Inventory.h"
+#include "game/items/ToolData.h"
+#include "game/ui/DeleteButton.h"
+
+namespace game {
+
+void InventoryItemUI::SetItem(Stack item) {
+  if (!item) {
+    if (icon) icon->Object().Hide();
+    return;
+  }
+  containedItem_ = std::move(item);
+  if (icon) {
+    icon->Object().Show();
+    icon->SetSprite(containedItem_->ItemData->Sprite);
+  }
+  const bool isTool = dynamic_cast<const ToolData*>(containedItem_->ItemData) != nullptr;
+  if (toolDurabilityBar) toolDurabilityBar->Object().SetShown(isTool);
+  if (countText) {
+    countText->SetEnabled(!isTool);
+    if (!isTool) countText->SetText(std::to_string(containedItem_->Count));
+  }
+  if (isTool && toolDurabilityBar)
+    toolDurabilityBar->SetFillAmount(static_cast<float>(containedItem_->Count) /
+                                     static_cast<float>(containedItem_->ItemData->maxStack));
+}
+
+void InventoryItemUI::SetItem(Stack item, ItemContainer* container) {
+  container_ = container;
+  SetItem(std::move(item));
+}
+
+void InventoryItemUI::ClickOnItem() { OnItemClick.Raise(this); }
+
+void InventoryItemUI::PlayBounceAnimation() {
+  if (animator && Object().IsActiveInScene()) animator->Play("Bounce");
+}
+
+void InventoryItemUI::DeleteItemInCell() {
+  if (Inventory::Instance != nullptr) Inventory::Instance->DeleteCell(containedItem_);
+  if (DeleteButton::Instance != nullptr) DeleteButton::Instance->DeleteModeSwitch();
+}
+
+void InventoryItemUI::OnFirstActivated() {
+  if (!isDeleted) return;
+  DeleteButton::OnDeleteOn.Add(this, &InventoryItemUI::OnDeleteOn);
+  DeleteButton::OnDeleteOff.Add(this, &InventoryItemUI::OnDeleteOff);
+}
+
+void InventoryItemUI::OnDestroyed() {
+  if (!isDeleted) return;
+  DeleteButton::OnDeleteOn.Remove(this, &InventoryItemUI::OnDeleteOn);
+  DeleteButton::OnDeleteOff.Remove(this, &InventoryItemUI::OnDeleteOff);
+}
+
+void InventoryItemUI::OnDeleteOn() {
+  if (!CanShake()) return;
+  animator->Play("ShakeAnimation");
+  if (deleteButton) deleteButton->Show();
+}
+
+void InventoryItemUI::OnDeleteOff() {
+  if (!CanShake()) return;
+  animator->Play("New State");
+  if (deleteButton) deleteButton->Hide();
+}
+
+void InventoryItemUI::Describe(engine::TypeBuilder<InventoryItemUI>& type) {
+  type.Field("deleteButton", &InventoryItemUI::deleteButton)
+      .Field("animator", &InventoryItemUI::animator)
+      .Field("countText", &InventoryItemUI::countText)
+      .Field("icon", &InventoryItemUI::icon)
+      .Field("toolDurabilityBar", &InventoryItemUI::toolDurabilityBar)
+      .Field("isDeleted", &InventoryItemUI::isDeleted)
+      .Operation("ClickOnItem", &InventoryItemUI::ClickOnItem)
+      .Operation("PlayBounceAnimation", &InventoryItemUI::PlayBounceAnimation)
+      .Operation("DeleteItemInCell", &InventoryItemUI::DeleteItemInCell);
+}
+
+}  // namespace game
