@@ -30,6 +30,14 @@ void RoutineState::Resume() {
   }
 }
 
+Routine& Routine::operator=(Routine&& other) noexcept {
+  if (this != &other) {
+    if (state_) state_->Stop();
+    state_ = std::move(other.state_);
+  }
+  return *this;
+}
+
 // A routine made but never started frees its coroutine here.
 Routine::~Routine() {
   if (state_) state_->Stop();

@@ -52,7 +52,8 @@ class Routine {
   };
 
   Routine(Routine&&) = default;
-  Routine& operator=(Routine&&) = default;
+  // A routine replaced before it was started is freed, like one that is dropped.
+  Routine& operator=(Routine&& other) noexcept;
   ~Routine();
 
  private:

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Scene::Scene(std::uint32_t seed) : random_(seed), ownPrefs_(std::make_unique<MemoryPrefsStore>()) {}
+Scene::Scene(std::uint32_t seed) : random_(seed), ownPrefs_(std::make_unique<MemoryPrefsStore>()), ownPlatform_(std::make_unique<Platform>()) {}
 
 Scene::~Scene() {
   // Tear down as a destroy of everything, so components unsubscribe from static events and

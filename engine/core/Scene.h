@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace engine {
@@ -77,6 +78,9 @@ class Scene {
   // in-memory store of its own, so tests and tools need no files.
   PrefsStore& Prefs() { return prefs_ ? *prefs_ : *ownPrefs_; }
   void SetPrefs(PrefsStore& prefs) { prefs_ = &prefs; }
+  // The machine services; until the app sets its own, a null platform of the scene's.
+  Platform& GetPlatform() { return platform_ ? *platform_ : *ownPlatform_; }
+  void SetPlatform(Platform& platform) { platform_ = &platform; }
 
   // Extra work plugged into the frame by the platform layers (input at step 1, fixed-step
   // physics at step 2, drawing at step 8).
@@ -116,6 +120,8 @@ class Scene {
   Random random_;
   std::unique_ptr<PrefsStore> ownPrefs_;
   PrefsStore* prefs_ = nullptr;
+  std::unique_ptr<Platform> ownPlatform_;
+  Platform* platform_ = nullptr;
   float time_ = 0.0f;
   float fixedAccumulator_ = 0.0f;
   std::uint64_t frame_ = 0;

@@ -15,4 +15,11 @@ struct Vec3 {
   float SqrMagnitude() const { return x * x + y * y + z * z; }
 };
 
+// A point or size on a plane: interface rects, anchors, pivots.
+struct Vec2 {
+  float x = 0.0f;
+  float y = 0.0f;
+  friend bool operator==(Vec2 a, Vec2 b) = default;
+};
+
 }  // namespace engine

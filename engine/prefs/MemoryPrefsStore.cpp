@@ -13,7 +13,9 @@ T MemoryPrefsStore::Read(std::string_view key) const {
 int MemoryPrefsStore::GetInt(std::string_view key) const { return Read<int>(key); }
 std::string MemoryPrefsStore::GetText(std::string_view key) const { return Read<std::string>(key); }
 
-void MemoryPrefsStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void MemoryPrefsStore::SetInt(std::string_view key, int value) {
+  values_.insert_or_assign(std::string(key), value);
+}
 
 void MemoryPrefsStore::SetText(std::string_view key, std::string_view value) {
   values_.insert_or_assign(std::string(key), std::string(value));

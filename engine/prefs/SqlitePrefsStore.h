@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/prefs/PrefsStore.h"
 
@@ -11,7 +13,8 @@ struct sqlite3_stmt;
 namespace engine {
 
 // Preferences saved in one SQLite file. Every write outside a batch is on disk when the call
-// returns, so a crash or a power cut loses nothing the game was told is saved.
+// returns, so a crash or a power cut loses nothing the game was told is saved. Use it from one
+// thread: it keeps its SQL statements prepared and shares them between calls.
 class SqlitePrefsStore final : public PrefsStore {
  public:
   // Opens directory / "prefs.sqlite", creating both when missing. A damaged file is moved aside,
@@ -43,12 +46,21 @@ class SqlitePrefsStore final : public PrefsStore {
   using Database = std::unique_ptr<sqlite3, CloseDatabase>;
   using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
+  // What one attempt at opening the file found: a usable connection, or why there is none.
+  struct Connection {
+    Database db;
+    bool damaged = false;
+    std::string problem;
+  };
+
   SqlitePrefsStore(std::filesystem::path file, Database db);
+
+  static Connection Connect(const std::filesystem::path& file);
 
   bool Prepare(std::string* problem);
   bool FindRow(std::string_view key) const;
   bool WritesDropped() const { return inBatch_ && batchFailed_; }
-  void RunWrite(sqlite3_stmt* statement, std::string_view what);
+  void RunWrite(sqlite3_stmt* statement, std::string what);
 
   std::filesystem::path file_;
   // Declared before the statements so that they are finalized before the connection closes.
@@ -63,6 +75,9 @@ class SqlitePrefsStore final : public PrefsStore {
   Statement rollback_;
   bool inBatch_ = false;
   bool batchFailed_ = false;
+  // The first writes of the open batch, and one more to show there were others, so that a failed
+  // commit can say what it lost.
+  std::vector<std::string> batchWrites_;
 };
 
 }  // namespace engine

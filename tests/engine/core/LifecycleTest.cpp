@@ -32,8 +32,8 @@ class Recorder : public Component {
 };
 
 TEST(Lifecycle, AComponentAddedToAnActiveObjectIsCreatedShownThenFirstActivatedInTheNextFrame) {
-  Scene scene;
   std::vector<std::string> journal;
+  Scene scene;
   scene.CreateObject("a").Add<Recorder>(journal, "a");
   EXPECT_EQ(journal, (std::vector<std::string>{"a:created", "a:shown"}));
   scene.Tick(0.1f);
@@ -41,8 +41,8 @@ TEST(Lifecycle, AComponentAddedToAnActiveObjectIsCreatedShownThenFirstActivatedI
 }
 
 TEST(Lifecycle, UpdatesRunDepthFirstInSceneOrder) {
-  Scene scene;
   std::vector<std::string> journal;
+  Scene scene;
   SceneObject& a = scene.CreateObject("a");
   scene.CreateObject("a1", &a).Add<Recorder>(journal, "a1");
   scene.CreateObject("b").Add<Recorder>(journal, "b");
@@ -54,8 +54,8 @@ TEST(Lifecycle, UpdatesRunDepthFirstInSceneOrder) {
 }
 
 TEST(Lifecycle, HidingAParentHidesItsChildrenAndShowingAgainDoesNotRepeatFirstActivation) {
-  Scene scene;
   std::vector<std::string> journal;
+  Scene scene;
   SceneObject& parent = scene.CreateObject("p");
   scene.CreateObject("c", &parent).Add<Recorder>(journal, "c");
   scene.Tick(0.1f);
@@ -70,8 +70,8 @@ TEST(Lifecycle, HidingAParentHidesItsChildrenAndShowingAgainDoesNotRepeatFirstAc
 }
 
 TEST(Lifecycle, AComponentOnAHiddenObjectWaitsForItsFirstShowingToActivate) {
-  Scene scene;
   std::vector<std::string> journal;
+  Scene scene;
   SceneObject& object = scene.CreateObject("o");
   object.Hide();
   object.Add<Recorder>(journal, "o");
@@ -83,8 +83,8 @@ TEST(Lifecycle, AComponentOnAHiddenObjectWaitsForItsFirstShowingToActivate) {
 }
 
 TEST(Lifecycle, ADisabledComponentDoesNotRunButItsObjectStaysActive) {
-  Scene scene;
   std::vector<std::string> journal;
+  Scene scene;
   SceneObject& object = scene.CreateObject("o");
   auto& recorder = object.Add<Recorder>(journal, "o");
   scene.Tick(0.1f);
@@ -109,8 +109,8 @@ class Spawner : public Component {
 };
 
 TEST(Lifecycle, FirstActivationsQueuedDuringThePassRunInTheSamePass) {
-  Scene scene;
   std::vector<std::string> journal;
+  Scene scene;
   scene.CreateObject("s").Add<Spawner>(journal);
   scene.Tick(0.1f);
   ASSERT_GE(journal.size(), 4u);
@@ -119,8 +119,8 @@ TEST(Lifecycle, FirstActivationsQueuedDuringThePassRunInTheSamePass) {
 }
 
 TEST(Destroy, DestroyedObjectsLeaveEverySearchAtOnceAndGetTheirHooksInOrder) {
-  Scene scene;
   std::vector<std::string> journal;
+  Scene scene;
   SceneObject& object = scene.CreateObject("gone");
   scene.CreateObject("child", &object).Add<Recorder>(journal, "child");
   scene.Tick(0.1f);
@@ -173,8 +173,8 @@ TEST(Destroy, ADelayedDestroyHappensOnceTheDelayHasPassed) {
 }
 
 TEST(Destroy, DestroyingOneComponentKeepsItsObject) {
-  Scene scene;
   std::vector<std::string> journal;
+  Scene scene;
   SceneObject& object = scene.CreateObject("o");
   auto& recorder = object.Add<Recorder>(journal, "r");
   scene.Tick(0.1f);
@@ -254,8 +254,8 @@ TEST(Hierarchy, ObjectsAreFoundByNameAndByPath) {
 }
 
 TEST(Hierarchy, FindFirstActiveSkipsHiddenObjectsAndDisabledComponents) {
-  Scene scene;
   std::vector<std::string> journal;
+  Scene scene;
   SceneObject& hidden = scene.CreateObject("hidden");
   hidden.Add<Recorder>(journal, "h");
   hidden.Hide();
