@@ -6,8 +6,9 @@
 
 namespace app {
 
-GameSession::GameSession(const std::filesystem::path& contentDir, engine::PrefsStore& store, std::uint32_t seed)
-    : store_(store), seed_(seed) {
+GameSession::GameSession(const std::filesystem::path& contentDir, engine::PrefsStore& store,
+                         engine::Platform& platform, std::uint32_t seed)
+    : store_(store), platform_(platform), seed_(seed) {
   game::RegisterTypes(registry_);
   content_ = engine::Content::Load(contentDir, registry_, faults_);
   if (faults_.empty()) Build();
@@ -18,10 +19,12 @@ GameSession::~GameSession() = default;
 bool GameSession::Build() {
   auto scene = std::make_unique<engine::Scene>(seed_);
   scene->SetPrefs(store_);
+  scene->SetPlatform(platform_);
   const bool built = content_->BuildScene(*scene, faults_, engine::Content::Lifecycle::Skip);
   engine::LoadErrors rules = game::CheckContentRules(*content_, *scene);
   faults_.insert(faults_.end(), rules.begin(), rules.end());
   if (!built || !faults_.empty()) return false;
+  ui_ = &engine::UiSystem::Install(*scene);
   engine::Content::StartScene(*scene);
   scene_ = std::move(scene);
   return true;
@@ -29,7 +32,14 @@ bool GameSession::Build() {
 
 void GameSession::Restart() {
   scene_.reset();
+  ui_ = nullptr;
   Build();
+}
+
+void GameSession::Redraw() {
+  if (ui_ == nullptr) return;
+  ui_->LayOut();
+  ui_->Render();
 }
 
 std::string GameSession::DescribeInventory() const {

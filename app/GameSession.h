@@ -6,6 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Content.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace app {
@@ -16,7 +18,8 @@ class GameSession {
  public:
   // Loads and checks the content; faults are reported with their places and the session stays
   // without a scene (Ok() is false).
-  GameSession(const std::filesystem::path& contentDir, engine::PrefsStore& store, std::uint32_t seed);
+  GameSession(const std::filesystem::path& contentDir, engine::PrefsStore& store, engine::Platform& platform,
+              std::uint32_t seed);
   ~GameSession();
 
   bool Ok() const { return scene_ != nullptr; }
@@ -24,6 +27,8 @@ class GameSession {
   engine::Scene& Scene() { return *scene_; }
   const engine::Content& Content() const { return *content_; }
   void Restart();
+  // Draws the current frame again without advancing the game.
+  void Redraw();
   // A line per inventory slot that holds a stack: "slot 0: Wood x3".
   std::string DescribeInventory() const;
 
@@ -33,8 +38,10 @@ class GameSession {
   engine::TypeRegistry registry_;
   std::unique_ptr<engine::Content> content_;
   engine::PrefsStore& store_;
+  engine::Platform& platform_;
   std::uint32_t seed_;
   std::unique_ptr<engine::Scene> scene_;
+  engine::UiSystem* ui_ = nullptr;
   engine::LoadErrors faults_;
 };
 

@@ -33,6 +33,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--content", contentDir, "Content folder to load")->check(CLI::ExistingDirectory);
   cli.add_option("--data-dir", dataDir, "Folder that keeps the saved progress");
   cli.add_option("--seed", options.seed, "Seed of the random source");
+  std::string script;
+  std::string screenshot;
+  cli.add_option("--script", script, "Play a scripted session and exit (non-zero at a failed expectation)")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--screenshot", screenshot, "Save the last frame, software-rendered, as this PNG");
   secondsOption->excludes(framesOption);
 
   try {
@@ -40,6 +45,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   } catch (const CLI::ParseError& error) {
     return {std::nullopt, cli.exit(error)};
   }
+  options.script = script;
+  options.screenshot = screenshot;
   options.contentDir = contentDir;
   options.dataDir = dataDir;
   if (*secondsOption) options.seconds = seconds;

@@ -16,6 +16,8 @@ struct Options {
   std::optional<int> frames;
   std::filesystem::path contentDir;
   std::filesystem::path dataDir;
+  std::filesystem::path script;
+  std::filesystem::path screenshot;
   std::uint32_t seed = 1;
 };
 

@@ -113,6 +113,7 @@ void Scene::StopRoutinesOf(const Component& owner) {
 void Scene::Tick(float dt) {
   ++frame_;
   time_ += dt;
+  deltaTime_ = dt;
   for (auto& stage : inputStages_) stage();
 
   fixedAccumulator_ += dt;

@@ -71,6 +71,8 @@ class Scene {
   // For a freshly built tree: "created" on every component, then "shown" on those that run.
   void RunCreatedAndShown(const std::vector<Component*>& components);
   float Time() const { return time_; }
+  // The dt of the frame being run; 0 before the first Tick.
+  float DeltaTime() const { return deltaTime_; }
   std::uint64_t FrameCount() const { return frame_; }
   std::uint64_t FixedStepCount() const { return fixedSteps_; }
   Random& GetRandom() { return random_; }
@@ -123,6 +125,7 @@ class Scene {
   std::unique_ptr<Platform> ownPlatform_;
   Platform* platform_ = nullptr;
   float time_ = 0.0f;
+  float deltaTime_ = 0.0f;
   float fixedAccumulator_ = 0.0f;
   std::uint64_t frame_ = 0;
   std::uint64_t fixedSteps_ = 0;

@@ -61,32 +61,39 @@ void SceneObject::RefreshActive(bool parentActive) {
 }
 
 Vec3 SceneObject::LocalToWorld(Vec3 local) const {
-  const Vec3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
-  const Vec3 inParent = localPosition_ + Rotate(scaled, localRotation_);
+  const Vec3 scale = ShownScale();
+  const Vec3 scaled{local.x * scale.x, local.y * scale.y, local.z * scale.z};
+  const Vec3 inParent = ShownPosition() + Rotate(scaled, ShownRotation());
   return parent_ ? parent_->LocalToWorld(inParent) : inParent;
 }
 
 Vec3 SceneObject::WorldToLocal(Vec3 world) const {
   const Vec3 inParent = parent_ ? parent_->WorldToLocal(world) : world;
-  const Vec3 unrotated = Rotate(inParent - localPosition_, -localRotation_);
-  return {unrotated.x * Inverse(localScale_.x), unrotated.y * Inverse(localScale_.y),
-          unrotated.z * Inverse(localScale_.z)};
+  const Vec3 unrotated = Rotate(inParent - ShownPosition(), -ShownRotation());
+  const Vec3 scale = ShownScale();
+  return {unrotated.x * Inverse(scale.x), unrotated.y * Inverse(scale.y), unrotated.z * Inverse(scale.z)};
 }
 
 Vec3 SceneObject::WorldPosition() const {
-  return parent_ ? parent_->LocalToWorld(localPosition_) : localPosition_;
+  return parent_ ? parent_->LocalToWorld(ShownPosition()) : ShownPosition();
 }
 
 void SceneObject::SetWorldPosition(Vec3 position) {
-  localPosition_ = parent_ ? parent_->WorldToLocal(position) : position;
+  localPosition_ = (parent_ ? parent_->WorldToLocal(position) : position) - poseOffset_;
 }
 
 float SceneObject::WorldRotation() const {
-  return localRotation_ + (parent_ ? parent_->WorldRotation() : 0.0f);
+  return ShownRotation() + (parent_ ? parent_->WorldRotation() : 0.0f);
 }
 
 void SceneObject::SetWorldRotation(float degrees) {
-  localRotation_ = degrees - (parent_ ? parent_->WorldRotation() : 0.0f);
+  localRotation_ = degrees - poseRotation_ - (parent_ ? parent_->WorldRotation() : 0.0f);
+}
+
+void SceneObject::SetAnimationPose(Vec3 offset, float rotation, Vec3 scale) {
+  poseOffset_ = offset;
+  poseRotation_ = rotation;
+  poseScale_ = scale;
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {

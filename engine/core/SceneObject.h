@@ -48,6 +48,12 @@ class SceneObject : public Tracked {
   // Maps a point given relative to this object into world space, and back.
   Vec3 LocalToWorld(Vec3 local) const;
   Vec3 WorldToLocal(Vec3 world) const;
+  // The animation player's pose, shown on top of the local values: position local + offset,
+  // rotation local + rotation, scale local × scale. It lives apart from the local values so
+  // that layout may set them every frame without undoing the animation. The world getters and
+  // mappings include it; the world setters place the object so that it shows there, pose
+  // included. At rest it is no offset, no rotation and scale 1.
+  void SetAnimationPose(Vec3 offset, float rotation, Vec3 scale);
 
   // --- Hierarchy -----------------------------------------------------------------------------
   SceneObject* Parent() const { return parent_; }
@@ -104,6 +110,11 @@ class SceneObject : public Tracked {
   std::unique_ptr<SceneObject> Release(SceneObject& child);
   std::unique_ptr<Component> ReleaseComponent(Component& component);
   void MarkTreeDestroyed();
+  Vec3 ShownPosition() const { return localPosition_ + poseOffset_; }
+  float ShownRotation() const { return localRotation_ + poseRotation_; }
+  Vec3 ShownScale() const {
+    return {localScale_.x * poseScale_.x, localScale_.y * poseScale_.y, localScale_.z * poseScale_.z};
+  }
 
   Scene* scene_;
   std::string name_;
@@ -115,6 +126,9 @@ class SceneObject : public Tracked {
   Vec3 localPosition_;
   float localRotation_ = 0.0f;
   Vec3 localScale_{1.0f, 1.0f, 1.0f};
+  Vec3 poseOffset_;
+  float poseRotation_ = 0.0f;
+  Vec3 poseScale_{1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ SceneObject* Template::Instantiate(SceneObject& parent) const {
     Log::Error("a copy under '" + parent.Path() + "' was asked of a template that is not set");
     return nullptr;
   }
-  return source_->Build(parent.GetScene(), &parent);
+  return source_->Build(parent.GetScene(), &parent, nullptr);
 }
 
 SceneObject* Template::Instantiate(Scene& scene, Vec3 worldPosition, float rotation) const {
@@ -23,12 +23,8 @@ SceneObject* Template::Instantiate(Scene& scene, Vec3 worldPosition, float rotat
     Log::Error("a copy was asked of a template that is not set");
     return nullptr;
   }
-  SceneObject* copy = source_->Build(scene, nullptr);
-  if (copy != nullptr) {
-    copy->SetWorldPosition(worldPosition);
-    copy->SetWorldRotation(rotation);
-  }
-  return copy;
+  const TemplateSource::Placement placement{worldPosition, rotation};
+  return source_->Build(scene, nullptr, &placement);
 }
 
 }  // namespace engine

@@ -15,9 +15,14 @@ class TemplateSource {
  public:
   virtual ~TemplateSource() = default;
   virtual const std::string& Name() const = 0;
-  // Builds a new copy named Name() + "(Clone)" under parent (or at the top level), runs
-  // "created" and "shown" inside the call and queues the first activations.
-  virtual SceneObject* Build(Scene& scene, SceneObject* parent) const = 0;
+  // Where a top-level copy stands.
+  struct Placement {
+    Vec3 worldPosition;
+    float rotation = 0.0f;
+  };
+  // Builds a new copy named Name() + "(Clone)" under parent (or at the top level, placed), runs
+  // "created" and "shown" inside the call, already in place, and queues the first activations.
+  virtual SceneObject* Build(Scene& scene, SceneObject* parent, const Placement* placement) const = 0;
 };
 
 // An authored object tree that is never changed at run time; each Instantiate makes a new copy.

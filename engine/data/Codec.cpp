@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -12,12 +13,22 @@ std::string Describe(const Json& value) {
   return std::string(value.type_name()) + " " + text;
 }
 
+namespace {
+
+// Numbers above the signed 64-bit range are stored unsigned and would wrap if read as signed.
+bool FitsInt(const Json& value) {
+  if (value.is_number_unsigned())
+    return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  const auto wide = value.get<long long>();
+  return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
 void Codec<int>::Read(const Json& value, int& out, ReadContext& context) {
   if (!value.is_number_integer()) return context.Error("expected an integer, got " + Describe(value));
-  const auto wide = value.get<long long>();
-  if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
-    return context.Error("integer " + value.dump() + " is out of the 32-bit range");
-  out = static_cast<int>(wide);
+  if (!FitsInt(value)) return context.Error("integer " + value.dump() + " is out of the 32-bit range");
+  out = value.get<int>();
 }
 
 void Codec<float>::Read(const Json& value, float& out, ReadContext& context) {
@@ -42,6 +53,12 @@ void Codec<Vec3>::Read(const Json& value, Vec3& out, ReadContext& context) {
   out = {value[0].get<float>(), value[1].get<float>(), value.size() == 3 ? value[2].get<float>() : 0.0f};
 }
 
+void Codec<Vec2>::Read(const Json& value, Vec2& out, ReadContext& context) {
+  const bool shaped = value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
+  if (!shaped) return context.Error("expected [x, y], got " + Describe(value));
+  out = {value[0].get<float>(), value[1].get<float>()};
+}
+
 void ReadReference(const Json& value, ReadContext& context,
                    std::function<void(const std::string&, const Resolver&, ReadContext&)> resolve) {
   if (value.is_null()) return;
@@ -57,6 +74,13 @@ void ReadReference(const Json& value, ReadContext& context,
 void Codec<SpriteRef>::Read(const Json& value, SpriteRef& out, ReadContext& context) {
   ReadReference(value, context, [&out](const std::string& id, const Resolver& resolver, ReadContext& ctx) {
     if (!resolver.HasSprite(id)) return ctx.Error("no sprite \"" + id + "\" in the sprites folder");
+    out.id = id;
+  });
+}
+
+void Codec<SoundClip>::Read(const Json& value, SoundClip& out, ReadContext& context) {
+  ReadReference(value, context, [&out](const std::string& id, const Resolver& resolver, ReadContext& ctx) {
+    if (!resolver.HasSound(id)) return ctx.Error("no sound \"" + id + "\" in the sounds folder");
     out.id = id;
   });
 }
@@ -118,7 +142,7 @@ bool ConvertArgument(ArgKind kind, const Json* argument, BoundArgument& bound, c
   }
   switch (kind) {
     case ArgKind::Int:
-      if (!argument->is_number_integer()) break;
+      if (!argument->is_number_integer() || !FitsInt(*argument)) break;
       bound = argument->get<int>();
       return true;
     case ArgKind::Float:

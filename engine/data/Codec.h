@@ -9,6 +9,7 @@
 #include "engine/core/ActionList.h"
 #include "engine/core/Template.h"
 #include "engine/core/Vec3.h"
+#include "engine/data/SoundClip.h"
 #include "engine/data/SpriteRef.h"
 
 namespace engine {
@@ -35,6 +36,14 @@ struct Codec<std::string> {
 template <>
 struct Codec<Vec3> {
   static void Read(const Json& value, Vec3& out, ReadContext& context);
+};
+template <>
+struct Codec<Vec2> {
+  static void Read(const Json& value, Vec2& out, ReadContext& context);
+};
+template <>
+struct Codec<SoundClip> {
+  static void Read(const Json& value, SoundClip& out, ReadContext& context);
 };
 template <>
 struct Codec<SpriteRef> {

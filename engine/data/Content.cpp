@@ -19,10 +19,14 @@ class Content::TemplateData : public TemplateSource {
   const std::string& File() const { return file_; }
   const Json& Tree() const { return json_; }
 
-  SceneObject* Build(Scene& scene, SceneObject* parent) const override {
+  SceneObject* Build(Scene& scene, SceneObject* parent, const Placement* placement) const override {
     LoadErrors errors;
     std::vector<Component*> built;
     SceneObject* copy = BuildUnstarted(scene, parent, errors, built, &scene);
+    if (copy != nullptr && placement != nullptr) {
+      copy->SetWorldPosition(placement->worldPosition);
+      copy->SetWorldRotation(placement->rotation);
+    }
     for (const auto& error : errors) Log::Error("template copy: " + error.ToString());
     scene.RunCreatedAndShown(built);
     return copy;
@@ -76,6 +80,9 @@ std::unique_ptr<Content> Content::Load(const fs::path& directory, const TypeRegi
       const auto extension = entry.path().extension();
       if (extension == ".svg" || extension == ".png") content->sprites_.insert(entry.path().stem().string());
     }
+  if (fs::is_directory(directory / "sounds", ec))
+    for (const auto& entry : fs::directory_iterator(directory / "sounds", ec))
+      if (entry.path().extension() == ".wav") content->sounds_.insert(entry.path().stem().string());
 
   ReadContext assetContext(errors);
   for (const auto& file : files) content->ReadFile(file, errors, assetContext);

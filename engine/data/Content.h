@@ -46,6 +46,8 @@ class Content {
   Template FindTemplate(std::string_view name) const;
   bool HasSprite(std::string_view id) const { return sprites_.contains(std::string(id)); }
   std::filesystem::path SpriteFile(std::string_view id) const;
+  bool HasSound(std::string_view id) const { return sounds_.contains(std::string(id)); }
+  std::filesystem::path SoundFile(std::string_view id) const { return directory_ / "sounds" / (std::string(id) + ".wav"); }
   const std::filesystem::path& Directory() const { return directory_; }
   const TypeRegistry& Registry() const { return registry_; }
 
@@ -71,6 +73,7 @@ class Content {
   std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> templates_;
   std::vector<SceneTree> sceneTrees_;
   std::set<std::string> sprites_;
+  std::set<std::string> sounds_;
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@ class Resolver {
   const Asset* FindAsset(std::string_view id) const;
   Template FindTemplate(std::string_view name) const;
   bool HasSprite(std::string_view id) const;
+  bool HasSound(std::string_view id) const;
   const TypeRegistry& Registry() const;
 
  private:

@@ -121,7 +121,7 @@ TypeInfo DescribeType(std::string name) {
 // A plain record read field by field (a stack description, a recipe line).
 template <class T>
 const TypeInfo& RecordType() {
-  static const TypeInfo info = DescribeType<T>(typeid(T).name());
+  static const TypeInfo info = DescribeType<T>("this entry");
   return info;
 }
 

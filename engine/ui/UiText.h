@@ -8,6 +8,14 @@
 
 namespace engine {
 
+enum class TextAlign { Left, Center, Right };
+
+// Scene data names the alignment "left", "center" or "right".
+template <>
+struct Codec<TextAlign> {
+  static void Read(const Json& value, TextAlign& out, ReadContext& context);
+};
+
 // An interface text label. With a localisation key the shown text comes from the locale table.
 class UiText : public Component {
  public:
@@ -17,8 +25,11 @@ class UiText : public Component {
   // Height of a line in canvas units. Default 24.
   float size = 24.0f;
   Color color{0.29f, 0.2f, 0.15f, 1.0f};
+  TextAlign alignment = TextAlign::Center;
 
   const std::string& Text() const { return text; }
+  // What the label shows: the key's text in the chosen locale when a key is set.
+  const std::string& ShownText() const;
   void SetText(std::string value) { text = std::move(value); }
 
   static void Describe(TypeBuilder<UiText>& type);

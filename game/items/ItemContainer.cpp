@@ -58,6 +58,8 @@ void ItemContainer::ItemAdd(const ItemData* item, int delta) {
   }
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i]) continue;
+    // Nothing left to place: an empty slot never receives a stack of no units.
+    if (remaining <= 0) break;
     if (remaining <= item->maxStack) {
       items[i] = std::make_shared<InventoryItem>(item, remaining);
       OnNewItem.Raise(static_cast<int>(i));
@@ -84,9 +86,10 @@ void ItemContainer::EmptyUsedUpSlots() {
 }
 
 void ItemContainer::ItemTake(const ItemData* item, int count) {
-  std::vector<InventoryItem*> working;
+  // Shared owners, so a stack emptied out of its slot stays valid while the list still names it.
+  std::vector<Stack> working;
   for (const Stack& slot : items)
-    if (slot && slot->ItemData == item) working.push_back(slot.get());
+    if (slot && slot->ItemData == item) working.push_back(slot);
   for (int pass = 0; pass < 1000; ++pass) {
     // Taking more than is held takes all there is.
     if (count <= 0 || working.empty()) {
@@ -94,8 +97,8 @@ void ItemContainer::ItemTake(const ItemData* item, int count) {
       return;
     }
     auto smallest = std::min_element(working.begin(), working.end(),
-                                     [](const InventoryItem* a, const InventoryItem* b) { return a->Count < b->Count; });
-    InventoryItem* stack = *smallest;
+                                     [](const Stack& a, const Stack& b) { return a->Count < b->Count; });
+    InventoryItem* stack = smallest->get();
     if (stack->Count < count) {
       count -= stack->Count;
       stack->Count = 0;
@@ -161,6 +164,9 @@ void ItemContainer::PutOnSlot(InventoryItemUI& slot, InventoryItemUI& putted) {
   const Stack target = slot.ContainedItem();
   const int targetSlot = slot.Slot;
   if (!targetContainer || !sourceContainer) return;
+  // A view outside its container's slots cannot take the stack; emptying the source then
+  // would lose it.
+  if (!target && (targetSlot < 0 || static_cast<std::size_t>(targetSlot) >= targetContainer->items.size())) return;
 
   if (!target) {
     targetContainer->FillSlot(targetSlot, std::make_shared<InventoryItem>(source->ItemData, source->Count));

@@ -1,0 +1,144 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "app/GameSession.h"
+#include "app/ScriptRunner.h"
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiSystem.h"
+
+namespace app {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+
+int ReportFaults(const engine::LoadErrors& faults) {
+  std::cerr << "tidepaw: the content has " << faults.size() << " fault(s):\n";
+  for (const auto& fault : faults) std::cerr << "  " << fault.ToString() << "\n";
+  return 1;
+}
+
+// The store the progress lives in; a folder that cannot hold it leaves the game playable
+// without saving, and says so.
+std::unique_ptr<engine::PrefsStore> OpenStore(const Options& options) {
+  if (auto store = engine::SqlitePrefsStore::Open(options.dataDir)) return store;
+  std::cerr << "tidepaw: progress will not be saved in this run\n";
+  return std::make_unique<engine::MemoryPrefsStore>();
+}
+
+void LoadTexts(engine::Platform& platform, const Options& options) {
+  for (const std::string& fault : platform.texts.Load(options.contentDir / "locale", {"en", "ru"}))
+    std::cerr << "tidepaw: " << fault << "\n";
+}
+
+// Draws the current frame with the software renderer and writes it; works with no display.
+class OffscreenCamera {
+ public:
+  OffscreenCamera(engine::Platform& platform, const Options& options) : platform_(platform), options_(options) {}
+
+  bool Save(GameSession& session, const std::filesystem::path& file) {
+    if (!renderer_) {
+      renderer_ = engine::SdlRenderer::Offscreen(platform_.display.pixelWidth, platform_.display.pixelHeight,
+                                                 options_.contentDir / "sprites");
+      if (!renderer_) return false;
+    }
+    engine::Renderer& previous = platform_.GetRenderer();
+    platform_.SetRenderer(*renderer_);
+    session.Redraw();
+    platform_.SetRenderer(previous);
+    return renderer_->SaveScreenshot(file);
+  }
+
+ private:
+  engine::Platform& platform_;
+  const Options& options_;
+  std::unique_ptr<engine::SdlRenderer> renderer_;
+};
+
+int RunHeadless(GameSession& session, engine::Platform& platform, const Options& options) {
+  OffscreenCamera camera(platform, options);
+  if (!options.script.empty()) {
+    std::ifstream script(options.script);
+    ScriptRunner runner(session, [&](const std::filesystem::path& file) { return camera.Save(session, file); });
+    if (int failed = runner.Run(script, options.script.string())) return failed;
+  } else {
+    const long frames =
+        options.frames ? *options.frames : static_cast<long>(options.seconds.value_or(0.0f) / kFrame + 0.5f);
+    for (long i = 0; i < frames; ++i) session.Scene().Tick(kFrame);
+  }
+  if (!options.screenshot.empty() && !camera.Save(session, options.screenshot)) return 1;
+  std::cout << session.DescribeInventory();
+  return 0;
+}
+
+int RunWindowed(GameSession& session, engine::Platform& platform, engine::SdlWindow& window, const Options& options) {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  float elapsed = 0.0f;
+  while (window.PumpEvents(platform)) {
+    if (window.IsIdle()) {
+      // Minimised: nothing to draw, so sleep on the event queue instead of spinning.
+      SDL_WaitEventTimeout(nullptr, 100);
+      last = Clock::now();
+      continue;
+    }
+    const auto now = Clock::now();
+    // A long stall (a debugger, a dragged window) must not jump game time ahead in one frame.
+    const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+    last = now;
+    session.Scene().Tick(dt);
+    elapsed += dt;
+    if (options.seconds && elapsed >= *options.seconds) break;
+  }
+  if (!options.screenshot.empty()) platform.GetRenderer().SaveScreenshot(options.screenshot);
+  return 0;
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+  const bool headless = options.headless || !options.script.empty();
+  if (headless) {
+    // The software renderer for screenshots needs SDL's video, never a display; sound stays off.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  engine::Platform platform;
+  platform.version = TIDEPAW_VERSION;
+  platform.display = {kWindowWidth, kWindowHeight, 1.0f};
+  LoadTexts(platform, options);
+
+  std::unique_ptr<engine::PrefsStore> store = OpenStore(options);
+  if (options.reset) store->DeleteAll();
+
+  std::unique_ptr<engine::SdlWindow> window;
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  std::unique_ptr<engine::SdlAudioDevice> audio;
+  if (!headless) {
+    window = engine::SdlWindow::Open(kWindowWidth, kWindowHeight, "Tidepaw");
+    if (!window) return 1;
+    renderer = engine::SdlRenderer::ForWindow(window->Handle(), options.contentDir / "sprites");
+    if (!renderer) return 1;
+    platform.SetRenderer(*renderer);
+    window->PumpEvents(platform);
+    audio = std::make_unique<engine::SdlAudioDevice>(options.contentDir / "sounds");
+    platform.SetAudio(*audio);
+  }
+
+  GameSession session(options.contentDir, *store, platform, options.seed);
+  if (!session.Ok()) return ReportFaults(session.Faults());
+  return headless ? RunHeadless(session, platform, options) : RunWindowed(session, platform, *window, options);
+}
+
+}  // namespace app

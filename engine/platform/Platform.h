@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/Localization.h"
+
+namespace engine {
+
+// The machine services one run of the game uses: display, input, drawing, sound, texts, the
+// version. It starts with null backends; the app plugs in the real ones.
+class Platform {
+ public:
+  Display display;
+  Input input;
+  Localization texts;
+  // The application's version, as the build names it.
+  std::string version = "0.0.0";
+
+  Renderer& GetRenderer() { return *renderer_; }
+  void SetRenderer(Renderer& renderer) { renderer_ = &renderer; }
+  AudioDevice& Audio() { return *audio_; }
+  void SetAudio(AudioDevice& audio) { audio_ = &audio; }
+  // The null audio backend, which remembers what played; tests read it.
+  RecordingAudioDevice& NullAudio() { return nullAudio_; }
+
+ private:
+  NullRenderer nullRenderer_;
+  RecordingAudioDevice nullAudio_;
+  Renderer* renderer_ = &nullRenderer_;
+  AudioDevice* audio_ = &nullAudio_;
+};
+
+}  // namespace engine

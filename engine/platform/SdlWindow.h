@@ -1,0 +1,64 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+// The game's window and its events. Pointer positions come in drawing pixels, the renderer's
+// own coordinates, also on high-density screens. A finger is never also reported as the mouse,
+// nor the mouse as a finger.
+class SdlWindow {
+ public:
+  // The mouse is pointer 0; fingers are 1, 2, ... by the order they touch, a lifted finger's
+  // number going to the next finger down.
+  static constexpr int kMousePointer = 0;
+
+  // A resizable high-density window. Null, with an error line, when there is no display.
+  static std::unique_ptr<SdlWindow> Open(int width, int height, const std::string& title);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Handles every pending event: pointer samples into platform.input, size changes into
+  // platform.display (on the first call too), pausing sound while the window is out of sight or
+  // out of focus. False once the window was closed.
+  bool PumpEvents(Platform& platform);
+  // Minimised or hidden: nothing to draw, so the loop may wait for events instead of spinning.
+  bool IsIdle() const { return minimised_ || hidden_; }
+  // Sleeps until an event comes or the time is up.
+  void WaitForEvent(int timeoutMs) const;
+  // The drawing size in pixels and the density, as they are now.
+  Display Measure() const;
+  SDL_Window* Handle() const { return window_; }
+
+ private:
+  explicit SdlWindow(SDL_Window* window);
+
+  void Dispatch(const SDL_Event& event, Platform& platform);
+  void HandleWindowEvent(const SDL_WindowEvent& event, Platform& platform);
+  void PushMouse(Platform& platform, PointerPhase phase, int x, int y) const;
+  void PushFinger(Platform& platform, const SDL_TouchFingerEvent& event);
+  void Remeasure(Platform& platform);
+  void UpdatePause(Platform& platform);
+
+  SDL_Window* window_;
+  Display display_;
+  bool measured_ = false;
+  bool quit_ = false;
+  bool mouseDown_ = false;
+  bool minimised_ = false;
+  bool hidden_ = false;
+  bool focused_ = true;
+  bool paused_ = false;
+  // Fingers down, by SDL's (device, finger) ids, to their pointer ids.
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
+};
+
+}  // namespace engine

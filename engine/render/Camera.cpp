@@ -1,0 +1,30 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+float Camera::Aspect() const { return GetScene().GetPlatform().display.Aspect(); }
+
+float Camera::PixelsPerUnit() const {
+  const auto& display = GetScene().GetPlatform().display;
+  return size > 0.0f ? static_cast<float>(display.pixelHeight) / (2.0f * size) : 1.0f;
+}
+
+Vec3 Camera::ScreenToWorld(Vec2 screen) const {
+  const auto& display = GetScene().GetPlatform().display;
+  const float scale = 1.0f / PixelsPerUnit();
+  const Vec3 centre = Object().WorldPosition();
+  return {centre.x + (screen.x - display.pixelWidth * 0.5f) * scale,
+          centre.y - (screen.y - display.pixelHeight * 0.5f) * scale, 0.0f};
+}
+
+Vec2 Camera::WorldToScreen(Vec3 world) const {
+  const auto& display = GetScene().GetPlatform().display;
+  const float scale = PixelsPerUnit();
+  const Vec3 centre = Object().WorldPosition();
+  return {display.pixelWidth * 0.5f + (world.x - centre.x) * scale,
+          display.pixelHeight * 0.5f - (world.y - centre.y) * scale};
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+
+namespace engine {
+namespace {
+
+// How a disabled button and a pressed one are tinted.
+constexpr Color kDisabledTint{0.6f, 0.6f, 0.6f, 0.75f};
+constexpr Color kPressedTint{0.85f, 0.85f, 0.85f, 1.0f};
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+// Where a box of an object's plane shows on screen: centre, size in pixels, rotation.
+struct ScreenBox {
+  Vec2 centre;
+  float w, h, rotation;
+};
+
+ScreenBox Project(const SceneObject& object, const Box& box, const Camera& camera) {
+  const Vec3 centre = object.LocalToWorld({box.x + box.w * 0.5f, box.y + box.h * 0.5f, 0.0f});
+  const Vec3 right = object.LocalToWorld({box.x + box.w, box.y + box.h * 0.5f, 0.0f});
+  const Vec3 top = object.LocalToWorld({box.x + box.w * 0.5f, box.y + box.h, 0.0f});
+  const float ppu = camera.PixelsPerUnit();
+  return {camera.WorldToScreen(centre), 2.0f * Length(right - centre) * ppu, 2.0f * Length(top - centre) * ppu,
+          object.WorldRotation()};
+}
+
+class UiPainter {
+ public:
+  UiPainter(Renderer& renderer, const Camera& camera) : renderer_(renderer), camera_(camera) {}
+
+  void Paint(SceneObject& object, float alpha) {
+    if (!object.IsActiveInScene()) return;
+    if (const UiGroup* group = object.Get<UiGroup>(); group && group->IsEnabled()) alpha *= group->alpha;
+    if (const UiRect* rect = object.Get<UiRect>()) {
+      const ScreenBox box = Project(object, rect->LocalBox(), camera_);
+      if (const UiImage* image = object.Get<UiImage>(); image && image->IsEnabled()) PaintImage(object, *image, box, alpha);
+      if (const UiText* text = object.Get<UiText>(); text && text->IsEnabled()) PaintText(*text, box, alpha);
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Paint(object.Child(i), alpha);
+  }
+
+ private:
+  void PaintImage(const SceneObject& object, const UiImage& image, const ScreenBox& box, float alpha) {
+    Color color = image.color;
+    if (const UiButton* button = object.Get<UiButton>()) {
+      if (!button->interactable)
+        color = Multiply(color, kDisabledTint);
+      else if (button->IsPressed())
+        color = Multiply(color, kPressedTint);
+    }
+    color.a *= alpha;
+    SpriteDraw draw;
+    draw.sprite = image.sprite.id;
+    draw.x = box.centre.x;
+    draw.y = box.centre.y;
+    draw.w = box.w;
+    draw.h = box.h;
+    draw.rotation = box.rotation;
+    draw.color = color;
+    draw.fillAmount = image.fillAmount;
+    renderer_.DrawSprite(draw);
+  }
+
+  void PaintText(const UiText& text, const ScreenBox& box, float alpha) {
+    const std::string& shown = text.ShownText();
+    if (shown.empty()) return;
+    // The text's size is in canvas units; its box height in pixels over its height in units
+    // gives the scale.
+    const UiRect* rect = text.Object().Get<UiRect>();
+    const float unitsHigh = rect && rect->Height() > 0.0f ? rect->Height() : 1.0f;
+    TextDraw draw;
+    draw.text = shown;
+    draw.x = box.centre.x - box.w * 0.5f;
+    draw.y = box.centre.y - box.h * 0.5f;
+    draw.w = box.w;
+    draw.h = box.h;
+    draw.pixelSize = text.size * box.h / unitsHigh;
+    draw.color = text.color;
+    draw.color.a *= alpha;
+    draw.align = text.alignment;
+    renderer_.DrawText(draw);
+  }
+
+  Renderer& renderer_;
+  const Camera& camera_;
+};
+
+void PaintSprites(Scene& scene, Renderer& renderer, const Camera& camera) {
+  std::vector<SpriteView*> sprites;
+  scene.Walk([&](SceneObject& object) {
+    if (!object.IsActiveInScene()) return;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+      if (auto* view = dynamic_cast<SpriteView*>(&object.ComponentAt(i)); view && view->IsEnabled())
+        sprites.push_back(view);
+  });
+  std::stable_sort(sprites.begin(), sprites.end(),
+                   [](const SpriteView* a, const SpriteView* b) { return a->sortingOrder < b->sortingOrder; });
+  for (const SpriteView* view : sprites) {
+    const Box box{-view->size.x * view->pivot.x, -view->size.y * view->pivot.y, view->size.x, view->size.y};
+    const ScreenBox screen = Project(view->Object(), box, camera);
+    SpriteDraw draw;
+    draw.sprite = view->sprite.id;
+    draw.x = screen.centre.x;
+    draw.y = screen.centre.y;
+    draw.w = screen.w;
+    draw.h = screen.h;
+    draw.rotation = screen.rotation;
+    draw.color = view->color;
+    draw.flipX = view->flipX;
+    renderer.DrawSprite(draw);
+  }
+}
+
+}  // namespace
+
+void DrawScene(Scene& scene, const std::vector<Canvas*>& canvases) {
+  Renderer& renderer = scene.GetPlatform().GetRenderer();
+  const Camera* camera = Camera::Main;
+  renderer.BeginFrame(camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f});
+  if (camera != nullptr) {
+    PaintSprites(scene, renderer, *camera);
+    UiPainter painter(renderer, *camera);
+    for (Canvas* canvas : canvases) painter.Paint(canvas->Object(), 1.0f);
+  }
+  renderer.EndFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Draws through an SDL_Renderer: into a window, or into a software surface of its own for
+// screenshots and benchmarks. Sprites come from "<spriteFolder>/<id>.svg" (or ".png"), rasterised
+// on first use at the pixel size they are drawn at; texts use DejaVu Sans through SDL_ttf.
+class SdlRenderer final : public Renderer {
+ public:
+  // Sprites are rasterised at widths rounded up to this step, so a sprite drawn at many nearby
+  // sizes shares one texture.
+  static constexpr int kSizeStep = 16;
+  // A cached texture or font not used for this many frames is dropped.
+  static constexpr int kKeepFrames = 300;
+
+  struct Stats {
+    int spritesDrawn = 0;  // in the last finished frame, solid and missing boxes included
+    int textsDrawn = 0;    // in the last finished frame
+    int spriteTextures = 0;
+    int textTextures = 0;
+    int fonts = 0;
+    int rasterisations = 0;  // sprite rasterisations since the renderer was made
+  };
+
+  // Accelerated with vsync, falling back to software. Null, with an error line, when SDL has
+  // neither for this window.
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window,
+                                                const std::filesystem::path& spriteFolder);
+  // A software renderer into an RGB888 surface; needs no display and no SDL_Init. Creating one
+  // loads nothing: sprites and fonts are read when first drawn.
+  static std::unique_ptr<SdlRenderer> Offscreen(int width, int height,
+                                                const std::filesystem::path& spriteFolder);
+
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void BeginFrame(Color clear) override;
+  void DrawSprite(const SpriteDraw& draw) override;
+  void DrawText(const TextDraw& draw) override;
+  void EndFrame() override;
+  bool SaveScreenshot(const std::filesystem::path& file) override;
+
+  // Gives an offscreen renderer a new pixel size; its picture and textures start afresh. A window
+  // renderer follows its window and ignores this.
+  void Resize(int width, int height);
+  int Width() const;
+  int Height() const;
+  // The offscreen picture, everything drawn so far included; null for a window renderer.
+  SDL_Surface* Surface();
+  Stats GetStats() const;
+
+ private:
+  struct Deleter {
+    void operator()(SDL_Renderer* renderer) const;
+    void operator()(SDL_Surface* surface) const;
+    void operator()(SDL_Texture* texture) const;
+    void operator()(TTF_Font* font) const;
+  };
+  template <typename T>
+  using Owned = std::unique_ptr<T, Deleter>;
+
+  struct CachedTexture {
+    Owned<SDL_Texture> texture;
+    int width = 0;
+    int height = 0;
+    long lastUsed = 0;
+  };
+  // One sprite file, read once; its textures keyed by rasterised width.
+  struct SpriteSource {
+    bool usable = false;
+    bool svg = false;
+    std::filesystem::path file;
+    std::string bytes;
+    int naturalWidth = 0;
+    int naturalHeight = 0;
+    std::map<int, CachedTexture> textures;
+  };
+  struct CachedFont {
+    Owned<TTF_Font> font;
+    long lastUsed = 0;
+  };
+
+  SdlRenderer(Owned<SDL_Renderer> renderer, Owned<SDL_Surface> target, std::filesystem::path spriteFolder);
+  static Owned<SDL_Renderer> SoftwareRenderer(SDL_Surface* target);
+
+  void PaintSprite(const SpriteDraw& draw);
+  void PaintText(const TextDraw& draw);
+  void PaintBox(const SpriteDraw& draw, SDL_Color color);
+  void Copy(SDL_Texture* texture, int textureWidth, int textureHeight, const SpriteDraw& draw);
+  SpriteSource& Source(const std::string& id);
+  const CachedTexture* SpriteTexture(const std::string& id, float drawWidth, float drawHeight);
+  bool Upload(SpriteSource& source, const std::string& id, int width, Owned<SDL_Surface> surface);
+  const CachedTexture* TextTexture(const std::string& text, int pixelSize);
+  TTF_Font* Font(int pixelSize);
+  void FindFont();
+  void CreateSolidTexture();
+  void DropUnused();
+
+  // The surface outlives the software renderer that draws into it.
+  Owned<SDL_Surface> target_;  // offscreen only
+  Owned<SDL_Renderer> renderer_;
+  Owned<SDL_Texture> solid_;  // one white pixel, stretched and tinted for boxes
+  std::filesystem::path spriteFolder_;
+  std::filesystem::path fontFile_;  // empty when no usable font was found
+  bool fontSearched_ = false;
+  bool ttfStarted_ = false;
+  long frame_ = 0;
+  int spritesThisFrame_ = 0;
+  int textsThisFrame_ = 0;
+  Stats lastFrame_;
+  int rasterisations_ = 0;
+  Color lastClear_{0.0f, 0.0f, 0.0f, 1.0f};
+  // A window's back buffer is undefined once presented, so a window renderer keeps the last
+  // frame's draws to paint them again for a screenshot.
+  std::vector<std::variant<SpriteDraw, TextDraw>> recorded_;
+  std::map<std::string, SpriteSource, std::less<>> sprites_;
+  std::map<int, std::map<std::string, CachedTexture, std::less<>>> texts_;  // by pixel size
+  std::map<int, CachedFont> fonts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/services/Localization.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+// The parser names the byte it stopped at; authors look for lines.
+std::string ParseFault(const std::string& text, const Json::parse_error& error) {
+  const std::size_t end = std::min<std::size_t>(error.byte, text.size());
+  const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
+  std::string reason = error.what();
+  if (const std::size_t colon = reason.find(": "); colon != std::string::npos) reason.erase(0, colon + 2);
+  return "not valid JSON at line " + std::to_string(line) + ": " + reason;
+}
+
+Localization::Locale ReadLocale(const std::filesystem::path& file, std::string code,
+                                std::vector<std::string>& faults) {
+  Localization::Locale locale{std::move(code), {}};
+  const std::string name = file.string();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    faults.push_back(name + ": missing or unreadable");
+    return locale;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  Json table;
+  try {
+    table = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    faults.push_back(name + ": " + ParseFault(text, error));
+    return locale;
+  }
+  if (!table.is_object()) {
+    faults.push_back(name + ": expected an object of key -> text, got " + std::string(table.type_name()));
+    return locale;
+  }
+  for (const auto& [key, value] : table.items()) {
+    if (value.is_string())
+      locale.texts.emplace(key, value.get<std::string>());
+    else
+      faults.push_back(name + ": key \"" + key + "\": expected a text, got " +
+                       std::string(value.type_name()) + " " + value.dump());
+  }
+  return locale;
+}
+
+}  // namespace
+
+std::vector<std::string> Localization::Load(const std::filesystem::path& folder,
+                                            const std::vector<std::string>& codes) {
+  std::vector<std::string> faults;
+  locales_.clear();
+  for (const std::string& code : codes)
+    locales_.push_back(ReadLocale(folder / (code + ".json"), code, faults));
+  if (selected_ >= static_cast<int>(locales_.size())) selected_ = 0;
+  return faults;
+}
+
+void Localization::Select(int index) {
+  if (index < 0 || index >= static_cast<int>(locales_.size())) {
+    Log::Error("Localization: no locale at index " + std::to_string(index) + " (" +
+               std::to_string(locales_.size()) + " loaded); the chosen locale stays");
+    return;
+  }
+  if (index == selected_) return;
+  selected_ = index;
+  OnLocaleChanged.Raise();
+}
+
+const std::string& Localization::Text(std::string_view key) const {
+  const auto lookUp = [key](const Locale& locale) -> const std::string* {
+    const auto found = locale.texts.find(key);
+    return found == locale.texts.end() ? nullptr : &found->second;
+  };
+  if (selected_ < static_cast<int>(locales_.size()))
+    if (const std::string* text = lookUp(locales_[selected_])) return *text;
+  if (!locales_.empty())
+    if (const std::string* text = lookUp(locales_.front())) return *text;
+  return *missing_.emplace(key).first;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace engine {
+
+// The root of an interface tree. A camera-bound canvas covers the camera's view and follows it,
+// so an element's world position is where it shows in the world; a world-space canvas (pop-ups)
+// sits in the world at its object's place, at `worldScale` world units per canvas unit. Canvases
+// draw after the world sprites, in `sortOrder`, the camera-bound ones first on ties.
+class Canvas : public Component {
+ public:
+  bool worldSpace = false;
+  // Canvas units across the camera's full height, for a camera-bound canvas. Default 960.
+  float referenceHeight = 960.0f;
+  // World units per canvas unit, for a world-space canvas. Default 0.0135 (the main canvas's
+  // scale with a camera of size 6.5).
+  float worldScale = 0.0135f;
+  int sortOrder = 0;
+
+  static void Describe(TypeBuilder<Canvas>& type) {
+    type.Field("worldSpace", &Canvas::worldSpace)
+        .Field("referenceHeight", &Canvas::referenceHeight)
+        .Field("worldScale", &Canvas::worldScale)
+        .Field("sortOrder", &Canvas::sortOrder);
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void HorizontalLayout::Arrange(const Box& own, const std::vector<UiRect*>& children) const {
+  float total = 0.0f;
+  for (const UiRect* child : children) total += child->size.x;
+  total += spacing.x * static_cast<float>(children.empty() ? 0 : children.size() - 1);
+  float x = own.x + own.w * 0.5f - total * 0.5f;
+  const float middle = own.y + own.h * 0.5f;
+  for (UiRect* child : children) {
+    child->PlaceAt({x + child->size.x * child->pivot.x, middle + (child->pivot.y - 0.5f) * child->size.y});
+    x += child->size.x + spacing.x;
+  }
+}
+
+void VerticalLayout::Arrange(const Box& own, const std::vector<UiRect*>& children) const {
+  float y = own.y + own.h - padding;
+  const float centre = own.x + own.w * 0.5f;
+  for (UiRect* child : children) {
+    child->PlaceAt({centre + (child->pivot.x - 0.5f) * child->size.x, y - child->size.y * (1.0f - child->pivot.y)});
+    y -= child->size.y + spacing.y;
+  }
+}
+
+void GridLayout::Arrange(const Box& own, const std::vector<UiRect*>& children) const {
+  const int perRow = std::max(1, columns);
+  const float top = own.y + own.h - padding;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const int row = static_cast<int>(i) / perRow;
+    const int column = static_cast<int>(i) % perRow;
+    const int inThisRow = std::min<int>(perRow, static_cast<int>(children.size()) - row * perRow);
+    const float rowWidth = cellSize.x * inThisRow + spacing.x * (inThisRow - 1);
+    const float left = own.x + own.w * 0.5f - rowWidth * 0.5f;
+    UiRect* child = children[i];
+    child->size = cellSize;
+    child->PlaceAt({left + column * (cellSize.x + spacing.x) + cellSize.x * child->pivot.x,
+                    top - row * (cellSize.y + spacing.y) - cellSize.y * (1.0f - child->pivot.y)});
+  }
+}
+
+}  // namespace engine

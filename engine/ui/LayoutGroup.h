@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+// Places the children of its element itself, in sibling order, so that views appended under a
+// panel show in the order they were made. Hidden children take no room.
+class LayoutGroup : public Component {
+ public:
+  // Room kept free inside the element's edges, canvas units. Default 0.
+  float padding = 0.0f;
+  // Gap between neighbours, canvas units (x across, y down). Default 0.
+  Vec2 spacing;
+
+  virtual void Arrange(const Box& own, const std::vector<UiRect*>& children) const = 0;
+
+  template <class T>
+  static void Describe(TypeBuilder<T>& type) {
+    type.Field("padding", &LayoutGroup::padding).Field("spacing", &LayoutGroup::spacing);
+  }
+};
+
+// A row, centred in the element.
+class HorizontalLayout : public LayoutGroup {
+ public:
+  void Arrange(const Box& own, const std::vector<UiRect*>& children) const override;
+  static void Describe(TypeBuilder<HorizontalLayout>& type) { LayoutGroup::Describe(type); }
+};
+
+// A column from the top, centred across.
+class VerticalLayout : public LayoutGroup {
+ public:
+  void Arrange(const Box& own, const std::vector<UiRect*>& children) const override;
+  static void Describe(TypeBuilder<VerticalLayout>& type) { LayoutGroup::Describe(type); }
+};
+
+// Rows of equal cells from the top, each row centred; children take the cell size.
+class GridLayout : public LayoutGroup {
+ public:
+  // Size of every cell, canvas units. Default 100 x 100.
+  Vec2 cellSize{100.0f, 100.0f};
+  // Cells per row, at least 1. Default 4.
+  int columns = 4;
+
+  void Arrange(const Box& own, const std::vector<UiRect*>& children) const override;
+  static void Describe(TypeBuilder<GridLayout>& type) {
+    LayoutGroup::Describe(type);
+    type.Field("cellSize", &GridLayout::cellSize).Field("columns", &GridLayout::columns);
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/ui/UiRect.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+void UiRect::Arrange(const Box& parent) {
+  const float left = parent.x + parent.w * anchorMin.x;
+  const float right = parent.x + parent.w * anchorMax.x;
+  const float bottom = parent.y + parent.h * anchorMin.y;
+  const float top = parent.y + parent.h * anchorMax.y;
+  width_ = (right - left) + size.x;
+  height_ = (top - bottom) + size.y;
+  const Vec2 anchored{left + (right - left) * pivot.x, bottom + (top - bottom) * pivot.y};
+  const Vec3 current = Object().LocalPosition();
+  if (hasPlaced_ && (current.x != placed_.x || current.y != placed_.y))
+    offset = {current.x - anchored.x, current.y - anchored.y};
+  SetPlaced({anchored.x + offset.x, anchored.y + offset.y});
+}
+
+void UiRect::PlaceAt(Vec2 position) {
+  width_ = size.x;
+  height_ = size.y;
+  SetPlaced(position);
+}
+
+void UiRect::SetPlaced(Vec2 position) {
+  const Vec3 current = Object().LocalPosition();
+  Object().SetLocalPosition({position.x, position.y, current.z});
+  placed_ = position;
+  hasPlaced_ = true;
+}
+
+void UiRect::SetBox(float width, float height) {
+  width_ = width;
+  height_ = height;
+}
+
+void UiRect::Describe(TypeBuilder<UiRect>& type) {
+  type.Field("anchorMin", &UiRect::anchorMin)
+      .Field("anchorMax", &UiRect::anchorMax)
+      .Field("pivot", &UiRect::pivot)
+      .Field("size", &UiRect::size)
+      .Field("offset", &UiRect::offset);
+}
+
+}  // namespace engine

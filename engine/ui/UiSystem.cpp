@@ -1,0 +1,222 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+namespace {
+
+// A press turns into a drag once the pointer has moved this far, in density-independent pixels.
+constexpr float kDragThresholdDp = 8.0f;
+
+void ArrangeChildren(SceneObject& parent, const Box& box) {
+  const LayoutGroup* group = parent.Get<LayoutGroup>();
+  if (group && !group->IsEnabled()) group = nullptr;
+  std::vector<UiRect*> grouped;
+  for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+    SceneObject& child = parent.Child(i);
+    if (!child.IsShown()) continue;
+    if (UiRect* rect = child.Get<UiRect>()) {
+      if (group)
+        grouped.push_back(rect);
+      else
+        rect->Arrange(box);
+    }
+  }
+  if (group) group->Arrange(box, grouped);
+  for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+    SceneObject& child = parent.Child(i);
+    if (!child.IsShown()) continue;
+    const UiRect* rect = child.Get<UiRect>();
+    const Vec3 at = child.LocalPosition();
+    ArrangeChildren(child, rect ? rect->LocalBox() : Box{box.x - at.x, box.y - at.y, box.w, box.h});
+  }
+}
+
+void CollectTargets(SceneObject& object, bool blocked, std::vector<SceneObject*>& out) {
+  if (!object.IsActiveInScene()) return;
+  if (const UiGroup* group = object.Get<UiGroup>(); group && group->IsEnabled() && !group->blocksRaycasts)
+    blocked = true;
+  if (!blocked) {
+    const UiImage* image = object.Get<UiImage>();
+    if (image && image->IsEnabled() && image->raycastTarget && object.Get<UiRect>()) out.push_back(&object);
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectTargets(object.Child(i), blocked, out);
+}
+
+PointerHandler* AsHandler(const Handle<Component>& component) {
+  Component* live = component.Get();
+  return live && live->IsActiveAndEnabled() ? dynamic_cast<PointerHandler*>(live) : nullptr;
+}
+
+}  // namespace
+
+UiSystem& UiSystem::Install(Scene& scene) {
+  auto system = std::make_shared<UiSystem>(scene);
+  UiSystem& ref = *system;
+  scene.AddInputStage([system] {
+    system->LayOut();
+    system->DispatchPointers();
+  });
+  scene.AddRenderStage([system] {
+    system->LayOut();
+    system->Render();
+  });
+  return ref;
+}
+
+std::vector<Canvas*> UiSystem::CanvasesInOrder() const {
+  std::vector<Canvas*> canvases;
+  scene_.Walk([&](SceneObject& object) {
+    if (!object.IsActiveInScene()) return;
+    if (Canvas* canvas = object.Get<Canvas>(); canvas && canvas->IsEnabled()) canvases.push_back(canvas);
+  });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->worldSpace != b->worldSpace) return !a->worldSpace;
+    return a->sortOrder < b->sortOrder;
+  });
+  return canvases;
+}
+
+void UiSystem::LayOut() {
+  const Camera* camera = Camera::Main;
+  const float aspect = scene_.GetPlatform().display.Aspect();
+  for (Canvas* canvas : CanvasesInOrder()) {
+    SceneObject& root = canvas->Object();
+    UiRect* rect = root.Get<UiRect>();
+    Box box;
+    if (!canvas->worldSpace) {
+      const float height = canvas->referenceHeight;
+      const float width = height * aspect;
+      if (camera != nullptr && height > 0.0f) {
+        const float scale = 2.0f * camera->size / height;
+        const Vec3 centre = camera->Object().WorldPosition();
+        root.SetLocalScale({scale, scale, 1.0f});
+        root.SetWorldPosition({centre.x, centre.y, 0.0f});
+      }
+      box = {-width * 0.5f, -height * 0.5f, width, height};
+      if (rect) rect->SetBox(width, height);
+    } else {
+      root.SetLocalScale({canvas->worldScale, canvas->worldScale, 1.0f});
+      if (rect) {
+        rect->SetBox(rect->size.x, rect->size.y);
+        box = rect->LocalBox();
+      }
+    }
+    ArrangeChildren(root, box);
+  }
+}
+
+SceneObject* UiSystem::Raycast(Vec2 screen) const {
+  std::vector<SceneObject*> targets;
+  for (Canvas* canvas : CanvasesInOrder()) CollectTargets(canvas->Object(), false, targets);
+  const Vec3 world = WorldAt(screen);
+  for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+    const Vec3 local = (*it)->WorldToLocal(world);
+    if ((*it)->Get<UiRect>()->LocalBox().Contains({local.x, local.y})) return *it;
+  }
+  return nullptr;
+}
+
+bool UiSystem::IsPointerOnInterface(int pointerId) const {
+  auto it = pointers_.find(pointerId);
+  return it != pointers_.end() && it->second.onInterface;
+}
+
+Vec3 UiSystem::WorldAt(Vec2 screen) const {
+  return Camera::Main ? Camera::Main->ScreenToWorld(screen) : Vec3{screen.x, screen.y, 0.0f};
+}
+
+PointerEvent UiSystem::EventFor(const PointerSample& sample) const {
+  PointerEvent event;
+  event.pointerId = sample.id;
+  event.screen = {sample.x, sample.y};
+  event.worldPosition = WorldAt(event.screen);
+  return event;
+}
+
+void UiSystem::DispatchPointers() {
+  for (const PointerSample& sample : scene_.GetPlatform().input.FrameSamples()) {
+    switch (sample.phase) {
+      case PointerPhase::Down:
+        PointerDown(sample);
+        break;
+      case PointerPhase::Move:
+        PointerMove(sample);
+        break;
+      case PointerPhase::Up:
+        PointerUp(sample);
+        break;
+    }
+  }
+}
+
+void UiSystem::PointerDown(const PointerSample& sample) {
+  SceneObject* hit = Raycast({sample.x, sample.y});
+  PointerState state;
+  state.down = {sample.x, sample.y};
+  state.onInterface = hit != nullptr;
+  state.click = FindPointerHandler(hit, kPointerClick);
+  Component* press = FindPointerHandler(hit, kPointerDown);
+  state.press = press ? press : state.click.Get();
+  state.drag = FindPointerHandler(hit, kBeginDrag);
+  pointers_[sample.id] = state;
+  if (PointerHandler* handler = AsHandler(state.press)) handler->OnPointerDown(EventFor(sample));
+}
+
+void UiSystem::PointerMove(const PointerSample& sample) {
+  auto it = pointers_.find(sample.id);
+  if (it == pointers_.end()) return;
+  PointerState& state = it->second;
+  PointerHandler* drag = AsHandler(state.drag);
+  if (drag == nullptr) return;
+  const PointerEvent event = EventFor(sample);
+  if (!state.dragging) {
+    const float threshold = kDragThresholdDp * scene_.GetPlatform().display.density;
+    if (std::hypot(sample.x - state.down.x, sample.y - state.down.y) < threshold) return;
+    state.dragging = true;
+    drag->OnBeginDrag(event);
+  }
+  if (PointerHandler* still = AsHandler(state.drag)) still->OnDrag(event);
+}
+
+void UiSystem::PointerUp(const PointerSample& sample) {
+  auto it = pointers_.find(sample.id);
+  if (it == pointers_.end()) return;
+  const PointerState state = it->second;
+  pointers_.erase(it);
+  PointerEvent event = EventFor(sample);
+  if (PointerHandler* press = AsHandler(state.press)) press->OnPointerUp(event);
+  if (!state.dragging) {
+    if (state.click && FindPointerHandler(Raycast(event.screen), kPointerClick) == state.click.Get())
+      if (PointerHandler* click = AsHandler(state.click)) click->OnPointerClick(event);
+    return;
+  }
+  if (Component* dragged = state.drag.Get()) event.dragged = &dragged->Object();
+  if (PointerHandler* drop = AsHandler(FindPointerHandler(Raycast(event.screen), kDrop))) drop->OnDrop(event);
+  if (PointerHandler* drag = AsHandler(state.drag)) drag->OnEndDrag(event);
+}
+
+void UiSystem::Render() { DrawScene(scene_, CanvasesInOrder()); }
+
+Component* FindPointerHandler(SceneObject* object, PointerKind kind) {
+  for (SceneObject* at = object; at != nullptr; at = at->Parent()) {
+    for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
+      Component& component = at->ComponentAt(i);
+      auto* handler = dynamic_cast<PointerHandler*>(&component);
+      if (handler && component.IsActiveAndEnabled() && (handler->HandledPointerKinds() & kind)) return &component;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace engine

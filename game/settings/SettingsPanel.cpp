@@ -1,0 +1,49 @@
+#include "game/settings/SettingsPanel.h"
+
+#include "engine/core/Scene.h"
+
+namespace game {
+
+void SettingsPanel::OnFirstActivated() {
+  if (versionText) versionText->SetText(GetScene().GetPlatform().version);
+  UpdatePanel();
+}
+
+void SettingsPanel::UpdatePanel() {
+  CreateAbsentKeys();
+  (IsOn(musicPref) ? onMusicOn : onMusicOff).Invoke();
+  (IsOn(soundPref) ? onSoundOn : onSoundOff).Invoke();
+}
+
+void SettingsPanel::SoundInitialize() {
+  CreateAbsentKeys();
+  const bool musicOn = IsOn(musicPref);
+  const bool soundOn = IsOn(soundPref);
+  SwitchMusic(musicOn);
+  SwitchSound(soundOn);
+}
+
+void SettingsPanel::SwitchMusic(bool on) {
+  if (Sound::Instance) Sound::Instance->MusicVolume(on ? 1.0f : 0.0f);
+  Store(musicPref, on);
+}
+
+void SettingsPanel::SwitchSound(bool on) {
+  if (Sound::Instance) Sound::Instance->SoundVolume(on ? 1.0f : 0.0f);
+  Store(soundPref, on);
+}
+
+void SettingsPanel::Store(const std::string& pref, bool on) {
+  GetScene().Prefs().SetInt(pref, on ? 1 : 0);
+  UpdatePanel();
+}
+
+void SettingsPanel::CreateAbsentKeys() {
+  engine::PrefsStore& prefs = GetScene().Prefs();
+  for (const std::string* pref : {&musicPref, &soundPref})
+    if (!prefs.HasKey(*pref)) prefs.SetInt(*pref, 1);
+}
+
+bool SettingsPanel::IsOn(const std::string& pref) const { return GetScene().Prefs().GetInt(pref) == 1; }
+
+}  // namespace game

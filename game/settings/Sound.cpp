@@ -1,0 +1,24 @@
+#include "game/settings/Sound.h"
+
+namespace game {
+
+void Sound::Play(const engine::SoundClip& clip) {
+  if (sounds.empty()) return;
+  if (currentIndex < 0 || currentIndex >= static_cast<int>(sounds.size())) currentIndex = 0;
+  if (engine::AudioChannel* channel = sounds[static_cast<std::size_t>(currentIndex)].Get()) {
+    channel->SetClip(clip);
+    channel->Play();
+  }
+  ++currentIndex;
+}
+
+void Sound::SoundVolume(float volume) {
+  for (const auto& channel : sounds)
+    if (channel) channel->SetVolume(volume);
+}
+
+void Sound::MusicVolume(float volume) {
+  if (music) music->SetVolume(volume);
+}
+
+}  // namespace game

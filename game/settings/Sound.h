@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioChannel.h"
+#include "engine/core/ActionList.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/data/SoundClip.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace game {
+
+// The game's sound board: a pool of effect channels taken in turn, so a few effects can overlap
+// and a burst of them cuts off the oldest, and one music channel.
+class Sound : public engine::Component {
+ public:
+  // Set on creation, the last one wins.
+  static inline Sound* Instance = nullptr;
+
+  std::vector<engine::Handle<engine::AudioChannel>> sounds;
+  engine::Handle<engine::AudioChannel> music;
+  // Runs at the first activation; the settings panel applies the saved choices from here.
+  engine::ActionList soundInitialize;
+  // The effect channel the next Play takes.
+  int currentIndex = 0;
+
+  // Plays the clip from its start on the next effect channel. With no effect channels nothing
+  // plays.
+  void Play(const engine::SoundClip& clip);
+  void SoundVolume(float volume);
+  void MusicVolume(float volume);
+
+  static void Describe(engine::TypeBuilder<Sound>& type) {
+    type.Field("sounds", &Sound::sounds)
+        .Field("music", &Sound::music)
+        .Field("soundInitialize", &Sound::soundInitialize)
+        .Field("currentIndex", &Sound::currentIndex)
+        .Operation("SoundVolume", &Sound::SoundVolume)
+        .Operation("MusicVolume", &Sound::MusicVolume);
+  }
+
+ protected:
+  void OnCreated() override { Instance = this; }
+  void OnFirstActivated() override { soundInitialize.Invoke(); }
+  void OnDestroyed() override {
+    if (Instance == this) Instance = nullptr;
+  }
+};
+
+}  // namespace game

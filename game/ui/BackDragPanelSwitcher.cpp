@@ -1,0 +1,19 @@
+#include "game/ui/BackDragPanelSwitcher.h"
+
+#include "game/ui/ItemPointerInteract.h"
+
+namespace game {
+
+void BackDragPanelSwitcher::OnFirstActivated() {
+  ItemPointerInteract::OnDragSwitch.Add(this, &BackDragPanelSwitcher::OnDragSwitch);
+}
+
+void BackDragPanelSwitcher::OnDestroyed() {
+  ItemPointerInteract::OnDragSwitch.Remove(this, &BackDragPanelSwitcher::OnDragSwitch);
+}
+
+void BackDragPanelSwitcher::OnDragSwitch(bool dragging) {
+  if (panelImage) panelImage->raycastTarget = dragging;
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/ui/CluePopUp.h"
+
+#include "game/ui/RectPin.h"
+
+namespace game {
+
+namespace {
+// Where a text without a picture sits, relative to the pop-up.
+constexpr engine::Vec3 kTextAlone{0.0f, 0.06f, 0.0f};
+}  // namespace
+
+void CluePopUp::SetPopUp(engine::SpriteRef sprite) {
+  if (sprite.IsSet()) {
+    if (icon) icon->SetSprite(std::move(sprite));
+    return;
+  }
+  if (icon) icon->SetEnabled(false);
+  if (clueText) PinAtWorld(clueText->Object(), Object().LocalToWorld(kTextAlone));
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/data/SpriteRef.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/ui/SelfClosingPopUp.h"
+
+namespace game {
+
+// A short hint over the world: a text, with a picture beside it when the hint has one.
+class CluePopUp : public SelfClosingPopUp {
+ public:
+  engine::Handle<engine::UiText> clueText;
+  engine::Handle<engine::UiImage> icon;
+
+  // Without a sprite the picture goes and the text takes the middle of the pop-up.
+  void SetPopUp(engine::SpriteRef sprite);
+
+  static void Describe(engine::TypeBuilder<CluePopUp>& type) {
+    type.Field("clueText", &CluePopUp::clueText).Field("icon", &CluePopUp::icon);
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/data/TypeRegistry.h"
+#include "game/ui/IconDrag.h"
+
+namespace game {
+
+// A view whose icon can be carried around but drops nowhere: no slot takes it, so nothing changes
+// hands. A tap only writes a line to the debug log.
+class DragItem : public IconDrag {
+ public:
+  // Kept for scene data; nothing reads it.
+  bool isCanDrag = false;
+
+  static void Describe(engine::TypeBuilder<DragItem>& type) {
+    IconDrag::Describe(type);
+    type.Field("isCanDrag", &DragItem::isCanDrag);
+  }
+
+ protected:
+  void OnTap() override;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "game/ui/IconDrag.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/ui/MainCanvas.h"
+
+namespace game {
+
+void IconDrag::OnPointerDown(const engine::PointerEvent& event) {
+  if (IsOtherFinger(event)) return;
+  isDragged = false;
+}
+
+void IconDrag::OnPointerUp(const engine::PointerEvent& event) {
+  if (IsOtherFinger(event) || isDragged) return;
+  OnTap();
+}
+
+void IconDrag::OnBeginDrag(const engine::PointerEvent& event) {
+  if (carrying_) return;
+  carrying_ = true;
+  pointer_ = event.pointerId;
+  if (engine::SceneObject* icon = draggedIcon.Get()) {
+    startPos = icon->WorldPosition();
+    parent = icon->Parent();
+    siblingIndex_ = icon->SiblingIndex();
+    const engine::UiRect* rect = icon->Get<engine::UiRect>();
+    slotAnchoring_ = rect ? std::optional(RectAnchoring::Of(*rect)) : std::nullopt;
+    if (MainCanvas::Instance != nullptr)
+      icon->SetParent(&MainCanvas::Instance->Object(), true);
+    else
+      engine::Log::Error("no MainCanvas in the scene: the icon of '" + Object().Path() +
+                         "' is dragged inside its slot and may show under other windows");
+    PinAtWorld(*icon, startPos);
+  }
+  if (cg) cg->blocksRaycasts = false;
+  isDragged = true;
+  OnCarryingChanged(true);
+}
+
+void IconDrag::OnDrag(const engine::PointerEvent& event) {
+  if (!carrying_ || IsOtherFinger(event)) return;
+  if (engine::SceneObject* icon = draggedIcon.Get()) icon->SetWorldPosition(event.worldPosition);
+}
+
+void IconDrag::OnEndDrag(const engine::PointerEvent& event) {
+  if (!carrying_ || IsOtherFinger(event)) return;
+  PutBack();
+}
+
+void IconDrag::OnDestroyed() {
+  if (carrying_) PutBack();
+}
+
+void IconDrag::PutBack() {
+  carrying_ = false;
+  if (engine::SceneObject* icon = draggedIcon.Get()) {
+    if (engine::SceneObject* slot = parent.Get()) {
+      icon->SetParent(slot, true);
+      icon->SetSiblingIndex(siblingIndex_);
+      if (auto* rect = icon->Get<engine::UiRect>(); rect && slotAnchoring_) slotAnchoring_->ApplyTo(*rect);
+      icon->SetWorldPosition(startPos);
+    } else {
+      GetScene().Destroy(*icon);
+    }
+  }
+  if (cg) cg->blocksRaycasts = true;
+  OnCarryingChanged(false);
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Vec3.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiGroup.h"
+#include "game/ui/InventoryItemUI.h"
+#include "game/ui/RectPin.h"
+
+namespace game {
+
+// A slot view whose icon the player carries with a finger: on a drag the icon leaves the slot for
+// the main canvas, so it shows above every window, follows the finger and goes back into the slot
+// on release. While it travels the view lets presses through, so the release lands on whatever
+// lies under the finger. One finger carries at a time; the others are ignored meanwhile.
+class IconDrag : public engine::Component, public engine::PointerHandler {
+ public:
+  // The part of the view that travels with the finger.
+  engine::Handle<engine::SceneObject> draggedIcon;
+  engine::Handle<InventoryItemUI> itemUI;
+  // The view's group.
+  engine::Handle<engine::UiGroup> cg;
+  // Whether the last press turned into a drag; stays set until the next press.
+  bool isDragged = false;
+  // Where the icon showed, and under what, when the drag began.
+  engine::Vec3 startPos;
+  engine::Handle<engine::SceneObject> parent;
+
+  InventoryItemUI* GetInventoryItemUI() const { return itemUI.Get(); }
+  // Whether this finger carries the icon right now.
+  bool IsCarriedBy(int pointerId) const { return carrying_ && pointer_ == pointerId; }
+
+  unsigned HandledPointerKinds() const override {
+    return engine::kPointerDown | engine::kPointerUp | engine::kBeginDrag | engine::kDrag | engine::kEndDrag;
+  }
+  void OnPointerDown(const engine::PointerEvent& event) override;
+  void OnPointerUp(const engine::PointerEvent& event) override;
+  void OnBeginDrag(const engine::PointerEvent& event) override;
+  void OnDrag(const engine::PointerEvent& event) override;
+  void OnEndDrag(const engine::PointerEvent& event) override;
+
+  template <class T>
+  static void Describe(engine::TypeBuilder<T>& type) {
+    type.Field("draggedIcon", &IconDrag::draggedIcon).Field("itemUI", &IconDrag::itemUI).Field("cg", &IconDrag::cg);
+  }
+
+ protected:
+  // A press released without a drag.
+  virtual void OnTap() = 0;
+  // The icon left its slot (true) or is back (false).
+  virtual void OnCarryingChanged(bool) {}
+  // A drop may rebuild the inventory and take this view with it before the drag ends; the icon
+  // then is still on the canvas and must not stay there.
+  void OnDestroyed() override;
+
+ private:
+  bool IsOtherFinger(const engine::PointerEvent& event) const { return carrying_ && pointer_ != event.pointerId; }
+  void PutBack();
+
+  bool carrying_ = false;
+  int pointer_ = 0;
+  int siblingIndex_ = 0;
+  std::optional<RectAnchoring> slotAnchoring_;
+};
+
+}  // namespace game

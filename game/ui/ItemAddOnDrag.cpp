@@ -1,0 +1,17 @@
+#include "game/ui/ItemAddOnDrag.h"
+
+#include "game/items/ItemContainer.h"
+#include "game/ui/ItemPointerInteract.h"
+
+namespace game {
+
+void ItemAddOnDrag::OnDrop(const engine::PointerEvent& event) {
+  const engine::SceneObject* dragged = event.dragged.Get();
+  const ItemPointerInteract* source = dragged ? dragged->Get<ItemPointerInteract>() : nullptr;
+  // A second finger dragging a slot that another finger carries brings nothing.
+  if (source == nullptr || !source->IsCarriedBy(event.pointerId)) return;
+  InventoryItemUI* putted = source->GetInventoryItemUI();
+  if (itemUI && putted != nullptr) ItemContainer::PutOnSlot(*itemUI, *putted);
+}
+
+}  // namespace game

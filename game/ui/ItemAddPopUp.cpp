@@ -1,0 +1,14 @@
+#include "game/ui/ItemAddPopUp.h"
+
+#include <string>
+
+#include "game/items/ItemData.h"
+
+namespace game {
+
+void ItemAddPopUp::SetPopUp(const InventoryItem& item) {
+  if (icon) icon->SetSprite(item.ItemData ? item.ItemData->Sprite : engine::SpriteRef{});
+  if (countText) countText->SetText(item.Count < 2 ? std::string() : std::to_string(item.Count));
+}
+
+}  // namespace game

@@ -1,0 +1,426 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/engine/data/ContentFixture.h"
+
+namespace content_test {
+namespace {
+
+using engine::Content;
+using engine::SceneObject;
+using engine::Template;
+using engine::Vec3;
+
+using Lines = std::vector<std::string>;
+
+class SceneFolder : public ContentFolder {
+ protected:
+  void WriteSceneFolder();
+};
+
+// A folder that uses every kind of field and reference once. "soup" follows "tea" from a file read
+// after its own, and the scene holds an object named like the template, with the same child, so a
+// copy's inner references have a wrong place to land in.
+void SceneFolder::WriteSceneFolder() {
+  Write("assets.json", R"({"assets": [
+    {"type": "Recipe", "id": "soup", "servings": 4, "title": "Kelp soup", "follows": "tea"},
+    {"type": "Token", "id": "coin", "weight": 3}
+  ]})");
+  Write("drinks.json", R"({"assets": [{"type": "Recipe", "id": "tea", "servings": 1, "title": "Sea tea"}]})");
+  Write("bubble.json", R"({"templates": [
+    {"name": "Bubble", "position": [5, 6],
+     "components": [{"type": "Gadget", "target": "Bubble/Core", "probe": "Bubble/Core:Probe",
+                     "slots": [{"anchor": "Board/Lamp"}],
+                     "onFire": [{"target": "./Core:Gadget", "operation": "Add", "argument": 1}]}],
+     "children": [{"name": "Core",
+                   "components": [{"type": "Probe"}, {"type": "Gadget", "target": "Board", "probe": "Board"}]}]}
+  ]})");
+  Write("scene.json", R"({"objects": [
+    {"name": "Board", "position": [1, 2], "rotation": 90, "scale": [2, 3],
+     "components": [{"type": "Gadget", "count": 7, "target": ".", "probe": "Board:Probe"}, {"type": "Probe"}],
+     "children": [{"name": "Lamp", "components": [{"type": "Probe"}]},
+                  {"name": "Slot", "position": [0, 1, 2], "children": [{"name": "Pin"}]}]},
+    {"name": "Trigger",
+     "components": [{"type": "Gadget", "count": -12, "speed": 2.5, "armed": true, "label": "go",
+                     "offset": [1, 2, 3], "target": "Board/Slot/Pin", "probe": "Board", "recipe": "soup",
+                     "spawn": "Bubble", "icon": "star",
+                     "slots": [{"count": 1, "label": "first", "anchor": "."},
+                               {"count": 2, "label": "second", "anchor": "./Arm"}],
+                     "onFire": [
+                       {"target": "Board:Gadget", "operation": "Add", "argument": 2},
+                       {"target": "Board:Gadget", "operation": "Say", "argument": "hello"},
+                       {"target": "Board/Lamp", "operation": "Hide"},
+                       {"target": "Board:Gadget", "operation": "Ping"},
+                       {"target": "Board:Gadget", "operation": "Aim", "argument": "Board/Slot"},
+                       {"target": "Asleep", "operation": "SetActive", "argument": true},
+                       {"target": "Litter", "operation": "Destroy"},
+                       {"target": "Board:Gadget", "operation": "Add", "argument": 3}]}],
+     "children": [{"name": "Arm"}]},
+    {"name": "Asleep", "shown": false, "components": [{"type": "Probe"}]},
+    {"name": "Litter"},
+    {"name": "Bubble", "children": [{"name": "Core", "components": [{"type": "Probe"}]}]}
+  ]})");
+  AddSprite("star");
+}
+
+class ContentScene : public SceneFolder {
+ protected:
+  void SetUp() override {
+    WriteSceneFolder();
+    ASSERT_TRUE(LoadAndBuild()) << Listing();
+  }
+};
+
+TEST_F(ContentScene, AWellFormedFolderSetsEveryFieldAndPlace) {
+  const Gadget& gadget = On<Gadget>("Trigger");
+  EXPECT_EQ(gadget.count, -12);
+  EXPECT_EQ(gadget.speed, 2.5f);
+  EXPECT_TRUE(gadget.armed);
+  EXPECT_EQ(gadget.label, "go");
+  EXPECT_EQ(gadget.offset, (Vec3{1, 2, 3}));
+  ASSERT_EQ(gadget.slots.size(), 2u);
+  EXPECT_EQ(gadget.slots[0].count, 1);
+  EXPECT_EQ(gadget.slots[1].label, "second");
+
+  const SceneObject& board = At("Board");
+  EXPECT_EQ(board.LocalPosition(), (Vec3{1, 2, 0}));
+  EXPECT_EQ(board.LocalRotation(), 90.0f);
+  EXPECT_EQ(board.LocalScale(), (Vec3{2, 3, 1}));
+  EXPECT_EQ(At("Board/Slot").LocalPosition(), (Vec3{0, 1, 2}));
+  EXPECT_TRUE(board.IsShown());
+  EXPECT_FALSE(At("Asleep").IsShown());
+
+  const auto* soup = dynamic_cast<const Recipe*>(content_->FindAsset("soup"));
+  ASSERT_NE(soup, nullptr);
+  EXPECT_EQ(soup->servings, 4);
+  EXPECT_EQ(soup->title, "Kelp soup");
+}
+
+TEST_F(ContentScene, ReferencesResolveToObjectsComponentsAssetsTemplatesAndSprites) {
+  const Gadget& trigger = On<Gadget>("Trigger");
+  EXPECT_EQ(trigger.target.Get(), &At("Board/Slot/Pin"));
+  // Board's first component is a Gadget: a bare path takes the first one of the field's type.
+  EXPECT_EQ(trigger.probe.Get(), &On<Probe>("Board"));
+  EXPECT_EQ(trigger.slots[0].anchor.Get(), &At("Trigger"));
+  EXPECT_EQ(trigger.slots[1].anchor.Get(), &At("Trigger/Arm"));
+  EXPECT_EQ(trigger.recipe, content_->FindAsset("soup"));
+  ASSERT_NE(trigger.recipe, nullptr);
+  EXPECT_EQ(trigger.recipe->follows, content_->FindAsset("tea"));
+  EXPECT_TRUE(trigger.spawn.IsSet());
+  EXPECT_EQ(trigger.spawn.Name(), "Bubble");
+  EXPECT_EQ(trigger.icon.id, "star");
+  EXPECT_TRUE(std::filesystem::exists(content_->SpriteFile("star")));
+
+  const Gadget& board = On<Gadget>("Board");
+  EXPECT_EQ(board.target.Get(), &At("Board"));
+  EXPECT_EQ(board.probe.Get(), &On<Probe>("Board"));
+}
+
+TEST_F(ContentScene, EveryComponentIsCreatedBeforeAnyFirstActivationAndTheFirstActivationsRunAtLoad) {
+  // No Tick has run: the first activations came from the load itself. The hidden object's probe
+  // is created but waits for its first showing; the template's test build runs nothing.
+  EXPECT_EQ(Journal(), (Lines{"Board:Gadget created", "Board:Probe created", "Board/Lamp:Probe created",
+                              "Trigger:Gadget created", "Asleep:Probe created", "Bubble/Core:Probe created",
+                              "Board:Gadget shown", "Board:Probe shown", "Board/Lamp:Probe shown",
+                              "Trigger:Gadget shown", "Bubble/Core:Probe shown", "Board:Gadget first",
+                              "Board:Probe first", "Board/Lamp:Probe first", "Trigger:Gadget first",
+                              "Bubble/Core:Probe first"}));
+  EXPECT_EQ(On<Gadget>("Trigger").targetWhenCreated, &At("Board/Slot/Pin"));
+  EXPECT_EQ(On<Gadget>("Board").targetWhenCreated, &At("Board"));
+}
+
+TEST_F(ContentScene, AnActionListRunsItsBoundOperationsInOrderWithTheirFixedArguments) {
+  Journal().clear();
+  On<Gadget>("Trigger").onFire.Invoke();
+  EXPECT_EQ(Journal(), (Lines{"Board:Gadget Add 2", "Board:Gadget Say hello", "Board/Lamp:Probe hidden",
+                              "Board:Gadget Ping", "Board:Gadget Aim Board/Slot", "Asleep:Probe shown",
+                              "Board:Gadget Add 3"}));
+  EXPECT_FALSE(At("Board/Lamp").IsShown());
+  EXPECT_TRUE(At("Asleep").IsShown());
+  EXPECT_EQ(scene_.FindByPath("Litter"), nullptr);
+  EXPECT_EQ(On<Gadget>("Board").count, 12);
+
+  // The arguments are bound once and stay for every later invoke; the destroyed target is passed
+  // over.
+  Journal().clear();
+  On<Gadget>("Trigger").onFire.Invoke();
+  EXPECT_EQ(Journal(), (Lines{"Board:Gadget Add 2", "Board:Gadget Say hello", "Board:Gadget Ping",
+                              "Board:Gadget Aim Board/Slot", "Board:Gadget Add 3"}));
+  EXPECT_EQ(On<Gadget>("Board").count, 17);
+}
+
+using ContentTemplate = ContentScene;
+
+TEST_F(ContentTemplate, EachCopyIsNamedAsACloneAndItsInnerReferencesPointIntoThatCopy) {
+  const Template& bubble = On<Gadget>("Trigger").spawn;
+  SceneObject* first = bubble.Instantiate(scene_, {});
+  SceneObject* second = bubble.Instantiate(scene_, {});
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  for (SceneObject* copy : {first, second}) {
+    SCOPED_TRACE(copy == first ? "first copy" : "second copy");
+    EXPECT_EQ(copy->Name(), "Bubble(Clone)");
+    SceneObject* core = copy->Find("Core");
+    ASSERT_NE(core, nullptr);
+    const Gadget& root = On<Gadget>(*copy);
+    EXPECT_EQ(root.target.Get(), core);
+    EXPECT_EQ(root.probe.Get(), &On<Probe>(*core));
+    // Paths the copy does not hold lead into the scene.
+    EXPECT_EQ(root.slots[0].anchor.Get(), &At("Board/Lamp"));
+    EXPECT_EQ(On<Gadget>(*core).target.Get(), &At("Board"));
+    EXPECT_EQ(On<Gadget>(*core).probe.Get(), &On<Probe>("Board"));
+  }
+  EXPECT_NE(On<Gadget>(*first).target.Get(), On<Gadget>(*second).target.Get());
+}
+
+TEST_F(ContentTemplate, TwoCopiesAreIndependentOfEachOtherAndOfTheTemplate) {
+  const Template& bubble = On<Gadget>("Trigger").spawn;
+  SceneObject* first = bubble.Instantiate(scene_, {});
+  SceneObject* second = bubble.Instantiate(scene_, {});
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+
+  // The copy's action list was bound to the copy's own child.
+  On<Gadget>(*first).onFire.Invoke();
+  EXPECT_EQ(On<Gadget>(*first->Find("Core")).count, 1);
+  EXPECT_EQ(On<Gadget>(*second->Find("Core")).count, 0);
+
+  On<Gadget>(*first).count = 99;
+  first->Find("Core")->Hide();
+  EXPECT_EQ(On<Gadget>(*second).count, 0);
+  EXPECT_TRUE(second->Find("Core")->IsActiveInScene());
+
+  SceneObject* third = bubble.Instantiate(scene_, {});
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(On<Gadget>(*third).count, 0);
+  EXPECT_EQ(On<Gadget>(*third->Find("Core")).count, 0);
+  EXPECT_TRUE(third->Find("Core")->IsShown());
+}
+
+TEST_F(ContentTemplate, ACopyAtAWorldPositionIsATopLevelObjectStandingThere) {
+  SceneObject* copy = On<Gadget>("Trigger").spawn.Instantiate(scene_, {3, 4, 0}, 30.0f);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Parent(), nullptr);
+  EXPECT_EQ(&scene_.Root(scene_.RootCount() - 1), copy);
+  EXPECT_EQ(copy->WorldPosition(), (Vec3{3, 4, 0}));
+  EXPECT_EQ(copy->WorldRotation(), 30.0f);
+}
+
+TEST_F(ContentTemplate, ACopyUnderAParentBecomesItsLastChildAtTheAuthoredPlace) {
+  SceneObject& board = At("Board");
+  SceneObject* copy = On<Gadget>("Trigger").spawn.Instantiate(board);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(board.ChildCount(), 3u);
+  EXPECT_EQ(&board.Child(2), copy);
+  EXPECT_EQ(copy->Path(), "Board/Bubble(Clone)");
+  EXPECT_EQ(copy->LocalPosition(), (Vec3{5, 6, 0}));
+  // Below a parent the template's own name still leads into the copy.
+  EXPECT_EQ(On<Gadget>(*copy).target.Get(), copy->Find("Core"));
+}
+
+TEST_F(ContentTemplate, ACopyIsCreatedAndShownAtOnceAndFirstActivatedInTheNextFrame) {
+  Journal().clear();
+  SceneObject* copy = On<Gadget>("Trigger").spawn.Instantiate(scene_, {});
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(Journal(), (Lines{"Bubble(Clone):Gadget created", "Bubble(Clone)/Core:Probe created",
+                              "Bubble(Clone)/Core:Gadget created", "Bubble(Clone):Gadget shown",
+                              "Bubble(Clone)/Core:Probe shown", "Bubble(Clone)/Core:Gadget shown"}));
+  EXPECT_EQ(On<Gadget>(*copy).targetWhenCreated, copy->Find("Core"));
+
+  Journal().clear();
+  scene_.Tick(0.1f);
+  EXPECT_EQ(Journal(), (Lines{"Bubble(Clone):Gadget first", "Bubble(Clone)/Core:Probe first",
+                              "Bubble(Clone)/Core:Gadget first"}));
+}
+
+// One faulty file added to the well-formed folder, and the single fault it must produce. The file
+// is named "<name>.json"; names of duplicates sort after the base files, so theirs is the second.
+struct FaultCase {
+  std::string name;
+  std::string json;
+  std::string objectPath;
+  std::string field;
+  std::vector<std::string> words;
+};
+
+void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
+
+FaultCase Fault(std::string name, std::string json, std::string objectPath, std::string field,
+                std::vector<std::string> words) {
+  return {std::move(name), std::move(json), std::move(objectPath), std::move(field), std::move(words)};
+}
+
+// A fault among the fields of a Gadget on the top-level object "A".
+FaultCase InGadget(std::string name, const std::string& fields, const std::string& field,
+                   std::vector<std::string> words) {
+  return Fault(std::move(name),
+               R"({"objects": [{"name": "A", "components": [{"type": "Gadget", )" + fields + "}]}]}", "A",
+               "Gadget." + field, std::move(words));
+}
+
+const std::vector<FaultCase> kFaults = {
+    Fault("unknown_component", R"({"objects": [{"name": "A", "components": [{"type": "Gizmo"}]}]})", "A",
+          "Gizmo", {"unknown component type \"Gizmo\""}),
+    InGadget("unknown_field", R"("cuont": 1)", "cuont",
+             {"unknown field \"cuont\"",
+              "count, speed, armed, label, offset, target, probe, spawn, onFire, icon, slots, recipe"}),
+    InGadget("int_given_text", R"("count": "three")", "count", {"expected an integer", "\"three\""}),
+    InGadget("float_given_text", R"("speed": "fast")", "speed", {"expected a number", "\"fast\""}),
+    InGadget("bool_given_number", R"("armed": 1)", "armed", {"expected true or false", "number 1"}),
+    InGadget("text_given_list", R"("label": [])", "label", {"expected a text"}),
+    InGadget("vector_not_a_list", R"("slots": {"count": 1})", "slots", {"expected a list", "object"}),
+    InGadget("point_of_one_number", R"("offset": [1])", "offset", {"expected [x, y] or [x, y, z]"}),
+    InGadget("integer_above_range", R"("count": 3000000000)", "count",
+             {"3000000000", "out of the 32-bit range"}),
+    InGadget("integer_below_range", R"("count": -3000000000)", "count",
+             {"-3000000000", "out of the 32-bit range"}),
+    // Above the signed 64-bit range: the reader must not wrap it around into a small number.
+    InGadget("integer_far_above_range", R"("count": 18446744073709551615)", "count",
+             {"18446744073709551615", "out of the 32-bit range"}),
+    InGadget("record_unknown_field", R"("slots": [{"count": 1}, {"cuont": 2}])", "slots[1].cuont",
+             {"unknown field \"cuont\"", "count, label, anchor"}),
+    InGadget("object_path_unresolved", R"("target": "Board/Missing")", "target",
+             {"no object at path \"Board/Missing\""}),
+    InGadget("record_path_unresolved", R"("slots": [{}, {"anchor": "Nowhere"}])", "slots[1].anchor",
+             {"no object at path \"Nowhere\""}),
+    InGadget("component_absent", R"("probe": "Board/Slot")", "probe",
+             {"object \"Board/Slot\" has no component"}),
+    InGadget("component_of_another_type", R"("probe": "Board:Gadget")", "probe",
+             {"has no component Gadget that fits"}),
+    InGadget("component_type_unknown", R"("probe": "Board:Gizmo")", "probe",
+             {"unknown component type \"Gizmo\" in \"Board:Gizmo\""}),
+    InGadget("asset_unknown", R"("recipe": "chowder")", "recipe", {"no asset with id \"chowder\""}),
+    InGadget("asset_of_another_kind", R"("recipe": "coin")", "recipe",
+             {"asset \"coin\" is not of the kind this field takes"}),
+    InGadget("template_missing", R"("spawn": "Balloon")", "spawn", {"no template named \"Balloon\""}),
+    InGadget("sprite_missing", R"("icon": "moon")", "icon", {"no sprite \"moon\""}),
+    InGadget("action_unknown_operation",
+             R"("onFire": [{"target": "Board:Gadget", "operation": "Ping"},
+                           {"target": "Board:Gadget", "operation": "Explode"}])",
+             "onFire[1]", {"Gadget has no operation \"Explode\""}),
+    InGadget("action_unknown_object_operation", R"("onFire": [{"target": "Board", "operation": "Explode"}])",
+             "onFire[0]", {"objects have no operation \"Explode\"", "Show, Hide, SetActive, Destroy"}),
+    InGadget("action_argument_of_wrong_type",
+             R"("onFire": [{"target": "Board:Gadget", "operation": "Add", "argument": "two"}])", "onFire[0]",
+             {"\"two\"", "does not fit"}),
+    InGadget("action_argument_out_of_range",
+             R"("onFire": [{"target": "Board:Gadget", "operation": "Add", "argument": 5000000000}])",
+             "onFire[0]", {"5000000000", "does not fit"}),
+    InGadget("action_argument_missing", R"("onFire": [{"target": "Board:Gadget", "operation": "Say"}])",
+             "onFire[0]", {"needs an argument"}),
+    InGadget("action_argument_unexpected",
+             R"("onFire": [{"target": "Board:Gadget", "operation": "Ping", "argument": 1}])", "onFire[0]",
+             {"takes no argument"}),
+    InGadget("action_target_unresolved", R"("onFire": [{"target": "Nowhere:Gadget", "operation": "Ping"}])",
+             "onFire[0]", {"no object at path \"Nowhere\""}),
+    Fault("fault_in_a_child",
+          R"({"objects": [{"name": "A", "children": [{"name": "B",
+                            "components": [{"type": "Gadget", "armed": "yes"}]}]}]})",
+          "A/B", "Gadget.armed", {"expected true or false"}),
+    Fault("object_unknown_key", R"({"objects": [{"name": "A", "postion": [1, 2]}]})", "A", "postion",
+          {"unknown key \"postion\"", "position"}),
+    Fault("object_without_name", R"({"objects": [{"components": []}]})", "", "",
+          {"an object needs a \"name\" text"}),
+    Fault("objects_not_a_list", R"({"objects": {"name": "A"}})", "", "objects", {"expected a list"}),
+    Fault("asset_field_of_wrong_type",
+          R"({"assets": [{"type": "Recipe", "id": "stew", "servings": "many"}]})", "stew", "Recipe.servings",
+          {"expected an integer"}),
+    Fault("asset_reference_unresolved",
+          R"({"assets": [{"type": "Recipe", "id": "broth", "follows": "nothing"}]})", "broth",
+          "Recipe.follows", {"no asset with id \"nothing\""}),
+    Fault("asset_type_unknown", R"({"assets": [{"type": "Gizmo", "id": "gizmo"}]})", "gizmo", "",
+          {"unknown asset type \"Gizmo\""}),
+    Fault("duplicate_asset_id", R"({"assets": [{"type": "Recipe", "id": "soup"}]})", "soup", "",
+          {"a second asset with id \"soup\""}),
+    Fault("duplicate_template_name", R"({"templates": [{"name": "Bubble"}]})", "Bubble", "",
+          {"a second template named \"Bubble\""}),
+    Fault("syntax_error", "{\n  \"objects\": [\n    {\"name\": \"A\",, }\n  ]\n}", "", "",
+          {"line 3", "not valid JSON"}),
+    Fault("unknown_section", R"({"prefabs": []})", "", "prefabs", {"unknown section"}),
+    Fault("fault_in_a_template",
+          R"({"templates": [{"name": "Broken", "children": [{"name": "Inner",
+                        "components": [{"type": "Gadget", "target": "Broken/Missing"}]}]}]})",
+          "Broken/Inner", "Gadget.target", {"no object at path \"Broken/Missing\""}),
+};
+
+std::string FileOf(const FaultCase& fault) { return fault.name + ".json"; }
+
+void ExpectReported(const engine::LoadError& error, const FaultCase& fault) {
+  EXPECT_EQ(error.where.file, FileOf(fault));
+  EXPECT_EQ(error.where.objectPath, fault.objectPath);
+  EXPECT_EQ(error.where.field, fault.field);
+  for (const std::string& word : fault.words)
+    EXPECT_NE(error.message.find(word), std::string::npos)
+        << "\"" << word << "\" missing from: " << error.message;
+}
+
+class ContentFault : public SceneFolder, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(ContentFault, IsReportedAloneWithItsFileObjectPathAndField) {
+  WriteSceneFolder();
+  Write(FileOf(GetParam()), GetParam().json);
+  EXPECT_FALSE(LoadAndBuild());
+  ASSERT_EQ(errors_.size(), 1u) << Listing();
+  ExpectReported(errors_[0], GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, ContentFault, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+using ContentFaults = SceneFolder;
+
+TEST_F(ContentFaults, EveryFaultOfAFolderIsReportedInTheSameLoad) {
+  WriteSceneFolder();
+  for (const FaultCase& fault : kFaults) Write(FileOf(fault), fault.json);
+  EXPECT_FALSE(LoadAndBuild());
+  EXPECT_EQ(errors_.size(), kFaults.size()) << Listing();
+  for (const FaultCase& fault : kFaults) {
+    SCOPED_TRACE(fault.name);
+    const engine::LoadError* found = nullptr;
+    for (const auto& error : errors_)
+      if (error.where.file == FileOf(fault)) found = &error;
+    ASSERT_NE(found, nullptr) << Listing();
+    ExpectReported(*found, fault);
+  }
+}
+
+TEST_F(ContentFaults, AFaultySceneRunsNoLifecycleAtAll) {
+  WriteSceneFolder();
+  Write("fault.json",
+        R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "target": "Nowhere"}]}]})");
+  Load();
+  ASSERT_TRUE(errors_.empty()) << Listing();
+  EXPECT_FALSE(Build());
+  EXPECT_EQ(Journal(), Lines{});
+}
+
+TEST_F(ContentFaults, AFaultInsideATemplateIsFoundWhenTheSceneIsBuiltAndNamesTheTemplatesFile) {
+  WriteSceneFolder();
+  Write("broken.json", R"({"templates": [{"name": "Broken", "children": [{"name": "Inner",
+      "components": [{"type": "Gadget", "count": "x", "target": "Broken/Missing"}]}]}]})");
+  Load();
+  ASSERT_TRUE(errors_.empty()) << Listing();
+  EXPECT_FALSE(Build());
+  ASSERT_EQ(errors_.size(), 2u) << Listing();
+  for (const auto& error : errors_) {
+    EXPECT_EQ(error.where.file, "broken.json");
+    EXPECT_EQ(error.where.objectPath, "Broken/Inner");
+  }
+  EXPECT_EQ(errors_[0].where.field, "Gadget.count");
+  EXPECT_EQ(errors_[1].where.field, "Gadget.target");
+  EXPECT_EQ(Journal(), Lines{});
+}
+
+TEST_F(ContentFaults, AMissingFolderIsReportedByItsPath) {
+  content_ = Content::Load(dir_.Path() / "absent", registry_, errors_);
+  ASSERT_EQ(errors_.size(), 1u) << Listing();
+  EXPECT_EQ(errors_[0].where.file, (dir_.Path() / "absent").string());
+  EXPECT_NE(errors_[0].message.find("does not exist"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace content_test
