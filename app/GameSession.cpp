@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "engine/physics/Physics2D.h"
 #include "game/ContentRules.h"
 #include "game/GameTypes.h"
 #include "game/items/Inventory.h"
@@ -25,6 +26,7 @@ bool GameSession::Build() {
   faults_.insert(faults_.end(), rules.begin(), rules.end());
   if (!built || !faults_.empty()) return false;
   ui_ = &engine::UiSystem::Install(*scene);
+  engine::Physics2D::Install(*scene);
   engine::Content::StartScene(*scene);
   scene_ = std::move(scene);
   return true;

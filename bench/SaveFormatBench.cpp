@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "bench/ChestWorld.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 

@@ -20,7 +20,10 @@ std::unique_ptr<engine::PrefsStore> OpenStore(StoreKind kind, const TempDir& dir
   return engine::SqlitePrefsStore::Open(dir.Path());
 }
 
-void ItemAdd(benchmark::State& state, StoreKind kind) {
+// Runs `change` once per iteration on a saved chest on the given store, handing it the chest's
+// first stack.
+template <class Change>
+void RunOnChest(benchmark::State& state, StoreKind kind, Change change) {
   TempDir dir;
   std::unique_ptr<engine::PrefsStore> store = OpenStore(kind, dir);
   if (store == nullptr) {
@@ -29,30 +32,26 @@ void ItemAdd(benchmark::State& state, StoreKind kind) {
   }
   ChestWorld world(*store);
   game::InventoryItem& stack = *world.Chest().items.front();
-  for (auto _ : state) {
+  for (auto _ : state) change(world.Chest(), stack);
+}
+
+void ItemAdd(benchmark::State& state, StoreKind kind) {
+  RunOnChest(state, kind, [](game::ItemContainer& chest, game::InventoryItem& stack) {
     // Set back in place, unsaved: the add below writes the whole list anyway, and the list keeps
     // the same length from one iteration to the next.
     if (stack.Count == kMaxStack) stack.Count = kStartCount;
-    world.Chest().ItemAdd(stack.ItemData, 1);
-  }
+    chest.ItemAdd(stack.ItemData, 1);
+  });
 }
 BENCHMARK_CAPTURE(ItemAdd, file, StoreKind::File)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ItemAdd, memory, StoreKind::Memory)->Unit(benchmark::kMicrosecond);
 
 void ItemTake(benchmark::State& state, StoreKind kind) {
-  TempDir dir;
-  std::unique_ptr<engine::PrefsStore> store = OpenStore(kind, dir);
-  if (store == nullptr) {
-    state.SkipWithError("the file store did not open");
-    return;
-  }
-  ChestWorld world(*store);
-  game::InventoryItem& stack = *world.Chest().items.front();
-  for (auto _ : state) {
+  RunOnChest(state, kind, [](game::ItemContainer& chest, game::InventoryItem& stack) {
     // Never lets the stack run out: an emptied slot would shorten the list and change the work.
     if (stack.Count == 1) stack.Count = kStartCount;
-    world.Chest().ItemTake(stack.ItemData, 1);
-  }
+    chest.ItemTake(stack.ItemData, 1);
+  });
 }
 BENCHMARK_CAPTURE(ItemTake, file, StoreKind::File)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ItemTake, memory, StoreKind::Memory)->Unit(benchmark::kMicrosecond);

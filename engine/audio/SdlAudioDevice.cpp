@@ -48,7 +48,8 @@ SdlAudioDevice::~SdlAudioDevice() {
 int SdlAudioDevice::OpenChannel() {
   if (!freeChannels_.empty()) return freeChannels_.extract(freeChannels_.begin()).value();
   const int channel = nextChannel_++;
-  if (open_ && channel >= mixerChannels_) mixerChannels_ = Mix_AllocateChannels(std::max(2 * mixerChannels_, channel + 1));
+  if (open_ && channel >= mixerChannels_)
+    mixerChannels_ = Mix_AllocateChannels(std::max(2 * mixerChannels_, channel + 1));
   return channel;
 }
 

@@ -114,6 +114,7 @@ void Scene::Tick(float dt) {
   ++frame_;
   time_ += dt;
   deltaTime_ = dt;
+  GetPlatform().input.BeginFrame();
   for (auto& stage : inputStages_) stage();
 
   fixedAccumulator_ += dt;

@@ -54,6 +54,10 @@ class SceneObject : public Tracked {
   // mappings include it; the world setters place the object so that it shows there, pose
   // included. At rest it is no offset, no rotation and scale 1.
   void SetAnimationPose(Vec3 offset, float rotation, Vec3 scale);
+  // Turned half a turn about the vertical axis: a 2D picture seen from behind, mirrored across
+  // its vertical line. Characters face the other way like this.
+  bool IsTurnedAround() const { return turnedAround_; }
+  void SetTurnedAround(bool turned) { turnedAround_ = turned; }
 
   // --- Hierarchy -----------------------------------------------------------------------------
   SceneObject* Parent() const { return parent_; }
@@ -113,7 +117,8 @@ class SceneObject : public Tracked {
   Vec3 ShownPosition() const { return localPosition_ + poseOffset_; }
   float ShownRotation() const { return localRotation_ + poseRotation_; }
   Vec3 ShownScale() const {
-    return {localScale_.x * poseScale_.x, localScale_.y * poseScale_.y, localScale_.z * poseScale_.z};
+    return {localScale_.x * poseScale_.x * (turnedAround_ ? -1.0f : 1.0f), localScale_.y * poseScale_.y,
+            localScale_.z * poseScale_.z};
   }
 
   Scene* scene_;
@@ -123,6 +128,7 @@ class SceneObject : public Tracked {
   std::vector<std::unique_ptr<Component>> components_;
   bool shown_ = true;
   bool activeInScene_ = false;
+  bool turnedAround_ = false;
   Vec3 localPosition_;
   float localRotation_ = 0.0f;
   Vec3 localScale_{1.0f, 1.0f, 1.0f};

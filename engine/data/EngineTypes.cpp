@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/AudioChannel.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteView.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +17,9 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
   registry.AddComponent<Camera>("Camera");
+  registry.AddComponent<BoxCollider2D>("BoxCollider2D");
+  registry.AddComponent<CircleCollider2D>("CircleCollider2D");
+  registry.AddComponent<PolygonCollider2D>("PolygonCollider2D");
   registry.AddComponent<SpriteView>("SpriteView");
   registry.AddComponent<Canvas>("Canvas");
   registry.AddComponent<UiRect>("UiRect");

@@ -28,6 +28,7 @@ float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 struct ScreenBox {
   Vec2 centre;
   float w, h, rotation;
+  bool mirrored;
 };
 
 ScreenBox Project(const SceneObject& object, const Box& box, const Camera& camera) {
@@ -35,8 +36,14 @@ ScreenBox Project(const SceneObject& object, const Box& box, const Camera& camer
   const Vec3 right = object.LocalToWorld({box.x + box.w, box.y + box.h * 0.5f, 0.0f});
   const Vec3 top = object.LocalToWorld({box.x + box.w * 0.5f, box.y + box.h, 0.0f});
   const float ppu = camera.PixelsPerUnit();
-  return {camera.WorldToScreen(centre), 2.0f * Length(right - centre) * ppu, 2.0f * Length(top - centre) * ppu,
-          object.WorldRotation()};
+  const Vec3 across = right - centre;
+  const Vec3 up = top - centre;
+  // An odd number of turned-around parents shows the box from behind.
+  const bool mirrored = across.x * up.y - across.y * up.x < 0.0f;
+  // Seen from behind, the box's own right points left; its angle is measured from there.
+  const Vec3 facing = mirrored ? centre - right : across;
+  return {camera.WorldToScreen(centre), 2.0f * Length(across) * ppu, 2.0f * Length(up) * ppu,
+          std::atan2(facing.y, facing.x) * 180.0f / 3.14159265f, mirrored};
 }
 
 class UiPainter {
@@ -71,6 +78,7 @@ class UiPainter {
     draw.w = box.w;
     draw.h = box.h;
     draw.rotation = box.rotation;
+    draw.flipX = box.mirrored;
     draw.color = color;
     draw.fillAmount = image.fillAmount;
     renderer_.DrawSprite(draw);
@@ -121,7 +129,7 @@ void PaintSprites(Scene& scene, Renderer& renderer, const Camera& camera) {
     draw.h = screen.h;
     draw.rotation = screen.rotation;
     draw.color = view->color;
-    draw.flipX = view->flipX;
+    draw.flipX = view->flipX != screen.mirrored;
     renderer.DrawSprite(draw);
   }
 }

@@ -50,6 +50,13 @@ int RasterWidth(float drawWidth, float drawHeight, int naturalWidth, int natural
 SDL_Surface* Decode(const std::string& bytes, bool svg, int width) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) return nullptr;
+  // SDL_image leaks a little of every SVG it parses but cannot size; a file that is no SVG at all
+  // need not get that far.
+  if (svg && IMG_isSVG(stream) == 0) {
+    SDL_RWclose(stream);
+    IMG_SetError("it holds no <svg> element");
+    return nullptr;
+  }
   SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(stream, width, 0) : IMG_Load_RW(stream, 0);
   SDL_RWclose(stream);
   return surface;

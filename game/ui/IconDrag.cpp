@@ -31,6 +31,7 @@ void IconDrag::OnBeginDrag(const engine::PointerEvent& event) {
     else
       engine::Log::Error("no MainCanvas in the scene: the icon of '" + Object().Path() +
                          "' is dragged inside its slot and may show under other windows");
+    // Stretched over the slot, the icon would stretch over the whole canvas.
     PinAtWorld(*icon, startPos);
   }
   if (cg) cg->blocksRaycasts = false;

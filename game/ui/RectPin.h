@@ -6,8 +6,9 @@
 
 namespace game {
 
-// Layout re-places every element that has a rect from the rect's anchors on each frame, so an
-// element moved by hand springs back unless its rect is anchored where it was put.
+// Layout places every element that has a rect from the rect's anchors on each frame. A move made
+// by code sticks only once the element has been laid out, and stretched anchors give an element
+// the size of whatever parent it is under; pinning keeps it where and as large as code puts it.
 struct RectAnchoring {
   engine::Vec2 anchorMin;
   engine::Vec2 anchorMax;
@@ -19,7 +20,7 @@ struct RectAnchoring {
 };
 
 // Shows the element at a world point and, when it has a rect, anchors the rect to that point of
-// its parent at the size it shows now, so that layout keeps it there.
+// its parent at the size it shows now.
 void PinAtWorld(engine::SceneObject& element, engine::Vec3 world);
 
 }  // namespace game

@@ -22,6 +22,18 @@ const double E5 = NoteHz(76);
 const double G5 = NoteHz(79);
 const double C6 = NoteHz(84);
 
+Curve Steady(double frequency) {
+  return [frequency](double) { return frequency; };
+}
+
+Curve Sliding(double from, double to, double seconds) {
+  return [=](double t) { return Glide(from, to, t, seconds); };
+}
+
+Curve Hit(double attack, double decay) {
+  return [=](double t) { return AttackDecay(t, attack, decay); };
+}
+
 Signal Shaped(Signal signal, const Curve& gain) {
   Shape(signal, gain);
   return signal;
@@ -55,8 +67,7 @@ Signal Repeated(const Signal& sound, std::initializer_list<double> offsets) {
 Signal Tap(Noise&) { return Struck(Wave::Sine, 0.034, 1200, 0.004, 0.030); }
 
 Signal Chop(Noise& noise) {
-  Signal out = Shaped(Burst(noise, 0.08, Kind::BandPass, 900, 2.0),
-                      [](double t) { return AttackDecay(t, 0.002, 0.078); });
+  Signal out = Shaped(Burst(noise, 0.08, Kind::BandPass, 900, 2.0), Hit(0.002, 0.078));
   MixInto(out, Normalised(Struck(Wave::Sine, 0.06, 140, 0.002, 0.058)), 0.0, 0.8);
   return out;
 }
@@ -74,14 +85,12 @@ Signal Mine(Noise& noise) {
 
 Signal Dig(Noise& noise) {
   // A resonant corner gives the noise a pitch, which sinks as the corner falls.
-  Signal scrape = Filtered(
-      noise.Render(0.15), Kind::LowPass, [](double t) { return Glide(500, 260, t, 0.15); }, 2.5);
-  return Shaped(std::move(scrape), [](double t) { return AttackDecay(t, 0.015, 0.2); });
+  Signal scrape = Filtered(noise.Render(0.15), Kind::LowPass, Sliding(500, 260, 0.15), 2.5);
+  return Shaped(std::move(scrape), Hit(0.015, 0.2));
 }
 
 Signal Reel(Noise&) {
-  Signal sweep = Held(
-      Wave::Sine, 0.12, [](double t) { return Glide(500, 900, t, 0.12); }, 0.005, 0.02);
+  Signal sweep = Held(Wave::Sine, 0.12, Sliding(500, 900, 0.12), 0.005, 0.02);
   return Shaped(std::move(sweep),
                 [](double t) { return 0.65 + 0.35 * std::cos(2.0 * std::numbers::pi * 25.0 * t); });
 }
@@ -96,16 +105,12 @@ Signal NodeDone(Noise&) {
 Signal Pick(Noise& noise) {
   Signal out;
   for (double at : {0.0, 0.09})
-    MixInto(out,
-            Shaped(Burst(noise, 0.05, Kind::HighPass, 2500, kFlatQ),
-                   [](double t) { return AttackDecay(t, 0.002, 0.048); }),
-            at);
+    MixInto(out, Shaped(Burst(noise, 0.05, Kind::HighPass, 2500, kFlatQ), Hit(0.002, 0.048)), at);
   return out;
 }
 
 Signal ChestOpen(Noise&) {
-  Signal creak = Held(
-      Wave::Saw, 0.15, [](double t) { return Glide(220, 150, t, 0.15); }, 0.01, 0.03);
+  Signal creak = Held(Wave::Saw, 0.15, Sliding(220, 150, 0.15), 0.01, 0.03);
   Signal out = Normalised(Filtered(std::move(creak), Kind::LowPass, 1000, kFlatQ));
   double at = 0.15;
   for (double frequency : {1320.0, 1650.0, 1980.0}) {
@@ -115,16 +120,12 @@ Signal ChestOpen(Noise&) {
   return out;
 }
 
-Signal WindowOpen(Noise&) {
-  return Held(
-      Wave::Sine, 0.07, [](double t) { return Glide(500, 800, t, 0.07); }, 0.01, 0.02);
-}
+Signal WindowOpen(Noise&) { return Held(Wave::Sine, 0.07, Sliding(500, 800, 0.07), 0.01, 0.02); }
 
 Signal Eat(Noise& noise) {
   Signal out;
   for (double at : {0.0, 0.09, 0.18}) {
-    Signal crunch = Shaped(Burst(noise, 0.045, Kind::BandPass, 1400, 1.5),
-                           [](double t) { return AttackDecay(t, 0.002, 0.043); });
+    Signal crunch = Shaped(Burst(noise, 0.045, Kind::BandPass, 1400, 1.5), Hit(0.002, 0.043));
     MixInto(crunch, Normalised(Struck(Wave::Sine, 0.045, 200, 0.002, 0.043)), 0.0, 0.6);
     MixInto(out, crunch, at);
   }
@@ -163,12 +164,9 @@ Signal Reward(Noise&) {
 
 Signal Fanfare(Noise&) {
   constexpr double kDuty = 0.25;
-  Signal out = Held(
-      Wave::Square, 0.11, [](double) { return C5; }, 0.005, 0.02, kDuty);
-  MixInto(out,
-          Held(
-              Wave::Square, 0.11, [](double) { return G5; }, 0.005, 0.02, kDuty),
-          0.11);
+  Signal out;
+  for (auto [frequency, at] : {std::pair{C5, 0.0}, std::pair{G5, 0.11}})
+    MixInto(out, Held(Wave::Square, 0.11, Steady(frequency), 0.005, 0.02, kDuty), at);
   const auto vibrato = [](double t) {
     return C6 * (1.0 + 0.015 * std::sin(2.0 * std::numbers::pi * 6.0 * t));
   };
@@ -178,11 +176,7 @@ Signal Fanfare(Noise&) {
 
 Signal GuestBell(Noise&) { return Repeated(Bell(880, -10, 0.5), {0.0, 0.15}); }
 
-Signal HintBuzz(Noise&) {
-  return Repeated(Held(
-                      Wave::Square, 0.06, [](double) { return 220.0; }, 0.003, 0.005),
-                  {0.0, 0.11});
-}
+Signal HintBuzz(Noise&) { return Repeated(Held(Wave::Square, 0.06, Steady(220), 0.003, 0.005), {0.0, 0.11}); }
 
 Signal Boost(Noise&) {
   const auto rising = [](double t) {
@@ -192,8 +186,7 @@ Signal Boost(Noise&) {
 }
 
 Signal Trash(Noise& noise) {
-  Signal whoosh = Filtered(
-      noise.Render(0.15), Kind::BandPass, [](double t) { return Glide(2000, 300, t, 0.15); }, 1.2);
+  Signal whoosh = Filtered(noise.Render(0.15), Kind::BandPass, Sliding(2000, 300, 0.15), 1.2);
   return Shaped(std::move(whoosh),
                 [](double t) { return std::pow(std::sin(std::numbers::pi * t / 0.15), 2.0); });
 }

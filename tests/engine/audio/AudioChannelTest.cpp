@@ -17,7 +17,8 @@ using engine::RecordingAudioDevice;
 // A scene on the null audio backend, with channels added in code.
 class AudioChannelScene : public ::testing::Test {
  protected:
-  AudioChannel& AddChannel(std::string clip, float volume = 1.0f, bool loop = false, bool playOnStart = false) {
+  AudioChannel& AddChannel(std::string clip, float volume = 1.0f, bool loop = false,
+                           bool playOnStart = false) {
     auto& channel = scene_.CreateObject("Channel").Add<AudioChannel>();
     channel.clip.id = std::move(clip);
     channel.volume = volume;
@@ -207,7 +208,9 @@ TEST_F(AudioChannelData, SceneDataSetsEveryFieldAndBindsTheOperations) {
 }
 
 TEST_F(AudioChannelData, AClipThatIsNotInTheSoundsFolderIsAFaultOfTheData) {
-  Write("scene.json", R"({"objects": [{"name": "Music", "components": [{"type": "AudioChannel", "clip": "islnd_theme"}]}]})");
+  Write(
+      "scene.json",
+      R"({"objects": [{"name": "Music", "components": [{"type": "AudioChannel", "clip": "islnd_theme"}]}]})");
   EXPECT_FALSE(LoadAndBuild());
   EXPECT_NE(Listing().find("islnd_theme"), std::string::npos) << Listing();
 }

@@ -63,7 +63,8 @@ TEST_F(SdlAudio, AMissingFileIsReportedOnceByNameAndItsChannelFallsSilent) {
   EXPECT_EQ(Mix_Playing(channel), 0);
   device.Play(channel, "no_such_sound", 1.0f, false);
   ASSERT_EQ(log_.Errors().size(), 1u);
-  EXPECT_NE(log_.Errors()[0].find((kSounds / "no_such_sound.wav").string()), std::string::npos) << log_.Errors()[0];
+  EXPECT_NE(log_.Errors()[0].find((kSounds / "no_such_sound.wav").string()), std::string::npos)
+      << log_.Errors()[0];
 }
 
 TEST_F(SdlAudio, AFileThatIsNotAWavIsReportedByNameAndPlaysNothing) {

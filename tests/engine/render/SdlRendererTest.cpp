@@ -387,6 +387,27 @@ TEST_F(SdlRendererTest, ScreenshotIsAPngOfTheLastFrame) {
   SDL_FreeSurface(read);
 }
 
+TEST_F(SdlRendererTest, WindowRendererScreenshotShowsTheFrameAlreadyPresented) {
+  SDL_Window* window = SDL_CreateWindow("shot", 0, 0, 40, 30, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    auto renderer = SdlRenderer::ForWindow(window, kSprites);
+    ASSERT_NE(renderer, nullptr);
+    Frame(*renderer, kBlue, {Box(10, 10, 20, 20, Of(kRed))}, {Text("Bag", 0, 0, 40, 30)});
+    EXPECT_EQ(renderer->Surface(), nullptr);
+    prefs_test::TempDir dir;
+    ASSERT_TRUE(renderer->SaveScreenshot(dir.Path() / "shot.png"));
+    SDL_Surface* read = IMG_Load((dir.Path() / "shot.png").string().c_str());
+    ASSERT_NE(read, nullptr) << IMG_GetError();
+    EXPECT_EQ(read->w, 40);
+    EXPECT_EQ(read->h, 30);
+    EXPECT_TRUE(Near(ReadPixel(read, 2, 2), kRed));
+    EXPECT_TRUE(Near(ReadPixel(read, 37, 27), kBlue));
+    SDL_FreeSurface(read);
+  }
+  SDL_DestroyWindow(window);
+}
+
 TEST_F(SdlRendererTest, ScreenshotIntoMissingFolderFailsWithOneErrorLine) {
   prefs_test::TempDir dir;
   auto renderer = Make();

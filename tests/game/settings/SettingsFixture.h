@@ -57,7 +57,9 @@ class SoundWorld {
   game::Sound& Board() { return On<game::Sound>("Audio"); }
   game::SettingsPanel& Panel() { return On<game::SettingsPanel>("Settings"); }
   engine::AudioChannel& Music() { return On<engine::AudioChannel>("Audio/Music"); }
-  engine::AudioChannel& Effect(int index) { return On<engine::AudioChannel>("Audio/Effect" + std::to_string(index)); }
+  engine::AudioChannel& Effect(int index) {
+    return On<engine::AudioChannel>("Audio/Effect" + std::to_string(index));
+  }
   engine::UiText& VersionText() { return On<engine::UiText>("Settings/Version"); }
 
   // The device channel the music plays on; -1 when it never played.
@@ -103,7 +105,8 @@ class SoundWorld {
     const std::string shown = name + (on ? "On" : "Off");
     const std::string hidden = name + (on ? "Off" : "On");
     return R"([{"target": "Settings/)" + shown + R"(", "operation": "Show"},
-              {"target": "Settings/)" + hidden + R"(", "operation": "Hide"}])";
+              {"target": "Settings/)" +
+           hidden + R"(", "operation": "Hide"}])";
   }
 
   static std::string MarkWithButton(const std::string& mark, const std::string& operation) {
@@ -122,21 +125,29 @@ class SoundWorld {
     }
     const std::string scene = R"({"objects": [
       {"name": "Audio",
-       "components": [{"type": "Sound", "sounds": [)" + references + R"(],
+       "components": [{"type": "Sound", "sounds": [)" +
+                              references + R"(],
                        "music": "Audio/Music:AudioChannel",
                        "soundInitialize": [{"target": "Settings:SettingsPanel", "operation": "SoundInitialize"}]}],
-       "children": [)" + channels + R"(
+       "children": [)" + channels +
+                              R"(
          {"name": "Music", "components": [{"type": "AudioChannel", "clip": "island_theme", "loop": true,
                                            "playOnStart": true}]}]},
       {"name": "Settings",
        "components": [{"type": "SettingsPanel", "versionText": "Settings/Version:UiText",
-                       "onMusicOn": )" + ShowOnly("Music", true) + R"(,
-                       "onMusicOff": )" + ShowOnly("Music", false) + R"(,
-                       "onSoundOn": )" + ShowOnly("Sound", true) + R"(,
-                       "onSoundOff": )" + ShowOnly("Sound", false) + R"(}],
+                       "onMusicOn": )" +
+                              ShowOnly("Music", true) + R"(,
+                       "onMusicOff": )" +
+                              ShowOnly("Music", false) + R"(,
+                       "onSoundOn": )" +
+                              ShowOnly("Sound", true) + R"(,
+                       "onSoundOff": )" +
+                              ShowOnly("Sound", false) + R"(}],
        "children": [{"name": "Version", "components": [{"type": "UiText", "text": "version"}]},
-                    )" + MarkWithButton("MusicOn", "MusicOff") + ", " + MarkWithButton("MusicOff", "MusicOn") + ", " +
-                              MarkWithButton("SoundOn", "SoundOff") + ", " + MarkWithButton("SoundOff", "SoundOn") + R"(]}
+                    )" + MarkWithButton("MusicOn", "MusicOff") +
+                              ", " + MarkWithButton("MusicOff", "MusicOn") + ", " +
+                              MarkWithButton("SoundOn", "SoundOff") + ", " +
+                              MarkWithButton("SoundOff", "SoundOn") + R"(]}
     ]})";
     prefs_test::WriteFile(dir_.Path() / "scene.json", scene);
     std::filesystem::create_directories(dir_.Path() / "sounds");

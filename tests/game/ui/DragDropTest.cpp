@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -96,9 +97,6 @@ class DraggableSlotSource : public engine::TemplateSource {
 class DragScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Nothing in the frame loop starts the input frame yet, so the pointer samples pushed here would
-    // never reach the interface; this stage does it ahead of the interface's own.
-    scene.AddInputStage([&input = scene.GetPlatform().input] { input.BeginFrame(); });
     ui = &engine::UiSystem::Install(scene);
     scene.CreateObject("Camera").Add<engine::Camera>().size = 6.5f;
 
@@ -268,10 +266,12 @@ TEST_P(ItemDragReleasedWithoutADrop, PutsTheIconBackInItsSlotAndChangesNothing) 
   EXPECT_EQ(icon.SiblingIndex(), index);
   ExpectNear(icon.WorldPosition(), home);
   EXPECT_EQ(canvas->ChildCount(), canvasChildren);
-  // The next layout leaves it there, at its slot's size less the margin.
+  // The next layout leaves it there, and it stretches with its slot again.
   world.Frame();
   ExpectNear(icon.WorldPosition(), home);
-  EXPECT_FLOAT_EQ(icon.Get<UiRect>()->Width(), 80.0f);
+  slot.Get<UiRect>()->size = {140, 140};
+  world.Frame();
+  EXPECT_FLOAT_EQ(icon.Get<UiRect>()->Width(), 120.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemDragReleasedWithoutADrop, ::testing::ValuesIn(kMissCases),
@@ -293,6 +293,8 @@ struct ReleaseCase {
   const char* name;
   bool ontoAnotherSlot;
 };
+
+void PrintTo(const ReleaseCase& release, std::ostream* out) { *out << release.name; }
 
 class ItemDragBackPanel : public DragScene, public ::testing::WithParamInterface<ReleaseCase> {};
 
@@ -345,6 +347,8 @@ struct PressCase {
   float movement;
   std::size_t clicks;
 };
+
+void PrintTo(const PressCase& press, std::ostream* out) { *out << press.name; }
 
 class SlotClick : public DragScene, public ::testing::WithParamInterface<PressCase> {};
 
@@ -498,18 +502,3 @@ TEST(MainCanvasTest, TheLastCanvasCreatedIsTheMainOneUntilItGoes) {
 
 }  // namespace
 }  // namespace game_test
-namespace game_test { namespace {
-TEST_F(ItemDrag, Debug) {
-  Fill({"Shell:7", "", ""});
-  SceneObject& icon = IconOf(0);
-  auto p = icon.WorldPosition(); printf("home %f %f slot %f %f\n", p.x, p.y, ScreenOf(Slot(0)).x, ScreenOf(Slot(0)).y);
-  Carry(ScreenOf(Slot(0)), {400, 300});
-  p = icon.WorldPosition(); printf("after carry %f %f parent %s\n", p.x, p.y, icon.Parent()->Name().c_str());
-  auto* r = icon.Get<UiRect>(); printf("rect amin %f %f amax %f %f off %f %f local %f %f\n", r->anchorMin.x, r->anchorMin.y, r->anchorMax.x, r->anchorMax.y, r->offset.x, r->offset.y, icon.LocalPosition().x, icon.LocalPosition().y);
-  ui->LayOut();
-  p = icon.WorldPosition(); printf("after layout %f %f local %f %f\n", p.x, p.y, icon.LocalPosition().x, icon.LocalPosition().y);
-  world.Frame();
-  p = icon.WorldPosition(); printf("after frame %f %f\n", p.x, p.y);
-  auto w = WorldAt({400,300}); printf("finger %f %f\n", w.x, w.y);
-}
-}}

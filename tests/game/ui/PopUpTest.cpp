@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ struct ClueCase {
   Vec2 textAt;
 };
 
+void PrintTo(const ClueCase& clue, std::ostream* out) { *out << clue.name; }
+
 class CluePopUpShown : public PopUpScene, public ::testing::WithParamInterface<ClueCase> {};
 
 TEST_P(CluePopUpShown, ShowsThePictureOrCentresTheTextAloneAndGoesAfterTwoSeconds) {
@@ -106,6 +109,8 @@ struct NoticeCase {
   int count;
   std::string shown;
 };
+
+void PrintTo(const NoticeCase& notice, std::ostream* out) { *out << notice.name; }
 
 class ItemAddPopUpShown : public PopUpScene, public ::testing::WithParamInterface<NoticeCase> {};
 

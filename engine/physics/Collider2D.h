@@ -1,0 +1,96 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vec3.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace engine {
+
+// A 2D shape on its object, in the object's own plane (its position, rotation and scale apply).
+// Presses land on the topmost collider as drawn; walkable ground and obstacles for navigation
+// are colliders too.
+class Collider2D : public Component {
+ public:
+  // Moves the shape off the object's position, local units. Default none.
+  Vec2 offset;
+  // Ground the character may walk on: the navigation surface builds its mesh from these.
+  bool walkable = false;
+  // Cut out of the walkable ground (a house, a big rock). The collider still catches presses.
+  bool navObstacle = false;
+
+  bool ContainsWorld(Vec3 world) const;
+  // The outline in world units, counter-clockwise; circles as a ring of points.
+  std::vector<Vec2> WorldOutline() const;
+  // The drawing order of the collider: its object's sprite, or else the nearest parent's.
+  // Colliders without any sprite lie below everything drawn.
+  int DrawOrder() const;
+
+  template <class T>
+  static void Describe(TypeBuilder<T>& type) {
+    type.Field("offset", &Collider2D::offset)
+        .Field("walkable", &Collider2D::walkable)
+        .Field("navObstacle", &Collider2D::navObstacle);
+  }
+
+ protected:
+  virtual bool ContainsLocal(Vec2 local) const = 0;
+  // The outline in local units, counter-clockwise.
+  virtual std::vector<Vec2> LocalOutline() const = 0;
+};
+
+class BoxCollider2D : public Collider2D {
+ public:
+  // Width and height, local units. Default 1 x 1.
+  Vec2 size{1.0f, 1.0f};
+
+  static void Describe(TypeBuilder<BoxCollider2D>& type) {
+    Collider2D::Describe(type);
+    type.Field("size", &BoxCollider2D::size);
+  }
+
+ protected:
+  bool ContainsLocal(Vec2 local) const override;
+  std::vector<Vec2> LocalOutline() const override;
+};
+
+// A circle; an object scaled unevenly makes it an ellipse (an island's oval ground).
+class CircleCollider2D : public Collider2D {
+ public:
+  // Local units. Default 0.5.
+  float radius = 0.5f;
+
+  static void Describe(TypeBuilder<CircleCollider2D>& type) {
+    Collider2D::Describe(type);
+    type.Field("radius", &CircleCollider2D::radius);
+  }
+
+ protected:
+  bool ContainsLocal(Vec2 local) const override;
+  std::vector<Vec2> LocalOutline() const override;
+};
+
+class PolygonCollider2D : public Collider2D {
+ public:
+  // Corners in order, local units; either winding. At least 3.
+  std::vector<Vec2> points;
+
+  static void Describe(TypeBuilder<PolygonCollider2D>& type) {
+    Collider2D::Describe(type);
+    type.Field("points", &PolygonCollider2D::points);
+  }
+
+ protected:
+  bool ContainsLocal(Vec2 local) const override;
+  std::vector<Vec2> LocalOutline() const override;
+};
+
+// Components on a collider's object that want to hear when the collider is pressed.
+class ColliderPressHandler {
+ public:
+  virtual ~ColliderPressHandler() = default;
+  virtual void OnColliderPressed() = 0;
+};
+
+}  // namespace engine
