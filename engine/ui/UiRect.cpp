@@ -36,6 +36,12 @@ void UiRect::SetBox(float width, float height) {
   height_ = height;
 }
 
+void UiRect::OnCreated() {
+  const Vec3 current = Object().LocalPosition();
+  placed_ = {current.x, current.y};
+  hasPlaced_ = true;
+}
+
 void UiRect::Describe(TypeBuilder<UiRect>& type) {
   type.Field("anchorMin", &UiRect::anchorMin)
       .Field("anchorMax", &UiRect::anchorMax)

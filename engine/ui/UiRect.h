@@ -42,6 +42,11 @@ class UiRect : public Component {
 
   static void Describe(TypeBuilder<UiRect>& type);
 
+ protected:
+  // Where the object stands when made counts as laid out, so a move made before the first
+  // layout (a pop-up filled in right after its copy was made) is kept too.
+  void OnCreated() override;
+
  private:
   void SetPlaced(Vec2 position);
 

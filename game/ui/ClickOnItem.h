@@ -21,7 +21,9 @@ class ClickOnItem : public engine::Component, public engine::PointerHandler {
   void OnBeginDrag(const engine::PointerEvent&) override { isClick = false; }
   void OnPointerUp(const engine::PointerEvent&) override;
 
-  static void Describe(engine::TypeBuilder<ClickOnItem>& type) { type.Field("onClick", &ClickOnItem::onClick); }
+  static void Describe(engine::TypeBuilder<ClickOnItem>& type) {
+    type.Field("onClick", &ClickOnItem::onClick);
+  }
 };
 
 }  // namespace game

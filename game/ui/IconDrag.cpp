@@ -6,14 +6,10 @@
 
 namespace game {
 
-void IconDrag::OnPointerDown(const engine::PointerEvent& event) {
-  if (IsOtherFinger(event)) return;
-  isDragged = false;
-}
+void IconDrag::OnPointerDown(const engine::PointerEvent&) { isDragged = false; }
 
-void IconDrag::OnPointerUp(const engine::PointerEvent& event) {
-  if (IsOtherFinger(event) || isDragged) return;
-  OnTap();
+void IconDrag::OnPointerUp(const engine::PointerEvent&) {
+  if (!isDragged) OnTap();
 }
 
 void IconDrag::OnBeginDrag(const engine::PointerEvent& event) {
@@ -40,12 +36,12 @@ void IconDrag::OnBeginDrag(const engine::PointerEvent& event) {
 }
 
 void IconDrag::OnDrag(const engine::PointerEvent& event) {
-  if (!carrying_ || IsOtherFinger(event)) return;
+  if (!IsCarriedBy(event.pointerId)) return;
   if (engine::SceneObject* icon = draggedIcon.Get()) icon->SetWorldPosition(event.worldPosition);
 }
 
 void IconDrag::OnEndDrag(const engine::PointerEvent& event) {
-  if (!carrying_ || IsOtherFinger(event)) return;
+  if (!IsCarriedBy(event.pointerId)) return;
   PutBack();
 }
 

@@ -17,7 +17,8 @@ namespace game {
 // A slot view whose icon the player carries with a finger: on a drag the icon leaves the slot for
 // the main canvas, so it shows above every window, follows the finger and goes back into the slot
 // on release. While it travels the view lets presses through, so the release lands on whatever
-// lies under the finger. One finger carries at a time; the others are ignored meanwhile.
+// lies under the finger. One finger carries at a time: another finger that was already down on
+// the view when the drag began neither moves the icon nor drops the stack.
 class IconDrag : public engine::Component, public engine::PointerHandler {
  public:
   // The part of the view that travels with the finger.
@@ -38,15 +39,17 @@ class IconDrag : public engine::Component, public engine::PointerHandler {
   unsigned HandledPointerKinds() const override {
     return engine::kPointerDown | engine::kPointerUp | engine::kBeginDrag | engine::kDrag | engine::kEndDrag;
   }
-  void OnPointerDown(const engine::PointerEvent& event) override;
-  void OnPointerUp(const engine::PointerEvent& event) override;
+  void OnPointerDown(const engine::PointerEvent&) override;
+  void OnPointerUp(const engine::PointerEvent&) override;
   void OnBeginDrag(const engine::PointerEvent& event) override;
   void OnDrag(const engine::PointerEvent& event) override;
   void OnEndDrag(const engine::PointerEvent& event) override;
 
   template <class T>
   static void Describe(engine::TypeBuilder<T>& type) {
-    type.Field("draggedIcon", &IconDrag::draggedIcon).Field("itemUI", &IconDrag::itemUI).Field("cg", &IconDrag::cg);
+    type.Field("draggedIcon", &IconDrag::draggedIcon)
+        .Field("itemUI", &IconDrag::itemUI)
+        .Field("cg", &IconDrag::cg);
   }
 
  protected:
@@ -59,7 +62,6 @@ class IconDrag : public engine::Component, public engine::PointerHandler {
   void OnDestroyed() override;
 
  private:
-  bool IsOtherFinger(const engine::PointerEvent& event) const { return carrying_ && pointer_ != event.pointerId; }
   void PutBack();
 
   bool carrying_ = false;

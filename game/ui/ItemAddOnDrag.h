@@ -16,7 +16,9 @@ class ItemAddOnDrag : public engine::Component, public engine::PointerHandler {
   unsigned HandledPointerKinds() const override { return engine::kDrop; }
   void OnDrop(const engine::PointerEvent& event) override;
 
-  static void Describe(engine::TypeBuilder<ItemAddOnDrag>& type) { type.Field("itemUI", &ItemAddOnDrag::itemUI); }
+  static void Describe(engine::TypeBuilder<ItemAddOnDrag>& type) {
+    type.Field("itemUI", &ItemAddOnDrag::itemUI);
+  }
 };
 
 }  // namespace game

@@ -11,8 +11,8 @@ void ToolPopUp::SetPopUp(engine::SpriteRef sprite, float speed) {
   if (icon) icon->SetSprite(std::move(sprite));
   if (!animator) return;
   if (speed <= 0.0f) {
-    engine::Log::Error("tool pop-up on '" + Object().Path() + "' asked for a use of " + std::to_string(speed) +
-                       " s; the animation keeps its speed");
+    engine::Log::Error("tool pop-up on '" + Object().Path() + "' asked for a use of " +
+                       std::to_string(speed) + " s; the animation keeps its speed");
     return;
   }
   animator->SetSpeed(1.0f / speed);

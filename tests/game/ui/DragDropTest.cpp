@@ -58,7 +58,8 @@ SceneObject& AddIcon(engine::Scene& scene, SceneObject& holder, InventoryItemUI&
   auto& image = AttachTo<engine::UiImage>(icon, built);
   image.raycastTarget = false;
   view.icon = &image;
-  view.countText = &AttachTo<engine::UiText>(Element(scene, "Count", &icon, {30, 30}, {25, -25}, false, built), built);
+  view.countText =
+      &AttachTo<engine::UiText>(Element(scene, "Count", &icon, {30, 30}, {25, -25}, false, built), built);
   view.toolDurabilityBar =
       &AttachTo<engine::UiImage>(Element(scene, "Bar", &holder, {80, 10}, {0, -40}, false, built), built);
   return icon;
@@ -182,7 +183,7 @@ struct DropCase {
 // Shells stack to 10.
 const DropCase kDropCases[] = {
     {"SevenOntoAnEmptySlotMovesAllSevenAndEmptiesTheSource", {"Shell:7", "", ""}, 0, 1, {"", "Shell:7", ""}},
-    {"SevenOntoFiveFillsTheStackToTenAndLeavesTwo", {"Shell:5", "Shell:7", ""}, 1, 0, {"Shell:10", "Shell:2", ""}},
+    {"SevenOntoFiveFillsToTenAndLeavesTwo", {"Shell:5", "Shell:7", ""}, 1, 0, {"Shell:10", "Shell:2", ""}},
     {"FourOntoFiveMakesNineAndEmptiesTheSource", {"Shell:5", "Shell:4", ""}, 1, 0, {"Shell:9", "", ""}},
     {"OntoADifferentItemMovesNothing", {"Shell:5", "Wood:7", ""}, 1, 0, {"Shell:5", "Wood:7", ""}},
 };

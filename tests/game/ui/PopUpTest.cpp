@@ -128,7 +128,8 @@ TEST_P(ItemAddPopUpShown, ShowsTheItemAndACountOnlyForMoreThanOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemAddPopUpShown,
-                         ::testing::Values(NoticeCase{"OneShowsNoNumber", 1, ""}, NoticeCase{"TwoShowsTwo", 2, "2"},
+                         ::testing::Values(NoticeCase{"OneShowsNoNumber", 1, ""},
+                                           NoticeCase{"TwoShowsTwo", 2, "2"},
                                            NoticeCase{"TwelveShowsTwelve", 12, "12"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
