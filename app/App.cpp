@@ -45,7 +45,8 @@ void LoadTexts(engine::Platform& platform, const Options& options) {
 // Draws the current frame with the software renderer and writes it; works with no display.
 class OffscreenCamera {
  public:
-  OffscreenCamera(engine::Platform& platform, const Options& options) : platform_(platform), options_(options) {}
+  OffscreenCamera(engine::Platform& platform, const Options& options)
+      : platform_(platform), options_(options) {}
 
   bool Save(GameSession& session, const std::filesystem::path& file) {
     if (!renderer_) {
@@ -70,7 +71,8 @@ int RunHeadless(GameSession& session, engine::Platform& platform, const Options&
   OffscreenCamera camera(platform, options);
   if (!options.script.empty()) {
     std::ifstream script(options.script);
-    ScriptRunner runner(session, [&](const std::filesystem::path& file) { return camera.Save(session, file); });
+    ScriptRunner runner(session,
+                        [&](const std::filesystem::path& file) { return camera.Save(session, file); });
     if (int failed = runner.Run(script, options.script.string())) return failed;
   } else {
     const long frames =
@@ -82,7 +84,8 @@ int RunHeadless(GameSession& session, engine::Platform& platform, const Options&
   return 0;
 }
 
-int RunWindowed(GameSession& session, engine::Platform& platform, engine::SdlWindow& window, const Options& options) {
+int RunWindowed(GameSession& session, engine::Platform& platform, engine::SdlWindow& window,
+                const Options& options) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   float elapsed = 0.0f;
@@ -138,7 +141,8 @@ int Run(const Options& options) {
 
   GameSession session(options.contentDir, *store, platform, options.seed);
   if (!session.Ok()) return ReportFaults(session.Faults());
-  return headless ? RunHeadless(session, platform, options) : RunWindowed(session, platform, *window, options);
+  return headless ? RunHeadless(session, platform, options)
+                  : RunWindowed(session, platform, *window, options);
 }
 
 }  // namespace app

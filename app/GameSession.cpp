@@ -50,7 +50,8 @@ std::string GameSession::DescribeInventory() const {
   std::string text = "inventory (" + std::to_string(inventory->Slots()) + " slots):\n";
   for (std::size_t i = 0; i < inventory->items.size(); ++i)
     if (const auto& stack = inventory->items[i])
-      text += "  slot " + std::to_string(i) + ": " + stack->ItemData->Name + " x" + std::to_string(stack->Count) + "\n";
+      text += "  slot " + std::to_string(i) + ": " + stack->ItemData->Name + " x" +
+              std::to_string(stack->Count) + "\n";
   return text;
 }
 

@@ -7,8 +7,8 @@
 #include "engine/data/Content.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
 

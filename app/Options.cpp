@@ -6,7 +6,8 @@
 namespace app {
 
 std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tidepaw";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "tidepaw";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "tidepaw";
   return std::filesystem::current_path() / "tidepaw-data";
@@ -29,7 +30,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   cli.add_flag("--reset", options.reset, "Forget all saved progress before starting");
   auto* secondsOption =
       cli.add_option("--seconds", seconds, "Stop after this much game time")->check(CLI::NonNegativeNumber);
-  auto* framesOption = cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+  auto* framesOption =
+      cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
   cli.add_option("--content", contentDir, "Content folder to load")->check(CLI::ExistingDirectory);
   cli.add_option("--data-dir", dataDir, "Folder that keeps the saved progress");
   cli.add_option("--seed", options.seed, "Seed of the random source");

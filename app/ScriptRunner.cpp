@@ -155,7 +155,8 @@ std::string ScriptRunner::Execute(const std::string& line) {
   if (verb == "expect-count") {
     long expected = 0;
     const std::size_t last = rest.find_last_of(" \t");
-    if (last == std::string::npos || !ParseInt(rest.substr(last + 1), expected)) return "expect-count needs ITEM N";
+    if (last == std::string::npos || !ParseInt(rest.substr(last + 1), expected))
+      return "expect-count needs ITEM N";
     const std::string item = Trim(rest.substr(0, last));
     const game::Inventory* inventory = game::Inventory::Instance;
     if (inventory == nullptr) return "expect-count: the scene has no inventory";
@@ -163,7 +164,8 @@ std::string ScriptRunner::Execute(const std::string& line) {
     for (const auto& stack : inventory->items)
       if (stack && stack->ItemData->Name == item) found += stack->Count;
     if (found != expected)
-      return "expect-count " + item + " " + std::to_string(expected) + " failed: found " + std::to_string(found);
+      return "expect-count " + item + " " + std::to_string(expected) + " failed: found " +
+             std::to_string(found);
     return "";
   }
   if (verb == "expect-pref") {
@@ -171,14 +173,15 @@ std::string ScriptRunner::Execute(const std::string& line) {
     engine::PrefsStore& prefs = session_.Scene().Prefs();
     long expectedInt = 0;
     const bool isInt = ParseInt(words[1], expectedInt);
-    const std::string found = prefs.HasKey(words[0]) ? (isInt ? std::to_string(prefs.GetInt(words[0]))
-                                                              : prefs.GetText(words[0]))
-                                                     : "(absent)";
+    const std::string found = prefs.HasKey(words[0])
+                                  ? (isInt ? std::to_string(prefs.GetInt(words[0])) : prefs.GetText(words[0]))
+                                  : "(absent)";
     if (found != words[1]) return "expect-pref " + words[0] + " " + words[1] + " failed: found " + found;
     return "";
   }
   if (verb == "expect-active") {
-    if (words.size() != 2 || (words[1] != "true" && words[1] != "false")) return "expect-active needs PATH true|false";
+    if (words.size() != 2 || (words[1] != "true" && words[1] != "false"))
+      return "expect-active needs PATH true|false";
     engine::SceneObject* object = Find(words[0]);
     const bool active = object != nullptr && object->IsActiveInScene();
     if (active != (words[1] == "true"))

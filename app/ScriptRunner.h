@@ -26,7 +26,8 @@ class ScriptRunner {
  public:
   using Screenshot = std::function<bool(const std::filesystem::path&)>;
 
-  ScriptRunner(GameSession& session, Screenshot screenshot) : session_(session), screenshot_(std::move(screenshot)) {}
+  ScriptRunner(GameSession& session, Screenshot screenshot)
+      : session_(session), screenshot_(std::move(screenshot)) {}
 
   // Runs to the end or to the first failure. Answers 0, or 1 after printing
   // "FILE:LINE: what failed" to standard error.

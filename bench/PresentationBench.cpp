@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "bench/Frame.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/Camera.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-constexpr float kFrame = 1.0f / 60.0f;
 const std::filesystem::path kContent = TIDEPAW_SOURCE_CONTENT;
 
 // The real game on the memory store with a bag holding a few stacks and a tool, drawn by the

@@ -13,8 +13,9 @@ namespace game {
 namespace {
 
 // Keys the game writes under fixed names, and the prefixes followed by an index.
-constexpr const char* kFixedKeys[] = {"energy", "Task",  "houseLevel", "choosedSkin", "firstLaunch",
-                                      "dailyRewardLastDay", "music", "sound", "Locale"};
+constexpr const char* kFixedKeys[] = {"energy",      "Task",        "houseLevel",
+                                      "choosedSkin", "firstLaunch", "dailyRewardLastDay",
+                                      "music",       "sound",       "Locale"};
 constexpr const char* kIndexedPrefixes[] = {"Island", "skin", "Tuttorial"};
 
 bool IsIndexedKey(const std::string& key) {
@@ -22,14 +23,16 @@ bool IsIndexedKey(const std::string& key) {
     if (!key.starts_with(prefix) || key.size() == prefix.size()) continue;
     std::string rest = key.substr(prefix.size());
     if (rest[0] == '-') rest = rest.substr(1);
-    if (!rest.empty() && std::all_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isdigit(c); }))
+    if (!rest.empty() &&
+        std::all_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isdigit(c); }))
       return true;
   }
   return false;
 }
 
 bool IsFixedKey(const std::string& key) {
-  return IsIndexedKey(key) || std::find(std::begin(kFixedKeys), std::end(kFixedKeys), key) != std::end(kFixedKeys);
+  return IsIndexedKey(key) ||
+         std::find(std::begin(kFixedKeys), std::end(kFixedKeys), key) != std::end(kFixedKeys);
 }
 
 void CheckItems(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
@@ -38,10 +41,12 @@ void CheckItems(const engine::Content& content, const engine::Scene& scene, engi
     const engine::DataLocation where{"", item->id, "Name"};
     if (item->Name.empty()) faults.push_back({where, "an item needs a Name"});
     if (item->Name.find(',') != std::string::npos)
-      faults.push_back({where, "item name \"" + item->Name + "\" contains a comma, which saved lists cannot hold"});
+      faults.push_back(
+          {where, "item name \"" + item->Name + "\" contains a comma, which saved lists cannot hold"});
     auto [it, fresh] = idByName.emplace(item->Name, item->id);
     if (!fresh)
-      faults.push_back({where, "item name \"" + item->Name + "\" is also the name of asset \"" + it->second + "\""});
+      faults.push_back(
+          {where, "item name \"" + item->Name + "\" is also the name of asset \"" + it->second + "\""});
   }
   const SaveSystem* saveSystem = nullptr;
   scene.Walk([&](engine::SceneObject& object) {
@@ -52,7 +57,8 @@ void CheckItems(const engine::Content& content, const engine::Scene& scene, engi
     return;
   }
   for (const ItemData* item : content.AssetsOf<ItemData>())
-    if (std::find(saveSystem->allItems.begin(), saveSystem->allItems.end(), item) == saveSystem->allItems.end())
+    if (std::find(saveSystem->allItems.begin(), saveSystem->allItems.end(), item) ==
+        saveSystem->allItems.end())
       faults.push_back({{"", saveSystem->Object().Path(), "SaveSystem.allItems"},
                         "item \"" + item->Name + "\" is missing, so saved stacks of it would be lost"});
 }
@@ -71,7 +77,8 @@ void CheckContainerKeys(const engine::Scene& scene, engine::LoadErrors& faults) 
       }
       for (const std::string& derived : {key, key + "slots", key + "SlotsLevel"}) {
         if (IsFixedKey(derived))
-          faults.push_back({where, "key \"" + derived + "\" collides with a key the game uses for its own state"});
+          faults.push_back(
+              {where, "key \"" + derived + "\" collides with a key the game uses for its own state"});
         auto [it, fresh] = ownerByKey.emplace(derived, object.Path());
         if (!fresh) faults.push_back({where, "key \"" + derived + "\" is also used by " + it->second});
       }

@@ -16,7 +16,9 @@ void Component::SetEnabled(bool enabled) {
   if (created_ && !IsDestroyed() && object_->IsActiveInScene() && running_ != enabled) SetRunning(enabled);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && !IsDestroyed() && object_->IsActiveInScene(); }
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && !IsDestroyed() && object_->IsActiveInScene();
+}
 
 void Component::SetRunning(bool running) {
   running_ = running;

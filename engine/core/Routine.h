@@ -18,10 +18,10 @@ struct RoutineState {
   Component* owner = nullptr;
   Scene* scene = nullptr;
   RoutineWait wait = RoutineWait::Start;
-  float resumeAt = 0.0f;          // game time, for Seconds
-  std::uint64_t waitFrame = 0;    // the frame in which the wait began
-  std::uint64_t waitFixed = 0;    // the fixed-step count when the wait began
-  bool running = false;           // inside one of its steps right now
+  float resumeAt = 0.0f;        // game time, for Seconds
+  std::uint64_t waitFrame = 0;  // the frame in which the wait began
+  std::uint64_t waitFixed = 0;  // the fixed-step count when the wait began
+  bool running = false;         // inside one of its steps right now
   bool stopRequested = false;
   bool finished = false;
 

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-Scene::Scene(std::uint32_t seed) : random_(seed), ownPrefs_(std::make_unique<MemoryPrefsStore>()), ownPlatform_(std::make_unique<Platform>()) {}
+Scene::Scene(std::uint32_t seed)
+    : random_(seed),
+      ownPrefs_(std::make_unique<MemoryPrefsStore>()),
+      ownPlatform_(std::make_unique<Platform>()) {}
 
 Scene::~Scene() {
   // Tear down as a destroy of everything, so components unsubscribe from static events and
@@ -126,6 +129,7 @@ void Scene::Tick(float dt) {
   }
 
   RunFirstActivations();
+  CollectRunning();
   RunUpdates(false);
   ResumeRoutines(RoutineWait::NextFrame);
   RunUpdates(true);
@@ -171,14 +175,22 @@ void Scene::RunCreatedAndShown(const std::vector<Component*>& components) {
   }
 }
 
-void Scene::RunUpdates(bool late) {
+void Scene::CollectRunning() {
   updateList_.clear();
-  Walk([&](SceneObject& object) {
-    if (!object.IsActiveInScene()) return;
-    for (auto& component : object.components_)
-      if (component->running_ && component->started_) updateList_.push_back(component.get());
-  });
-  // The list holds raw pointers safely: nothing is freed before step 7 of this frame.
+  for (const auto& root : roots_) CollectRunning(*root);
+}
+
+void Scene::CollectRunning(SceneObject& object) {
+  if (!object.IsActiveInScene()) return;
+  for (auto& component : object.components_)
+    if (component->running_ && component->started_) updateList_.push_back(component.get());
+  for (const auto& child : object.children_) CollectRunning(*child);
+}
+
+void Scene::RunUpdates(bool late) {
+  // One list serves Update and LateUpdate: what stopped running in between is skipped, and what
+  // started in between waits for the next frame as it would anyway. Raw pointers are safe:
+  // nothing is freed before step 7 of this frame.
   for (Component* component : updateList_) {
     if (component->IsDestroyed() || !component->running_) continue;
     if (late)
@@ -197,7 +209,8 @@ void Scene::ResumeRoutines(RoutineWait kind) {
     if (kind == RoutineWait::FixedStep) {
       due = routine.wait == RoutineWait::FixedStep && fixedSteps_ > routine.waitFixed;
     } else if (frame_ > routine.waitFrame) {
-      due = routine.wait == RoutineWait::NextFrame || (routine.wait == RoutineWait::Seconds && time_ >= routine.resumeAt);
+      due = routine.wait == RoutineWait::NextFrame ||
+            (routine.wait == RoutineWait::Seconds && time_ >= routine.resumeAt);
     }
     // Keep the state alive across the step: the step may append routines and move the vector.
     if (due) std::shared_ptr<RoutineState>(routines_[i])->Resume();

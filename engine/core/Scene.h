@@ -105,6 +105,8 @@ class Scene {
 
   void DestroyTree(SceneObject& object);
   std::unique_ptr<SceneObject> ReleaseRoot(SceneObject& object);
+  void CollectRunning();
+  void CollectRunning(SceneObject& object);
   void RunUpdates(bool late);
   void ResumeRoutines(RoutineWait wait);
   void FreeDestroyed();

@@ -65,10 +65,8 @@ void ReadReference(const Json& value, ReadContext& context,
   if (!value.is_string()) return context.Error("expected a reference text, got " + Describe(value));
   std::string reference = value.get<std::string>();
   if (reference.empty()) return;
-  context.Defer([reference = std::move(reference), resolve = std::move(resolve)](const Resolver& resolver,
-                                                                                   ReadContext& ctx) {
-    resolve(reference, resolver, ctx);
-  });
+  context.Defer([reference = std::move(reference), resolve = std::move(resolve)](
+                    const Resolver& resolver, ReadContext& ctx) { resolve(reference, resolver, ctx); });
 }
 
 void Codec<SpriteRef>::Read(const Json& value, SpriteRef& out, ReadContext& context) {
@@ -102,8 +100,8 @@ void Codec<Handle<SceneObject>>::Read(const Json& value, Handle<SceneObject>& ou
 namespace {
 
 // Operations every object has, whatever its components.
-bool BindObjectOperation(const std::string& operation, const Handle<SceneObject>& target, const Json* argument,
-                         ActionList& out, ReadContext& context) {
+bool BindObjectOperation(const std::string& operation, const Handle<SceneObject>& target,
+                         const Json* argument, ActionList& out, ReadContext& context) {
   if (operation == "Show" || operation == "Hide" || operation == "Destroy") {
     if (argument) context.Error("operation " + operation + " takes no argument");
     out.Add([target, operation] {
@@ -185,7 +183,8 @@ void BindAction(const Json& binding, ActionList& out, const Resolver& resolver, 
     return;
   }
   std::string whyNot;
-  Component* component = resolver.FindComponent(target, context.self, [](Component&) { return true; }, whyNot);
+  Component* component = resolver.FindComponent(
+      target, context.self, [](Component&) { return true; }, whyNot);
   if (component == nullptr) return context.Error(whyNot);
   const TypeInfo* type = resolver.Registry().TypeOf(*component);
   const OperationInfo* info = type ? type->FindOperation(operation) : nullptr;
@@ -218,7 +217,9 @@ void Codec<ActionList>::Read(const Json& value, ActionList& out, ReadContext& co
     for (const auto& [key, unused] : binding.items())
       if (key != "target" && key != "operation" && key != "argument")
         context.Error("unknown key \"" + key + "\" in an action (target, operation, argument)");
-    context.Defer([binding, &out](const Resolver& resolver, ReadContext& ctx) { BindAction(binding, out, resolver, ctx); });
+    context.Defer([binding, &out](const Resolver& resolver, ReadContext& ctx) {
+      BindAction(binding, out, resolver, ctx);
+    });
   }
 }
 

@@ -69,13 +69,14 @@ void ReadReference(const Json& value, ReadContext& context,
 template <class T>
 struct Codec<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static void Read(const Json& value, Handle<T>& out, ReadContext& context) {
-    ReadReference(value, context, [&out](const std::string& reference, const Resolver& resolver, ReadContext& ctx) {
-      std::string whyNot;
-      Component* found = resolver.FindComponent(
-          reference, ctx.self, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }, whyNot);
-      if (found == nullptr) return ctx.Error(whyNot);
-      out = dynamic_cast<T*>(found);
-    });
+    ReadReference(
+        value, context, [&out](const std::string& reference, const Resolver& resolver, ReadContext& ctx) {
+          std::string whyNot;
+          Component* found = resolver.FindComponent(
+              reference, ctx.self, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }, whyNot);
+          if (found == nullptr) return ctx.Error(whyNot);
+          out = dynamic_cast<T*>(found);
+        });
   }
 };
 
@@ -106,8 +107,10 @@ struct Codec<std::vector<T>> {
 };
 
 template <class T>
-concept DescribedRecord = requires(TypeBuilder<T>& builder) { T::Describe(builder); } &&
-                          !std::is_base_of_v<Component, T> && !std::is_base_of_v<Asset, T>;
+concept DescribedRecord = requires(TypeBuilder<T>& builder) {
+  T::Describe(builder);
+}
+&&!std::is_base_of_v<Component, T> && !std::is_base_of_v<Asset, T>;
 
 template <DescribedRecord T>
 struct Codec<T> {

@@ -34,8 +34,8 @@ class Content::TemplateData : public TemplateSource {
 
   // Builds and resolves a copy without running any lifecycle; outer references resolve in
   // `outer`.
-  SceneObject* BuildUnstarted(Scene& scene, SceneObject* parent, LoadErrors& errors, std::vector<Component*>& built,
-                              Scene* outer) const {
+  SceneObject* BuildUnstarted(Scene& scene, SceneObject* parent, LoadErrors& errors,
+                              std::vector<Component*>& built, Scene* outer) const {
     ReadContext context(errors);
     context.where.file = file_;
     const std::string cloneName = name_ + "(Clone)";
@@ -64,7 +64,8 @@ std::string ParseErrorText(const std::string& text, const nlohmann::json::parse_
 Content::Content(fs::path directory, const TypeRegistry& registry)
     : directory_(std::move(directory)), registry_(registry) {}
 
-std::unique_ptr<Content> Content::Load(const fs::path& directory, const TypeRegistry& registry, LoadErrors& errors) {
+std::unique_ptr<Content> Content::Load(const fs::path& directory, const TypeRegistry& registry,
+                                       LoadErrors& errors) {
   std::unique_ptr<Content> content(new Content(directory, registry));
   std::error_code ec;
   if (!fs::is_directory(directory, ec)) {
@@ -137,8 +138,8 @@ void Content::ReadAssets(const std::string& file, const Json& list, ReadContext&
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Json& entry = list[i];
     context.where = {file, "assets[" + std::to_string(i) + "]", ""};
-    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() || !entry.contains("id") ||
-        !entry["id"].is_string()) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() ||
+        !entry.contains("id") || !entry["id"].is_string()) {
       context.Error("an asset needs a \"type\" text and an \"id\" text");
       continue;
     }
@@ -202,7 +203,8 @@ SceneObject* Content::BuildTree(Scene& scene, SceneObject* parent, const Json& j
       }
       for (const auto& component : value) ReadComponent(object, component, context, built);
     } else if (key != "children") {
-      context.Error("unknown key \"" + key + "\" of an object (name, shown, position, rotation, scale, "
+      context.Error("unknown key \"" + key +
+                    "\" of an object (name, shown, position, rotation, scale, "
                     "components, children)");
     }
   }

@@ -20,10 +20,12 @@ SceneObject* Resolver::FindObject(std::string_view path, SceneObject* self) cons
 }
 
 Component* Resolver::FindComponent(std::string_view reference, SceneObject* self,
-                                   const std::function<bool(Component&)>& accepts, std::string& whyNot) const {
+                                   const std::function<bool(Component&)>& accepts,
+                                   std::string& whyNot) const {
   const std::size_t colon = reference.rfind(':');
   const std::string_view path = reference.substr(0, colon);
-  const std::string_view type = colon == std::string_view::npos ? std::string_view{} : reference.substr(colon + 1);
+  const std::string_view type =
+      colon == std::string_view::npos ? std::string_view{} : reference.substr(colon + 1);
   SceneObject* object = FindObject(path, self);
   if (object == nullptr) {
     whyNot = "no object at path \"" + std::string(path) + "\"";
@@ -37,8 +39,9 @@ Component* Resolver::FindComponent(std::string_view reference, SceneObject* self
     Component& component = object->ComponentAt(i);
     if ((type.empty() || Registry().IsOfType(component, type)) && accepts(component)) return &component;
   }
-  whyNot = "object \"" + std::string(path) + "\" has no component " +
-           (type.empty() ? std::string("of the kind this field takes") : std::string(type) + " that fits here");
+  whyNot =
+      "object \"" + std::string(path) + "\" has no component " +
+      (type.empty() ? std::string("of the kind this field takes") : std::string(type) + " that fits here");
   return nullptr;
 }
 

@@ -31,7 +31,8 @@ void ReadFields(const TypeInfo& type, void* self, const Json& object, ReadContex
     FieldScope scope(context, (base.empty() ? "" : ".") + key);
     const FieldInfo* field = type.FindField(key);
     if (field == nullptr) {
-      context.Error("unknown field \"" + key + "\" of " + type.name + " (its fields: " + type.FieldNames() + ")");
+      context.Error("unknown field \"" + key + "\" of " + type.name + " (its fields: " + type.FieldNames() +
+                    ")");
       continue;
     }
     field->read(self, value, context);

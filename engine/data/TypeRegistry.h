@@ -60,11 +60,26 @@ struct Codec;
 
 template <class T>
 struct ArgKindOf;
-template <> struct ArgKindOf<int> { static constexpr ArgKind kind = ArgKind::Int; };
-template <> struct ArgKindOf<float> { static constexpr ArgKind kind = ArgKind::Float; };
-template <> struct ArgKindOf<bool> { static constexpr ArgKind kind = ArgKind::Bool; };
-template <> struct ArgKindOf<std::string> { static constexpr ArgKind kind = ArgKind::Text; };
-template <> struct ArgKindOf<SceneObject*> { static constexpr ArgKind kind = ArgKind::Object; };
+template <>
+struct ArgKindOf<int> {
+  static constexpr ArgKind kind = ArgKind::Int;
+};
+template <>
+struct ArgKindOf<float> {
+  static constexpr ArgKind kind = ArgKind::Float;
+};
+template <>
+struct ArgKindOf<bool> {
+  static constexpr ArgKind kind = ArgKind::Bool;
+};
+template <>
+struct ArgKindOf<std::string> {
+  static constexpr ArgKind kind = ArgKind::Text;
+};
+template <>
+struct ArgKindOf<SceneObject*> {
+  static constexpr ArgKind kind = ArgKind::Object;
+};
 
 // Describes T to the scene data. Each type writes `static void Describe(TypeBuilder<T>&)`, calling
 // its base's Describe first, so the entry sits beside the class it describes.
@@ -148,7 +163,9 @@ class TypeRegistry {
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(std::type_index type) const;
   // The entry of a component's exact type.
-  const TypeInfo* TypeOf(const Component& component) const { return Find(std::type_index(typeid(component))); }
+  const TypeInfo* TypeOf(const Component& component) const {
+    return Find(std::type_index(typeid(component)));
+  }
   // Whether `component` is of the named type or derived from it.
   bool IsOfType(const Component& component, std::string_view typeName) const;
 

@@ -34,7 +34,8 @@ void Physics2D::Install(Scene& scene) {
       SceneObject& object = hit->Object();
       for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        if (auto* handler = dynamic_cast<ColliderPressHandler*>(&component); handler && component.IsActiveAndEnabled())
+        if (auto* handler = dynamic_cast<ColliderPressHandler*>(&component);
+            handler && component.IsActiveAndEnabled())
           handler->OnColliderPressed();
       }
     }

@@ -12,7 +12,8 @@ void Input::BeginFrame() {
   std::erase_if(touches_, [](const Touch& touch) { return touch.ended; });
   for (auto& touch : touches_) touch.began = false;
   for (const PointerSample& sample : frame_) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == sample.id; });
+    auto it =
+        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == sample.id; });
     if (sample.phase == PointerPhase::Down) {
       if (it == touches_.end()) touches_.push_back({sample.id, sample.x, sample.y, true, false});
       continue;

@@ -55,7 +55,8 @@ class UiPainter {
     if (const UiGroup* group = object.Get<UiGroup>(); group && group->IsEnabled()) alpha *= group->alpha;
     if (const UiRect* rect = object.Get<UiRect>()) {
       const ScreenBox box = Project(object, rect->LocalBox(), camera_);
-      if (const UiImage* image = object.Get<UiImage>(); image && image->IsEnabled()) PaintImage(object, *image, box, alpha);
+      if (const UiImage* image = object.Get<UiImage>(); image && image->IsEnabled())
+        PaintImage(object, *image, box, alpha);
       if (const UiText* text = object.Get<UiText>(); text && text->IsEnabled()) PaintText(*text, box, alpha);
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Paint(object.Child(i), alpha);
@@ -116,8 +117,9 @@ void PaintSprites(Scene& scene, Renderer& renderer, const Camera& camera) {
       if (auto* view = dynamic_cast<SpriteView*>(&object.ComponentAt(i)); view && view->IsEnabled())
         sprites.push_back(view);
   });
-  std::stable_sort(sprites.begin(), sprites.end(),
-                   [](const SpriteView* a, const SpriteView* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteView* a, const SpriteView* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   for (const SpriteView* view : sprites) {
     const Box box{-view->size.x * view->pivot.x, -view->size.y * view->pivot.y, view->size.x, view->size.y};
     const ScreenBox screen = Project(view->Object(), box, camera);

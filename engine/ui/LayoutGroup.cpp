@@ -20,7 +20,8 @@ void VerticalLayout::Arrange(const Box& own, const std::vector<UiRect*>& childre
   float y = own.y + own.h - padding;
   const float centre = own.x + own.w * 0.5f;
   for (UiRect* child : children) {
-    child->PlaceAt({centre + (child->pivot.x - 0.5f) * child->size.x, y - child->size.y * (1.0f - child->pivot.y)});
+    child->PlaceAt(
+        {centre + (child->pivot.x - 0.5f) * child->size.x, y - child->size.y * (1.0f - child->pivot.y)});
     y -= child->size.y + spacing.y;
   }
 }

@@ -213,7 +213,8 @@ Component* FindPointerHandler(SceneObject* object, PointerKind kind) {
     for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
       Component& component = at->ComponentAt(i);
       auto* handler = dynamic_cast<PointerHandler*>(&component);
-      if (handler && component.IsActiveAndEnabled() && (handler->HandledPointerKinds() & kind)) return &component;
+      if (handler && component.IsActiveAndEnabled() && (handler->HandledPointerKinds() & kind))
+        return &component;
     }
   }
   return nullptr;

@@ -32,7 +32,8 @@ void Inventory::UpdateDisplay() {
       engine::SceneObject* copy = itemUITemplate.Instantiate(*parent);
       auto* view = copy ? copy->Get<InventoryItemUI>() : nullptr;
       if (view == nullptr) {
-        engine::Log::Error("inventory slot template \"" + itemUITemplate.Name() + "\" has no InventoryItemUI");
+        engine::Log::Error("inventory slot template \"" + itemUITemplate.Name() +
+                           "\" has no InventoryItemUI");
         break;
       }
       view->SetItem(static_cast<std::size_t>(k) < items.size() ? items[static_cast<std::size_t>(k)] : nullptr,

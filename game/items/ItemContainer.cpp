@@ -116,7 +116,8 @@ void ItemContainer::ItemTake(const ItemData* item, int count) {
 InventoryItem ItemContainer::ItemTakeMaxStack(const ItemData* item, bool isTaked) {
   const InventoryItem* largest = nullptr;
   for (const Stack& slot : items)
-    if (slot && slot->ItemData == item && (largest == nullptr || slot->Count > largest->Count)) largest = slot.get();
+    if (slot && slot->ItemData == item && (largest == nullptr || slot->Count > largest->Count))
+      largest = slot.get();
   if (largest == nullptr) return InventoryItem(item, 0);
   const int count = largest->Count;
   if (isTaked) ItemTake(item, count);
@@ -132,7 +133,8 @@ int ItemContainer::AddCountCheck(const ItemData* item) const {
 
 void ItemContainer::FillSlot(int slot, Stack item) {
   if (slot < 0 || static_cast<std::size_t>(slot) >= items.size()) {
-    engine::Log::Error("FillSlot on '" + Object().Path() + "': slot " + std::to_string(slot) + " does not exist");
+    engine::Log::Error("FillSlot on '" + Object().Path() + "': slot " + std::to_string(slot) +
+                       " does not exist");
     return;
   }
   items[static_cast<std::size_t>(slot)] = std::move(item);
@@ -166,7 +168,8 @@ void ItemContainer::PutOnSlot(InventoryItemUI& slot, InventoryItemUI& putted) {
   if (!targetContainer || !sourceContainer) return;
   // A view outside its container's slots cannot take the stack; emptying the source then
   // would lose it.
-  if (!target && (targetSlot < 0 || static_cast<std::size_t>(targetSlot) >= targetContainer->items.size())) return;
+  if (!target && (targetSlot < 0 || static_cast<std::size_t>(targetSlot) >= targetContainer->items.size()))
+    return;
 
   if (!target) {
     targetContainer->FillSlot(targetSlot, std::make_shared<InventoryItem>(source->ItemData, source->Count));
@@ -194,7 +197,8 @@ void ItemContainer::AddSlots(int amount) {
 bool ItemContainer::Saves() const {
   if (!isSaved) return false;
   if (SaveSystem::Instance != nullptr) return true;
-  engine::Log::Error("container '" + Object().Path() + "' is saved but the scene has no SaveSystem; not saving");
+  engine::Log::Error("container '" + Object().Path() +
+                     "' is saved but the scene has no SaveSystem; not saving");
   return false;
 }
 
@@ -206,7 +210,8 @@ void ItemContainer::Initialise() {
     for (const InventoryItem& stack : SaveSystem::Instance->LoadItems(pref))
       items.push_back(std::make_shared<InventoryItem>(stack));
   }
-  if (slots > 0 && items.size() < static_cast<std::size_t>(slots)) items.resize(static_cast<std::size_t>(slots));
+  if (slots > 0 && items.size() < static_cast<std::size_t>(slots))
+    items.resize(static_cast<std::size_t>(slots));
   UpdateDisplay();
 }
 

@@ -23,7 +23,9 @@ class ItemData : public engine::Asset {
   // A template so that the kinds of item reuse it for their own entries.
   template <class T>
   static void Describe(engine::TypeBuilder<T>& type) {
-    type.Field("Name", &ItemData::Name).Field("Sprite", &ItemData::Sprite).Field("maxStack", &ItemData::maxStack);
+    type.Field("Name", &ItemData::Name)
+        .Field("Sprite", &ItemData::Sprite)
+        .Field("maxStack", &ItemData::maxStack);
   }
 };
 

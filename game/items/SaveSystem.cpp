@@ -72,7 +72,8 @@ std::vector<InventoryItem> SaveSystem::LoadItems(const std::string& key) {
   for (std::size_t i = 0; i < half; ++i) {
     const std::optional<int> count = ParseCount(parts[i]);
     if (!count) {
-      faults += (faults.empty() ? "" : "; ") + std::string("count \"") + std::string(parts[i]) + "\" is not a number";
+      faults += (faults.empty() ? "" : "; ") + std::string("count \"") + std::string(parts[i]) +
+                "\" is not a number";
       continue;
     }
     const std::string_view name = parts[half + i];
@@ -92,7 +93,9 @@ std::vector<InventoryItem> SaveSystem::LoadItems(const std::string& key) {
 int SaveSystem::GetSlots(const std::string& key) { return Store().GetInt(key + "slots"); }
 void SaveSystem::SetSlots(const std::string& key, int count) { Store().SetInt(key + "slots", count); }
 int SaveSystem::GetSlotsLevel(const std::string& key) { return Store().GetInt(key + "SlotsLevel"); }
-void SaveSystem::SetSlotsLevel(const std::string& key, int level) { Store().SetInt(key + "SlotsLevel", level); }
+void SaveSystem::SetSlotsLevel(const std::string& key, int level) {
+  Store().SetInt(key + "SlotsLevel", level);
+}
 bool SaveSystem::IsIslandOpened(int index) { return Store().GetInt("Island" + std::to_string(index)) > 0; }
 void SaveSystem::OpenIsland(int index) { Store().SetInt("Island" + std::to_string(index), 1); }
 void SaveSystem::Save(const std::string& key, int count) { Store().SetInt(key, count); }

@@ -15,7 +15,8 @@ using Json = nlohmann::json;
 // A copy of the real content folder that a test may spoil.
 class ContentCopy {
  public:
-  ContentCopy() : dir_(fs::temp_directory_path() / ("tidepaw-check-" + std::to_string(std::random_device{}()))) {
+  ContentCopy()
+      : dir_(fs::temp_directory_path() / ("tidepaw-check-" + std::to_string(std::random_device{}()))) {
     fs::copy(TIDEPAW_CONTENT_DIR, dir_, fs::copy_options::recursive);
   }
   ~ContentCopy() { fs::remove_all(dir_); }
@@ -65,9 +66,11 @@ TEST(CheckContent, ADuplicatedNameAnUnknownFieldAndADanglingReferenceAreAllNamed
 
   const std::string report = Joined(app::CheckContent(copy.Dir()));
   EXPECT_NE(report.find("item name \"Wood\" is also the name of asset"), std::string::npos) << report;
-  EXPECT_NE(report.find("scene.json: Systems: SaveSystem.allItemz: unknown field"), std::string::npos) << report;
-  EXPECT_NE(report.find("scene.json: Canvas/Bag: Inventory.panel: no object at path \"Canvas/Bag/NoSuchPanel\""),
-            std::string::npos)
+  EXPECT_NE(report.find("scene.json: Systems: SaveSystem.allItemz: unknown field"), std::string::npos)
+      << report;
+  EXPECT_NE(
+      report.find("scene.json: Canvas/Bag: Inventory.panel: no object at path \"Canvas/Bag/NoSuchPanel\""),
+      std::string::npos)
       << report;
 }
 
@@ -87,7 +90,8 @@ TEST(CheckContent, AContainerKeyThatCollidesWithTheGamesOwnKeysIsAFault) {
   for (const std::string key : {"energy", "Island2", "skin-1", "Locale"}) {
     const std::string report = ReportWithBagKey(key);
     EXPECT_NE(report.find("key \"" + key + "\" collides with a key the game uses"), std::string::npos)
-        << key << "\n" << report;
+        << key << "\n"
+        << report;
   }
 }
 
@@ -99,7 +103,8 @@ TEST(CheckContent, AKeyThatOnlyStartsLikeAnIndexedKeyIsNoCollision) {
 TEST(CheckContent, TwoContainersUnderOneKeyAreAFault) {
   ContentCopy copy;
   Json scene = copy.Read("scene.json");
-  scene["objects"].push_back({{"name", "Chest"}, {"components", {{{"type", "ItemContainer"}, {"pref", "bag"}}}}});
+  scene["objects"].push_back(
+      {{"name", "Chest"}, {"components", {{{"type", "ItemContainer"}, {"pref", "bag"}}}}});
   copy.Write("scene.json", scene);
   const std::string report = Joined(app::CheckContent(copy.Dir()));
   EXPECT_NE(report.find("Chest: pref: key \"bag\" is also used by Canvas/Bag"), std::string::npos) << report;

@@ -50,7 +50,8 @@ TEST(Lifecycle, UpdatesRunDepthFirstInSceneOrder) {
   scene.Tick(0.1f);
   journal.clear();
   scene.Tick(0.1f);
-  EXPECT_EQ(journal, (std::vector<std::string>{"a:update", "a1:update", "b:update", "a:late", "a1:late", "b:late"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a:update", "a1:update", "b:update", "a:late", "a1:late", "b:late"}));
 }
 
 TEST(Lifecycle, HidingAParentHidesItsChildrenAndShowingAgainDoesNotRepeatFirstActivation) {
