@@ -1,5 +1,7 @@
 #include "engine/anim/AnimationPlayer.h"
 
+#include "engine/render/SpriteView.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,6 +47,7 @@ struct Look {
 
 Look LookOf(const SceneObject& object) {
   if (auto* image = object.Get<UiImage>()) return {&image->color, &image->sprite};
+  if (auto* view = object.Get<SpriteView>()) return {&view->color, &view->sprite};
   return {};
 }
 

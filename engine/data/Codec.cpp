@@ -73,6 +73,7 @@ void Codec<SpriteRef>::Read(const Json& value, SpriteRef& out, ReadContext& cont
   ReadReference(value, context, [&out](const std::string& id, const Resolver& resolver, ReadContext& ctx) {
     if (!resolver.HasSprite(id)) return ctx.Error("no sprite \"" + id + "\" in the sprites folder");
     out.id = id;
+    out.sourceSize = resolver.SpriteSize(id);
   });
 }
 

@@ -44,7 +44,9 @@ class Content {
     return found;
   }
   Template FindTemplate(std::string_view name) const;
-  bool HasSprite(std::string_view id) const { return sprites_.contains(std::string(id)); }
+  bool HasSprite(std::string_view id) const { return sprites_.find(id) != sprites_.end(); }
+  // The sprite's own size in its file's units; zero when the file does not say.
+  Vec2 SpriteSize(std::string_view id) const;
   std::filesystem::path SpriteFile(std::string_view id) const;
   bool HasSound(std::string_view id) const { return sounds_.contains(std::string(id)); }
   std::filesystem::path SoundFile(std::string_view id) const {
@@ -74,7 +76,7 @@ class Content {
   std::map<std::string, const Asset*, std::less<>> assetsById_;
   std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> templates_;
   std::vector<SceneTree> sceneTrees_;
-  std::set<std::string> sprites_;
+  std::map<std::string, Vec2, std::less<>> sprites_;
   std::set<std::string> sounds_;
 };
 

@@ -48,6 +48,7 @@ Component* Resolver::FindComponent(std::string_view reference, SceneObject* self
 const Asset* Resolver::FindAsset(std::string_view id) const { return content_.FindAsset(id); }
 Template Resolver::FindTemplate(std::string_view name) const { return content_.FindTemplate(name); }
 bool Resolver::HasSprite(std::string_view id) const { return content_.HasSprite(id); }
+Vec2 Resolver::SpriteSize(std::string_view id) const { return content_.SpriteSize(id); }
 bool Resolver::HasSound(std::string_view id) const { return content_.HasSound(id); }
 const TypeRegistry& Resolver::Registry() const { return content_.Registry(); }
 

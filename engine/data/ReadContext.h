@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
+#include "engine/core/Vec3.h"
 #include "engine/data/LoadError.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ class Resolver {
   const Asset* FindAsset(std::string_view id) const;
   Template FindTemplate(std::string_view name) const;
   bool HasSprite(std::string_view id) const;
+  Vec2 SpriteSize(std::string_view id) const;
   bool HasSound(std::string_view id) const;
   const TypeRegistry& Registry() const;
 

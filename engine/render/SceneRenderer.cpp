@@ -121,7 +121,8 @@ void PaintSprites(Scene& scene, Renderer& renderer, const Camera& camera) {
     return a->sortingOrder < b->sortingOrder;
   });
   for (const SpriteView* view : sprites) {
-    const Box box{-view->size.x * view->pivot.x, -view->size.y * view->pivot.y, view->size.x, view->size.y};
+    const Vec2 size = view->DrawnSize();
+    const Box box{-size.x * view->pivot.x, -size.y * view->pivot.y, size.x, size.y};
     const ScreenBox screen = Project(view->Object(), box, camera);
     SpriteDraw draw;
     draw.sprite = view->sprite.id;

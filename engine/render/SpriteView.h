@@ -15,8 +15,14 @@ class SpriteView : public Component {
   Color color;
   // Lower draws first; ties keep scene order.
   int sortingOrder = 0;
-  // Drawn size, world units. Default 1 x 1.
-  Vec2 size{1.0f, 1.0f};
+  // Drawn size, world units. Zero (the default) draws the sprite at its own size: its file's
+  // units over `unitsPerWorldUnit`, so a sprite swapped for another keeps each picture's shape.
+  Vec2 size;
+  // File units (view box units, pixels) per world unit. Default 128.
+  float unitsPerWorldUnit = 128.0f;
+
+  // The size drawn now, world units.
+  Vec2 DrawnSize() const;
   // The point of the sprite at the object's position, as fractions of its size. Default the centre.
   Vec2 pivot{0.5f, 0.5f};
   bool flipX = false;
@@ -28,9 +34,16 @@ class SpriteView : public Component {
         .Field("color", &SpriteView::color)
         .Field("sortingOrder", &SpriteView::sortingOrder)
         .Field("size", &SpriteView::size)
+        .Field("unitsPerWorldUnit", &SpriteView::unitsPerWorldUnit)
         .Field("pivot", &SpriteView::pivot)
         .Field("flipX", &SpriteView::flipX);
   }
 };
+
+inline Vec2 SpriteView::DrawnSize() const {
+  if (size.x > 0.0f && size.y > 0.0f) return size;
+  if (unitsPerWorldUnit <= 0.0f || sprite.sourceSize.x <= 0.0f) return {1.0f, 1.0f};
+  return {sprite.sourceSize.x / unitsPerWorldUnit, sprite.sourceSize.y / unitsPerWorldUnit};
+}
 
 }  // namespace engine
