@@ -1,9 +1,12 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <sstream>
 
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "game/items/Inventory.h"
@@ -43,11 +46,21 @@ bool ParseFloat(const std::string& text, float& out) {
   }
 }
 
-// The centre of an object as drawn: the middle of its interface rect, else its position.
+// Where a finger would press an object: the middle of its interface rect or of its collider,
+// else its position.
 engine::Vec3 CentreOf(const engine::SceneObject& object) {
   if (const auto* rect = object.Get<engine::UiRect>()) {
     const engine::Box box = rect->LocalBox();
     return object.LocalToWorld({box.x + box.w * 0.5f, box.y + box.h * 0.5f, 0.0f});
+  }
+  if (const auto* collider = object.Get<engine::Collider2D>()) {
+    const std::vector<engine::Vec2> outline = collider->WorldOutline();
+    engine::Vec2 low = outline.front(), high = outline.front();
+    for (const engine::Vec2 p : outline) {
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f, 0.0f};
   }
   return object.WorldPosition();
 }
@@ -66,6 +79,15 @@ int ScriptRunner::Run(std::istream& script, const std::string& name) {
     }
   }
   return 0;
+}
+
+long ScriptRunner::CountInInventory(const std::string& item) const {
+  const game::Inventory* inventory = game::Inventory::Instance;
+  if (inventory == nullptr) return -1;
+  long found = 0;
+  for (const auto& stack : inventory->items)
+    if (stack && stack->ItemData->Name == item) found += stack->Count;
+  return found;
 }
 
 void ScriptRunner::Frames(long count) {
@@ -158,14 +180,27 @@ std::string ScriptRunner::Execute(const std::string& line) {
     if (last == std::string::npos || !ParseInt(rest.substr(last + 1), expected))
       return "expect-count needs ITEM N";
     const std::string item = Trim(rest.substr(0, last));
-    const game::Inventory* inventory = game::Inventory::Instance;
-    if (inventory == nullptr) return "expect-count: the scene has no inventory";
-    long found = 0;
-    for (const auto& stack : inventory->items)
-      if (stack && stack->ItemData->Name == item) found += stack->Count;
+    const long found = CountInInventory(item);
     if (found != expected)
       return "expect-count " + item + " " + std::to_string(expected) + " failed: found " +
              std::to_string(found);
+    return "";
+  }
+  if (verb == "wait-for-count") {
+    long expected = 0;
+    float seconds = 0.0f;
+    const std::size_t last = rest.find_last_of(" \t");
+    const std::size_t middle = last == std::string::npos ? last : rest.find_last_of(" \t", last - 1);
+    if (middle == std::string::npos || !ParseInt(rest.substr(middle + 1, last - middle - 1), expected) ||
+        !ParseFloat(rest.substr(last + 1), seconds))
+      return "wait-for-count needs ITEM N SECONDS";
+    const std::string item = Trim(rest.substr(0, middle));
+    for (long frame = 0; CountInInventory(item) != expected; ++frame) {
+      if (static_cast<float>(frame) * kFrame > seconds)
+        return "wait-for-count " + item + " " + std::to_string(expected) + " failed: still " +
+               std::to_string(CountInInventory(item)) + " after " + words.back() + " s";
+      Frames(1);
+    }
     return "";
   }
   if (verb == "expect-pref") {
@@ -187,6 +222,20 @@ std::string ScriptRunner::Execute(const std::string& line) {
     if (active != (words[1] == "true"))
       return "expect-active " + words[0] + " " + words[1] + " failed: " +
              (object ? std::string(active ? "active" : "not active") : std::string("no such object"));
+    return "";
+  }
+  if (verb == "expect-near") {
+    float x = 0.0f, y = 0.0f;
+    if (words.size() != 3 || !ParseFloat(words[1], x) || !ParseFloat(words[2], y))
+      return "expect-near needs PATH X Y";
+    engine::SceneObject* object = Find(words[0]);
+    if (object == nullptr) return "expect-near: no object at \"" + words[0] + "\"";
+    const engine::Vec3 at = object->WorldPosition();
+    // Within a step of the cat's stride: where it stops, not the exact float.
+    constexpr float kNear = 0.3f;
+    if (std::abs(at.x - x) > kNear || std::abs(at.y - y) > kNear)
+      return "expect-near " + words[0] + " failed: it is at " + std::to_string(at.x) + " " +
+             std::to_string(at.y);
     return "";
   }
   if (verb == "screenshot") {

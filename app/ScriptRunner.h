@@ -16,8 +16,10 @@ namespace app {
 //   wait SECONDS        frames of 1/60 s of game time
 //   frames N
 //   expect-count ITEM N total units of the item named ITEM in the player's inventory
+//   wait-for-count ITEM N SECONDS  frames until the count is N, failing after SECONDS
 //   expect-pref KEY VALUE
 //   expect-active PATH true|false
+//   expect-near PATH X Y  the object stands within 0.3 of the world point
 //   screenshot FILE     the current frame, software-rendered, as PNG
 //   set-pref KEY VALUE  write a preference (an int when VALUE is one), to set up a play
 //   restart             tear the scene down and build it again on the same store
@@ -37,6 +39,8 @@ class ScriptRunner {
   // Runs one command; answers an empty text on success or what went wrong.
   std::string Execute(const std::string& line);
   void Frames(long count);
+  // Units of the named item in the player's inventory; -1 without an inventory.
+  long CountInInventory(const std::string& item) const;
   engine::SceneObject* Find(const std::string& path) const;
   std::string Press(engine::Vec3 world, engine::Vec3 releaseWorld, int steps);
 

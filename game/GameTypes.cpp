@@ -1,6 +1,21 @@
 #include "game/GameTypes.h"
 
 #include "engine/data/EngineTypes.h"
+#include "game/character/AIMover.h"
+#include "game/character/AnimationController.h"
+#include "game/character/EnergyManager.h"
+#include "game/character/Interactor.h"
+#include "game/character/StateSwitcher.h"
+#include "game/character/TouchControl.h"
+#include "game/interact/Building.h"
+#include "game/interact/Chest.h"
+#include "game/interact/GatheredInteractables.h"
+#include "game/interact/Interactable.h"
+#include "game/interact/LogInteractable.h"
+#include "game/interact/LootItems.h"
+#include "game/interact/MaxCountInteractables.h"
+#include "game/interact/TakedInteractable.h"
+#include "game/interact/TakedWithMaxCount.h"
 #include "game/items/FoodData.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemContainer.h"
@@ -8,6 +23,8 @@
 #include "game/items/SlotAddButton.h"
 #include "game/items/TimerController.h"
 #include "game/items/ToolData.h"
+#include "game/presentation/CameraHorizontalLock.h"
+#include "game/presentation/SpriteSorter.h"
 #include "game/settings/SettingsPanel.h"
 #include "game/settings/Sound.h"
 #include "game/ui/BackDragPanelSwitcher.h"
@@ -22,6 +39,7 @@
 #include "game/ui/ItemPointerInteract.h"
 #include "game/ui/MainCanvas.h"
 #include "game/ui/ToolPopUp.h"
+#include "game/ui/UIWindowBehaviour.h"
 
 namespace game {
 
@@ -49,6 +67,24 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<ToolPopUp>("ToolPopUp");
   registry.AddComponent<Sound>("Sound");
   registry.AddComponent<SettingsPanel>("SettingsPanel");
+  registry.AddComponent<UIWindowBehaviour>("UIWindowBehaviour");
+  registry.AddComponent<TouchControl>("TouchControl");
+  registry.AddComponent<AIMover>("AIMover");
+  registry.AddComponent<AnimationController>("AnimationController");
+  registry.AddComponent<Interactor>("Interactor");
+  registry.AddComponent<EnergyManager>("EnergyManager");
+  registry.AddComponent<StateSwitcher>("StateSwitcher");
+  registry.AddComponent<Interactable>("Interactable");
+  registry.AddComponent<Building>("Building");
+  registry.AddComponent<LogInteractable>("LogInteractable");
+  registry.AddComponent<GatheredInteractables>("GatheredInteractables");
+  registry.AddComponent<TakedInteractable>("TakedInteractable");
+  registry.AddComponent<Chest>("Chest");
+  registry.AddComponent<MaxCountInteractables>("MaxCountInteractables");
+  registry.AddComponent<LootItems>("LootItems");
+  registry.AddComponent<TakedWithMaxCount>("TakedWithMaxCount");
+  registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
+  registry.AddComponent<SpriteSorter>("SpriteSorter");
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/AudioChannel.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteView.h"
@@ -32,6 +34,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   registry.AddComponent<UiButton>("UiButton");
   registry.AddComponent<AnimationPlayer>("AnimationPlayer");
   registry.AddComponent<AudioChannel>("AudioChannel");
+  registry.AddComponent<NavSurface>("NavSurface");
+  registry.AddComponent<NavAgent>("NavAgent");
 }
 
 }  // namespace engine

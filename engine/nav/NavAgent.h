@@ -31,12 +31,26 @@ class NavAgent : public Component {
 
   static void Describe(TypeBuilder<NavAgent>& type);
 
+ protected:
+  void OnShown() override;
+  void OnFirstActivated() override;
+  void OnHidden() override;
+  void OnDestroyed() override;
+
  private:
   friend class NavSurface;
+
+  void Join();
+  void Leave();
+
+  NavSurface* surface_ = nullptr;
   Vec3 destination_;
   Vec3 velocity_;
   Vec3 pathEnd_;
+  // Where an arrived agent is held, so that neighbours pushing it cannot move it.
+  Vec3 restingAt_;
   int crowdIndex_ = -1;
+  // Heading for pathEnd_; false once arrived, and while it stands still.
   bool hasTarget_ = false;
 };
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vec3.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/nav/NavAgent.h"
+
+namespace game {
+
+// Sends the character over the islands and tells the rest of the game when it stops and when it
+// sets off again: arriving, gathering and the walk cycle all hang on those two moments.
+class AIMover : public engine::Component {
+ public:
+  // Set on creation; the last one created wins.
+  static inline AIMover* Instance = nullptr;
+  // Whether the character counts as standing. It starts false so that the first frame, in which
+  // the character stands, announces a stop.
+  static inline bool IsStoped = false;
+  // A destination was accepted. Static so that listeners need no reference to the character.
+  static inline engine::Event<engine::Vec3> OnNewDestination;
+  static inline engine::Event<> OnStoped;
+  static inline engine::Event<> OnGoing;
+
+  // The character's agent on the walkable ground.
+  engine::Handle<engine::NavAgent> agent;
+  // Whether new destinations are accepted; windows and island openings turn it off. Default true.
+  bool isCanMove = true;
+
+  void MoveSwitcher(bool switchMove) { isCanMove = switchMove; }
+  void SetDestination(engine::Vec3 pos);
+  // Ends the walk where the character stands, even while moving is turned off.
+  void StopMoving();
+  // Whether the current path ends where the character already is.
+  bool IsComing() const;
+
+  static void Describe(engine::TypeBuilder<AIMover>& type) {
+    type.Field("agent", &AIMover::agent)
+        .Field("isCanMove", &AIMover::isCanMove)
+        .Operation("MoveSwitcher", &AIMover::MoveSwitcher)
+        .Operation("StopMoving", &AIMover::StopMoving);
+  }
+
+ protected:
+  // A new scene starts standing still whatever the last scene left behind.
+  void OnCreated() override;
+  void Update() override;
+  void OnDestroyed() override;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/interact/Chest.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace game {
+
+void Chest::InteractEffect() {
+  if (items.empty()) {
+    engine::Log::Error("chest '" + Object().Path() + "' has no entries to give");
+    return;
+  }
+  const int index = GetScene().GetRandom().Range(0, static_cast<int>(items.size()));
+  const InventoryItem& entry = items[static_cast<std::size_t>(index)];
+  if (!HasRoomFor({entry})) {
+    ShowPopUp(inventoryFullPopUp);
+    return;
+  }
+  GiveItems({entry}, popUp, 0.0f);
+  Interactable::InteractEffect();
+}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#include "game/interact/GatheredInteractables.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/character/AIMover.h"
+#include "game/character/EnergyManager.h"
+#include "game/items/Inventory.h"
+#include "game/ui/CluePopUp.h"
+#include "game/ui/ToolPopUp.h"
+
+namespace game {
+
+void GatheredInteractables::OnFirstActivated() {
+  health = startHealth;
+  for (std::size_t i = 0; i < neededTools.size(); ++i) {
+    if (dynamic_cast<const ToolData*>(neededTools[i]) != nullptr) continue;
+    engine::Log::Error("resource node '" + Object().Path() + "': neededTools[" + std::to_string(i) + "] " +
+                       (neededTools[i] ? "'" + neededTools[i]->Name + "'" : std::string("(unset)")) +
+                       " is not a tool and is never used");
+  }
+  AIMover::OnGoing.Add(this, &GatheredInteractables::Stop);
+}
+
+void GatheredInteractables::OnHidden() { Stop(); }
+
+void GatheredInteractables::OnDestroyed() { AIMover::OnGoing.Remove(this, &GatheredInteractables::Stop); }
+
+const ToolData* GatheredInteractables::HeldTool() const {
+  const Inventory* inventory = Inventory::Instance;
+  if (inventory == nullptr) return nullptr;
+  for (const ItemData* needed : neededTools) {
+    const auto* tool = dynamic_cast<const ToolData*>(needed);
+    if (tool != nullptr && inventory->IsCanItemTake(tool, 1)) return tool;
+  }
+  return nullptr;
+}
+
+void GatheredInteractables::InteractEffect() {
+  if (!HasRoomFor(items)) {
+    ShowPopUp(inventoryFullPopUp);
+    return;
+  }
+  if (neededTools.empty()) return;
+  if (HeldTool() != nullptr) {
+    if (!gatherRoutine.IsRunning()) gatherRoutine = StartRoutine(Gather());
+    return;
+  }
+  ShowToolNeeded();
+}
+
+engine::Routine GatheredInteractables::Gather() {
+  while (health > 0) {
+    const ToolData* tool = HeldTool();
+    if (tool == nullptr) {
+      ShowToolNeeded();
+      Stop();
+      co_return;
+    }
+    EnergyManager* energy = EnergyManager::Instance;
+    if (energy != nullptr && !energy->CanTakeEnergy(energyForHit)) {
+      ShowPopUp(energyPopUp);
+      Stop();
+      co_return;
+    }
+    ShowIndicator(*tool);
+    co_await engine::Seconds(timeBetweenGathering);
+
+    if (EnergyManager* spent = EnergyManager::Instance) spent->TakeEnergy(energyForHit);
+    if (Inventory* inventory = Inventory::Instance) inventory->ItemTake(tool, 1);
+    PlayIfSet(gatherSound);
+    health -= tool->Damage;
+  }
+
+  HideIndicator();
+  PlayIfSet(getSound);
+  GiveItems(items, popUp, popUpTime);
+  health = startHealth;
+  gatherRoutine = engine::RoutineHandle();
+  Interactable::InteractEffect();
+}
+
+void GatheredInteractables::Stop() {
+  gatherRoutine.Stop();
+  gatherRoutine = engine::RoutineHandle();
+  HideIndicator();
+}
+
+void GatheredInteractables::ShowToolNeeded() {
+  if (engine::SceneObject* copy = ShowPopUp(toolNeededPopUp))
+    if (auto* hint = copy->GetInChildren<CluePopUp>())
+      hint->SetPopUp(neededTools.front() ? neededTools.front()->Sprite : engine::SpriteRef{});
+}
+
+void GatheredInteractables::ShowIndicator(const ToolData& tool) {
+  if (!toolPopUpOnScene) toolPopUpOnScene = ShowPopUp(toolPopUp);
+  if (!toolPopUpOnScene) return;
+  if (auto* indicator = toolPopUpOnScene->GetInChildren<ToolPopUp>())
+    indicator->SetPopUp(tool.Sprite, timeBetweenGathering);
+}
+
+void GatheredInteractables::HideIndicator() {
+  if (toolPopUpOnScene) GetScene().Destroy(*toolPopUpOnScene);
+  toolPopUpOnScene = nullptr;
+}
+
+}  // namespace game

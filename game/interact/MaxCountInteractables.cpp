@@ -1,0 +1,48 @@
+#include "game/interact/MaxCountInteractables.h"
+
+#include "engine/core/Scene.h"
+
+namespace game {
+
+void MaxCountInteractables::OnFirstActivated() {
+  StartRoutine(StartSpawn());
+  StartRoutine(Check());
+}
+
+std::vector<Interactable*> MaxCountInteractables::RunningMembers() const {
+  std::vector<Interactable*> members;
+  for (const auto& member : interactables)
+    if (member && member->IsActiveAndEnabled()) members.push_back(member.Get());
+  return members;
+}
+
+engine::Routine MaxCountInteractables::StartSpawn() {
+  co_await engine::NextFrame();
+  std::vector<Interactable*> left = RunningMembers();
+  for (Interactable* member : left) member->Disactivate();
+  for (int k = 0; k < maxCount && !left.empty(); ++k) {
+    const int chosen = GetScene().GetRandom().Range(0, static_cast<int>(left.size()));
+    left[static_cast<std::size_t>(chosen)]->Activate();
+    left.erase(left.begin() + chosen);
+  }
+}
+
+engine::Routine MaxCountInteractables::Check() {
+  while (true) {
+    co_await engine::Seconds(checkTick);
+    int busy = 0;
+    std::vector<Interactable*> idle;
+    for (Interactable* member : RunningMembers()) {
+      if (member->IsCanInteract() || member->IsRecharging())
+        ++busy;
+      else
+        idle.push_back(member);
+    }
+    for (Interactable* member : idle) member->Disactivate();
+    if (busy < maxCount && !idle.empty())
+      idle[static_cast<std::size_t>(GetScene().GetRandom().Range(0, static_cast<int>(idle.size())))]
+          ->StartRecharge();
+  }
+}
+
+}  // namespace game

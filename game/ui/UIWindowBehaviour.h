@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace game {
+
+// The game's windows. While one is open a tap belongs to the window, never to the world behind it.
+class UIWindowBehaviour : public engine::Component {
+ public:
+  // One flag for every window, because the world asks "is any window open", not which one.
+  static inline bool IsWindowOpen = false;
+
+  static void Describe(engine::TypeBuilder<UIWindowBehaviour>&) {}
+};
+
+}  // namespace game
