@@ -58,6 +58,30 @@ dtCrowdAgentParams CrowdParams(const NavAgent& agent, float minimumReach) {
   return params;
 }
 
+// The outlines of the active walkable and obstacle colliders; a shape that cannot be cut into
+// triangles is named and left out.
+NavMeshInput GatherShapes(const Scene& scene, const std::string& self) {
+  NavMeshInput input;
+  scene.Walk([&](SceneObject& object) {
+    if (!object.IsActiveInScene()) return;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+      const auto* collider = dynamic_cast<const Collider2D*>(&object.ComponentAt(i));
+      if (collider == nullptr || !collider->IsActiveAndEnabled()) continue;
+      if (!collider->walkable && !collider->navObstacle) continue;
+      std::vector<Vec2> outline = collider->WorldOutline();
+      // An obstacle that is also marked walkable is still an obstacle: cutting out is the safe side.
+      const bool obstacle = collider->navObstacle;
+      if (TriangulateOutline(outline).empty()) {
+        Log::Error(self + ": the " + (obstacle ? "obstacle" : "walkable") + " collider on '" + object.Path() +
+                   "' has no area or crosses itself; it is left out of the mesh");
+        continue;
+      }
+      (obstacle ? input.obstacles : input.ground).push_back(std::move(outline));
+    }
+  });
+  return input;
+}
+
 }  // namespace
 
 struct NavSurface::Detour {
@@ -66,8 +90,27 @@ struct NavSurface::Detour {
   std::unique_ptr<dtCrowd, decltype(&dtFreeCrowd)> crowd{nullptr, &dtFreeCrowd};
   dtQueryFilter filter;
   dtTileRef tile = 0;
+  int capacity = 0;
   float bmin[3] = {};
   float bmax[3] = {};
+
+  // One tile that covers the whole world, so that every rebuilt tile drops into the same place.
+  bool Init(int agents, float maxAgentRadius) {
+    dtNavMeshParams params{};
+    params.orig[0] = -kNavWorldHalfSize;
+    params.orig[2] = -kNavWorldHalfSize;
+    params.tileWidth = 2.0f * kNavWorldHalfSize;
+    params.tileHeight = 2.0f * kNavWorldHalfSize;
+    params.maxTiles = 1;
+    params.maxPolys = 1 << kNavPolygonBits;
+    mesh.reset(dtAllocNavMesh());
+    query.reset(dtAllocNavMeshQuery());
+    crowd.reset(dtAllocCrowd());
+    capacity = agents;
+    return mesh && query && crowd && !dtStatusFailed(mesh->init(&params)) &&
+           !dtStatusFailed(query->init(mesh.get(), kSearchNodes)) &&
+           crowd->init(agents, maxAgentRadius, mesh.get());
+  }
 
   // The polygon nearest to the point anywhere on the tile, however far off it the point lies.
   dtPolyRef Nearest(const float* point, float* nearest, bool* overPolygon) const {
@@ -113,26 +156,9 @@ void NavSurface::OnDestroyed() {
 
 void NavSurface::Rebuild() {
   const std::string self = "NavSurface on '" + Object().Path() + "'";
-  NavMeshInput input;
+  NavMeshInput input = GatherShapes(GetScene(), self);
   input.cellSize = cellSize;
   input.agentRadius = agentRadius;
-  GetScene().Walk([&](SceneObject& object) {
-    if (!object.IsActiveInScene()) return;
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-      const auto* collider = dynamic_cast<const Collider2D*>(&object.ComponentAt(i));
-      if (collider == nullptr || !collider->IsActiveAndEnabled()) continue;
-      if (!collider->walkable && !collider->navObstacle) continue;
-      std::vector<Vec2> outline = collider->WorldOutline();
-      // An obstacle that is also marked walkable is still an obstacle: cutting out is the safe side.
-      const bool obstacle = collider->navObstacle;
-      if (TriangulateOutline(outline).empty()) {
-        Log::Error(self + ": the " + (obstacle ? "obstacle" : "walkable") + " collider on '" + object.Path() +
-                   "' has no area or crosses itself; it is left out of the mesh");
-        continue;
-      }
-      (obstacle ? input.obstacles : input.ground).push_back(std::move(outline));
-    }
-  });
 
   // Every polygon reference dies with the old tile, so the agents leave the crowd and come back.
   for (NavAgent* agent : agents_) Unplace(*agent);
@@ -144,21 +170,9 @@ void NavSurface::Rebuild() {
 
   NavMeshBuildResult built = BuildNavMesh(input);
   if (built.problem.empty() && !detour_) {
-    auto detour = std::make_unique<Detour>();
-    dtNavMeshParams params{};
-    params.orig[0] = -kNavWorldHalfSize;
-    params.orig[2] = -kNavWorldHalfSize;
-    params.tileWidth = 2.0f * kNavWorldHalfSize;
-    params.tileHeight = 2.0f * kNavWorldHalfSize;
-    params.maxTiles = 1;
-    params.maxPolys = 1 << kNavPolygonBits;
     if (maxAgents < 1) Log::Error(self + ": maxAgents must be 1 or more; the crowd holds 1");
-    detour->mesh.reset(dtAllocNavMesh());
-    detour->query.reset(dtAllocNavMeshQuery());
-    detour->crowd.reset(dtAllocCrowd());
-    if (detour->mesh && detour->query && detour->crowd && !dtStatusFailed(detour->mesh->init(&params)) &&
-        !dtStatusFailed(detour->query->init(detour->mesh.get(), kSearchNodes)) &&
-        detour->crowd->init(std::max(maxAgents, 1), std::max(agentRadius, cellSize), detour->mesh.get()))
+    auto detour = std::make_unique<Detour>();
+    if (detour->Init(std::max(maxAgents, 1), std::max(agentRadius, cellSize)))
       detour_ = std::move(detour);
     else
       built.problem = "Detour could not set up the mesh and crowd";
@@ -228,7 +242,7 @@ void NavSurface::Place(NavAgent& agent) {
   const int index = detour_->crowd->addAgent(snapped.data(), &params);
   if (index < 0) {
     Log::Error("NavAgent on '" + agent.Object().Path() + "': the NavSurface on '" + Object().Path() +
-               "' already holds maxAgents (" + std::to_string(std::max(maxAgents, 1)) +
+               "' already holds maxAgents (" + std::to_string(detour_->capacity) +
                ") agents; it stands still");
     agent.velocity_ = {};
     agent.pathEnd_ = at;

@@ -67,8 +67,11 @@ engine::Routine GatheredInteractables::Gather() {
     ShowIndicator(*tool);
     co_await engine::Seconds(timeBetweenGathering);
 
+    // A tool thrown away during the wait lands no hit: the next round chooses the tool again.
+    Inventory* inventory = Inventory::Instance;
+    if (inventory == nullptr || !inventory->IsCanItemTake(tool, 1)) continue;
     if (EnergyManager* spent = EnergyManager::Instance) spent->TakeEnergy(energyForHit);
-    if (Inventory* inventory = Inventory::Instance) inventory->ItemTake(tool, 1);
+    inventory->ItemTake(tool, 1);
     PlayIfSet(gatherSound);
     health -= tool->Damage;
   }

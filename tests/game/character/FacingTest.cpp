@@ -13,9 +13,9 @@ using engine::SceneObject;
 using engine::Vec3;
 
 // A character moved by hand, frame by frame, with two skins: the worn one and a spare, hidden.
-class HandMoved : public ::testing::Test {
+class FacingByHand : public ::testing::Test {
  protected:
-  HandMoved() {
+  FacingByHand() {
     body.SetLocalPosition({-3.0f, 1.0f, 0.0f});
     AddWalkAndIdle(art.Add<engine::AnimationPlayer>());
     AddWalkAndIdle(spare.Add<engine::AnimationPlayer>());
@@ -45,7 +45,7 @@ struct FacingCase {
 
 void PrintTo(const FacingCase& c, std::ostream* out) { *out << c.name; }
 
-class FacingAlongAPath : public HandMoved, public ::testing::WithParamInterface<FacingCase> {};
+class FacingAlongAPath : public FacingByHand, public ::testing::WithParamInterface<FacingCase> {};
 
 TEST_P(FacingAlongAPath, FacesTheLastSidewaysStepAndKeepsItOtherwise) {
   for (const Vec3& at : GetParam().path) MoveTo(at.x, at.y);
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         FacingCase{"GoingStraightUpKeepsTheFacing", {{-3.5f, 1.0f, 0.0f}, {-3.5f, 3.0f, 0.0f}}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HandMoved, AnotherSkinTakesOverTheArtWithItsFacingAndPlaysFromThen) {
+TEST_F(FacingByHand, AnotherSkinTakesOverTheArtWithItsFacingAndPlaysFromThen) {
   MoveTo(-4.0f);
   ASSERT_TRUE(art.IsTurnedAround());
   auto& sparePlayer = *spare.Get<engine::AnimationPlayer>();

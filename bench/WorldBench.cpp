@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/GameSession.h"
+#include "bench/Frame.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace tidepaw_bench {
+namespace {
+
+const std::filesystem::path kContent = TIDEPAW_SOURCE_CONTENT;
+
+// The real home island on the memory store, the cat walking back and forth across it.
+struct WalkingCat {
+  explicit WalkingCat(engine::Renderer* renderer) {
+    platform.display = {540, 960, 1.0f};
+    if (renderer) platform.SetRenderer(*renderer);
+    session = std::make_unique<app::GameSession>(kContent, store, platform, 1);
+    if (!session->Ok()) return;
+    session->Scene().Tick(kFrame);
+    agent = session->Scene().FindByName("Cat")->Get<engine::NavAgent>();
+  }
+
+  // Keeps the cat on its way between two far points of the island.
+  void Frame() {
+    const engine::Vec3 at = agent->Object().WorldPosition();
+    if (agent->Velocity().SqrMagnitude() == 0.0f)
+      agent->SetDestination(at.x < 0.0f ? engine::Vec3{3.0f, -3.0f, 0.0f} : engine::Vec3{-3.0f, -2.0f, 0.0f});
+    session->Scene().Tick(kFrame);
+  }
+
+  engine::Platform platform;
+  engine::MemoryPrefsStore store;
+  std::unique_ptr<app::GameSession> session;
+  engine::NavAgent* agent = nullptr;
+};
+
+void HomeIslandFrameHeadless(benchmark::State& state) {
+  WalkingCat world(nullptr);
+  if (world.agent == nullptr) return state.SkipWithError("the content did not load");
+  for (auto _ : state) world.Frame();
+  state.SetLabel("cat walking, null renderer");
+}
+BENCHMARK(HomeIslandFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void HomeIslandFrameSoftware(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  auto renderer = engine::SdlRenderer::Offscreen(540, 960, kContent / "sprites");
+  WalkingCat world(renderer.get());
+  if (world.agent == nullptr) return state.SkipWithError("the content did not load");
+  for (auto _ : state) world.Frame();
+  state.SetLabel("cat walking, 540x960 software renderer");
+}
+BENCHMARK(HomeIslandFrameSoftware)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tidepaw_bench
