@@ -12,6 +12,8 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/physics/Collider2D.h"
+
 namespace engine {
 namespace {
 
@@ -71,16 +73,6 @@ NavMeshBuildResult Failure(std::string problem) {
 
 float Cross(Vec2 origin, Vec2 a, Vec2 b) {
   return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
-}
-
-float TwiceArea(const std::vector<Vec2>& outline) {
-  float area = 0.0f;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const Vec2 a = outline[i];
-    const Vec2 b = outline[(i + 1) % outline.size()];
-    area += a.x * b.y - b.x * a.y;
-  }
-  return area;
 }
 
 bool IsEar(const std::vector<Vec2>& outline, const std::vector<int>& ring, int a, int b, int c) {
@@ -161,7 +153,7 @@ std::vector<std::array<int, 3>> TriangulateOutline(const std::vector<Vec2>& outl
   // Ears cut from an outline that crosses itself cover more than the outline encloses.
   float covered = 0.0f;
   for (const auto& [a, b, c] : triangles) covered += Cross(outline[a], outline[b], outline[c]);
-  if (std::abs(covered - TwiceArea(outline)) > std::max(straight, 1e-4f * covered)) return {};
+  if (std::abs(covered - 2.0f * SignedArea(outline)) > std::max(straight, 1e-4f * covered)) return {};
   return triangles;
 }
 

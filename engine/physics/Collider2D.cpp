@@ -14,17 +14,17 @@ namespace {
 // Points on a circle's outline: enough that a walkable oval keeps its shape on the mesh.
 constexpr int kCircleSegments = 32;
 
-float SignedArea(const std::vector<Vec2>& points) {
+}  // namespace
+
+float SignedArea(const std::vector<Vec2>& outline) {
   float area = 0.0f;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const Vec2 a = points[i];
-    const Vec2 b = points[(i + 1) % points.size()];
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 a = outline[i];
+    const Vec2 b = outline[(i + 1) % outline.size()];
     area += a.x * b.y - b.x * a.y;
   }
   return area * 0.5f;
 }
-
-}  // namespace
 
 bool Collider2D::ContainsWorld(Vec3 world) const {
   if (!IsActiveAndEnabled()) return false;

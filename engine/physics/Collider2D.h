@@ -86,6 +86,9 @@ class PolygonCollider2D : public Collider2D {
   std::vector<Vec2> LocalOutline() const override;
 };
 
+// The area an outline encloses: positive when it runs counter-clockwise.
+float SignedArea(const std::vector<Vec2>& outline);
+
 // Components on a collider's object that want to hear when the collider is pressed.
 class ColliderPressHandler {
  public:
