@@ -71,6 +71,10 @@ int RunHeadless(GameSession& session, engine::Platform& platform, const Options&
   OffscreenCamera camera(platform, options);
   if (!options.script.empty()) {
     std::ifstream script(options.script);
+    if (!script) {
+      std::cerr << "tidepaw: the script " << options.script.string() << " cannot be read\n";
+      return 1;
+    }
     ScriptRunner runner(session,
                         [&](const std::filesystem::path& file) { return camera.Save(session, file); });
     if (int failed = runner.Run(script, options.script.string())) return failed;
@@ -104,7 +108,7 @@ int RunWindowed(GameSession& session, engine::Platform& platform, engine::SdlWin
     elapsed += dt;
     if (options.seconds && elapsed >= *options.seconds) break;
   }
-  if (!options.screenshot.empty()) platform.GetRenderer().SaveScreenshot(options.screenshot);
+  if (!options.screenshot.empty() && !platform.GetRenderer().SaveScreenshot(options.screenshot)) return 1;
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "engine/physics/Collider2D.h"
@@ -53,8 +54,10 @@ engine::Vec3 CentreOf(const engine::SceneObject& object) {
     const engine::Box box = rect->LocalBox();
     return object.LocalToWorld({box.x + box.w * 0.5f, box.y + box.h * 0.5f, 0.0f});
   }
-  if (const auto* collider = object.Get<engine::Collider2D>()) {
-    const std::vector<engine::Vec2> outline = collider->WorldOutline();
+  const auto* collider = object.Get<engine::Collider2D>();
+  if (const std::vector<engine::Vec2> outline =
+          collider ? collider->WorldOutline() : std::vector<engine::Vec2>{};
+      !outline.empty()) {
     engine::Vec2 low = outline.front(), high = outline.front();
     for (const engine::Vec2 p : outline) {
       low = {std::min(low.x, p.x), std::min(low.y, p.y)};
@@ -250,10 +253,13 @@ std::string ScriptRunner::Execute(const std::string& line) {
     const std::string value = Trim(rest.substr(gap));
     engine::PrefsStore& prefs = session_.Scene().Prefs();
     long number = 0;
-    if (ParseInt(value, number))
-      prefs.SetInt(key, static_cast<int>(number));
-    else
+    if (!ParseInt(value, number)) {
       prefs.SetText(key, value);
+      return "";
+    }
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+      return "set-pref: " + value + " is out of the 32-bit range";
+    prefs.SetInt(key, static_cast<int>(number));
     return "";
   }
   if (verb == "restart") {

@@ -24,6 +24,14 @@ Scene::~Scene() {
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
   auto object = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject& ref = *object;
+  if (parent != nullptr && parent->IsDestroyed()) {
+    // It goes with its parent: nothing of it runs, and it is freed at the end of the frame.
+    Log::Error("'" + ref.Name() + "' was made under the destroyed '" + parent->Name() +
+               "'; make it before destroying the parent, or at the top level");
+    ref.MarkTreeDestroyed();
+    destroyedObjects_.push_back(std::move(object));
+    return ref;
+  }
   ref.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(object));
   ref.RefreshActive(parent == nullptr || parent->activeInScene_);
@@ -52,6 +60,9 @@ void Scene::Destroy(SceneObject& object, float delaySeconds) {
 
 void Scene::DestroyTree(SceneObject& object) {
   object.RefreshActive(false);
+  // A "hidden" hook may itself have destroyed the object or one of its parents; that destroy
+  // has done everything, "destroyed" hooks included, and they must run once only.
+  if (object.IsDestroyed()) return;
   std::vector<Component*> components;
   std::function<void(SceneObject&)> collect = [&](SceneObject& node) {
     for (auto& component : node.components_) components.push_back(component.get());
@@ -70,6 +81,7 @@ void Scene::DestroyTree(SceneObject& object) {
 void Scene::Destroy(Component& component) {
   if (component.IsDestroyed()) return;
   if (component.running_) component.SetRunning(false);
+  if (component.IsDestroyed()) return;
   component.MarkDestroyed();
   component.StopAllRoutines();
   if (component.created_) component.OnDestroyed();

@@ -74,6 +74,14 @@ Vec3 SceneObject::WorldToLocal(Vec3 world) const {
   return {unrotated.x * Inverse(scale.x), unrotated.y * Inverse(scale.y), unrotated.z * Inverse(scale.z)};
 }
 
+bool SceneObject::IsFlat() const {
+  for (const SceneObject* at = this; at != nullptr; at = at->parent_) {
+    const Vec3 scale = at->ShownScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return true;
+  }
+  return false;
+}
+
 Vec3 SceneObject::WorldPosition() const {
   return parent_ ? parent_->LocalToWorld(ShownPosition()) : ShownPosition();
 }
@@ -178,6 +186,8 @@ std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" +
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
+  // A component added to a destroyed object is destroyed with it and never runs.
+  if (IsDestroyed()) component->MarkDestroyed();
   components_.push_back(std::move(component));
   return *components_.back();
 }

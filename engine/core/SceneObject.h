@@ -45,6 +45,9 @@ class SceneObject : public Tracked {
   void SetWorldPosition(Vec3 position);
   float WorldRotation() const;
   void SetWorldRotation(float degrees);
+  // Squashed to nothing along x or y, by itself or a parent: it covers no area at all, so it
+  // contains no point.
+  bool IsFlat() const;
   // Maps a point given relative to this object into world space, and back.
   Vec3 LocalToWorld(Vec3 local) const;
   Vec3 WorldToLocal(Vec3 world) const;

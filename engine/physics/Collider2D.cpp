@@ -27,7 +27,7 @@ float SignedArea(const std::vector<Vec2>& outline) {
 }
 
 bool Collider2D::ContainsWorld(Vec3 world) const {
-  if (!IsActiveAndEnabled()) return false;
+  if (!IsActiveAndEnabled() || Object().IsFlat()) return false;
   const Vec3 local = Object().WorldToLocal(world);
   return ContainsLocal({local.x - offset.x, local.y - offset.y});
 }

@@ -48,7 +48,8 @@ void CollectTargets(SceneObject& object, bool blocked, std::vector<SceneObject*>
     blocked = true;
   if (!blocked) {
     const UiImage* image = object.Get<UiImage>();
-    if (image && image->IsEnabled() && image->raycastTarget && object.Get<UiRect>()) out.push_back(&object);
+    if (image && image->IsEnabled() && image->raycastTarget && object.Get<UiRect>() && !object.IsFlat())
+      out.push_back(&object);
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectTargets(object.Child(i), blocked, out);
 }

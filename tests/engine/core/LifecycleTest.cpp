@@ -267,3 +267,41 @@ TEST(Hierarchy, FindFirstActiveSkipsHiddenObjectsAndDisabledComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+// Destroys its own object from its "hidden" hook and counts its "destroyed" calls.
+class DestroyOnHide : public engine::Component {
+ public:
+  explicit DestroyOnHide(int& destroyedCalls) : calls_(destroyedCalls) {}
+  void OnHidden() override { GetScene().Destroy(Object()); }
+  void OnDestroyed() override { ++calls_; }
+
+ private:
+  int& calls_;
+};
+
+TEST(Destroy, AHiddenHookThatDestroysItsOwnObjectStillGetsOneDestroyedCall) {
+  int calls = 0;
+  engine::Scene scene;
+  engine::SceneObject& object = scene.CreateObject("o");
+  object.Add<DestroyOnHide>(calls);
+  scene.Destroy(object);
+  scene.Tick(0.1f);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(Destroy, AnObjectMadeUnderADestroyedParentNeverRuns) {
+  std::vector<std::string> journal;
+  engine::Scene scene;
+  engine::Log::Capture log;
+  engine::SceneObject& parent = scene.CreateObject("gone");
+  scene.Destroy(parent);
+  scene.CreateObject("late", &parent).Add<Recorder>(journal, "late");
+  scene.Tick(0.1f);
+  EXPECT_TRUE(journal.empty());
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("destroyed 'gone'"), std::string::npos);
+}
+
+}  // namespace

@@ -96,6 +96,16 @@ TEST(ColliderShape, ATurnedPolygonContainsItsTurnedInsideAndGivesACounterClockwi
   EXPECT_NEAR(twiceArea, 8.0f, 1e-3f);
 }
 
+TEST(ColliderShape, AColliderSquashedToNothingContainsNoPoint) {
+  engine::Scene scene;
+  engine::SceneObject& shrunk = scene.CreateObject("Shrunk");
+  shrunk.SetLocalPosition({5.0f, 5.0f, 0.0f});
+  shrunk.SetLocalScale({0.0f, 1.0f, 1.0f});
+  auto& box = shrunk.Add<engine::BoxCollider2D>();
+  EXPECT_FALSE(box.ContainsWorld({-40.0f, 5.0f, 0.0f}));
+  EXPECT_EQ(engine::Physics2D::OverlapPoint(scene, {5.0f, 5.0f, 0.0f}), nullptr);
+}
+
 TEST(ColliderShape, AnOffsetMovesTheShapeOffItsObject) {
   engine::Scene scene;
   auto& box = scene.CreateObject("Crate").Add<engine::BoxCollider2D>();

@@ -72,8 +72,9 @@ constexpr const char* kIsland = R"({
    "children": [{"name": "Art", "components": [{"type": "AnimationPlayer", "states": [
       {"name": "Walk", "loop": true, "rotation": [{"t": 0, "value": 0}]},
       {"name": "Idle", "loop": true, "rotation": [{"t": 0, "value": 0}]}]}]}]},
-  {"name": "Input", "components": [{"type": "UIWindowBehaviour"},
-     {"type": "TouchControl", "aimover": "Cat:AIMover", "interactor": "Cat:Interactor", "clickSound": "click"}]}
+  {"name": "Input", "components": [
+     {"type": "TouchControl", "aimover": "Cat:AIMover", "interactor": "Cat:Interactor", "clickSound": "click"}]},
+  {"name": "Window", "shown": false, "components": [{"type": "UIWindowBehaviour"}]}
  ]})";
 
 class InteractablesInSceneData : public ::testing::Test {

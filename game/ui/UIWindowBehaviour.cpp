@@ -1,0 +1,12 @@
+#include "game/ui/UIWindowBehaviour.h"
+
+#include "game/character/AIMover.h"
+
+namespace game {
+
+void UIWindowBehaviour::SetOpen(bool open) {
+  IsWindowOpen = open;
+  if (AIMover::Instance != nullptr) AIMover::Instance->MoveSwitcher(!open);
+}
+
+}  // namespace game
