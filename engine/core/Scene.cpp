@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/TakeOut.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 
 namespace engine {
@@ -38,17 +39,6 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
   return ref;
 }
 
-std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject& object) {
-  for (auto it = roots_.begin(); it != roots_.end(); ++it) {
-    if (it->get() == &object) {
-      std::unique_ptr<SceneObject> owned = std::move(*it);
-      roots_.erase(it);
-      return owned;
-    }
-  }
-  return nullptr;
-}
-
 void Scene::Destroy(SceneObject& object) {
   if (!object.IsDestroyed()) DestroyTree(object);
 }
@@ -70,8 +60,7 @@ void Scene::DestroyTree(SceneObject& object) {
   };
   collect(object);
   object.MarkTreeDestroyed();
-  std::unique_ptr<SceneObject> owned = object.parent_ ? object.parent_->Release(object) : ReleaseRoot(object);
-  destroyedObjects_.push_back(std::move(owned));
+  destroyedObjects_.push_back(TakeOut(object.Siblings(), object));
   for (Component* component : components) {
     component->StopAllRoutines();
     if (component->created_) component->OnDestroyed();
@@ -85,7 +74,7 @@ void Scene::Destroy(Component& component) {
   component.MarkDestroyed();
   component.StopAllRoutines();
   if (component.created_) component.OnDestroyed();
-  destroyedComponents_.push_back(component.object_->ReleaseComponent(component));
+  destroyedComponents_.push_back(TakeOut(component.object_->components_, component));
 }
 
 void Scene::Walk(const std::function<void(SceneObject&)>& visit) const {

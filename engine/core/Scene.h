@@ -104,7 +104,6 @@ class Scene {
   };
 
   void DestroyTree(SceneObject& object);
-  std::unique_ptr<SceneObject> ReleaseRoot(SceneObject& object);
   void CollectRunning();
   void CollectRunning(SceneObject& object);
   void RunUpdates(bool late);

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TakeOut.h"
 
 namespace engine {
 namespace {
@@ -117,9 +118,9 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   }
   const Vec3 worldPosition = WorldPosition();
   const float worldRotation = WorldRotation();
-  std::unique_ptr<SceneObject> self = parent_ ? parent_->Release(*this) : scene_->ReleaseRoot(*this);
+  std::unique_ptr<SceneObject> self = TakeOut(Siblings(), *this);
   parent_ = parent;
-  (parent ? parent->children_ : scene_->roots_).push_back(std::move(self));
+  Siblings().push_back(std::move(self));
   if (keepWorldPosition) {
     SetWorldPosition(worldPosition);
     SetWorldRotation(worldRotation);
@@ -127,26 +128,19 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   RefreshActive(parent == nullptr || parent->activeInScene_);
 }
 
-std::unique_ptr<SceneObject> SceneObject::Release(SceneObject& child) {
-  for (auto it = children_.begin(); it != children_.end(); ++it) {
-    if (it->get() == &child) {
-      std::unique_ptr<SceneObject> owned = std::move(*it);
-      children_.erase(it);
-      return owned;
-    }
-  }
-  return nullptr;
+std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
+  return parent_ ? parent_->children_ : scene_->roots_;
 }
 
 int SceneObject::SiblingIndex() const {
-  const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+  const auto& siblings = Siblings();
   for (std::size_t i = 0; i < siblings.size(); ++i)
     if (siblings[i].get() == this) return static_cast<int>(i);
   return -1;
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-  auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+  auto& siblings = Siblings();
   const int current = SiblingIndex();
   if (current < 0) return;
   const int last = static_cast<int>(siblings.size()) - 1;
@@ -193,17 +187,6 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::RunCreated(Component& component) { scene_->RunCreatedAndShown({&component}); }
-
-std::unique_ptr<Component> SceneObject::ReleaseComponent(Component& component) {
-  for (auto it = components_.begin(); it != components_.end(); ++it) {
-    if (it->get() == &component) {
-      std::unique_ptr<Component> owned = std::move(*it);
-      components_.erase(it);
-      return owned;
-    }
-  }
-  return nullptr;
-}
 
 void SceneObject::MarkTreeDestroyed() {
   MarkDestroyed();

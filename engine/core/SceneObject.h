@@ -114,8 +114,8 @@ class SceneObject : public Tracked {
 
   void RunCreated(Component& component);
   void RefreshActive(bool parentActive);
-  std::unique_ptr<SceneObject> Release(SceneObject& child);
-  std::unique_ptr<Component> ReleaseComponent(Component& component);
+  // The list that owns this object: its parent's children, or the scene's top-level objects.
+  std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
   void MarkTreeDestroyed();
   Vec3 ShownPosition() const { return localPosition_ + poseOffset_; }
   float ShownRotation() const { return localRotation_ + poseRotation_; }

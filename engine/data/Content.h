@@ -49,9 +49,6 @@ class Content {
   Vec2 SpriteSize(std::string_view id) const;
   std::filesystem::path SpriteFile(std::string_view id) const;
   bool HasSound(std::string_view id) const { return sounds_.contains(std::string(id)); }
-  std::filesystem::path SoundFile(std::string_view id) const {
-    return directory_ / "sounds" / (std::string(id) + ".wav");
-  }
   const std::filesystem::path& Directory() const { return directory_; }
   const TypeRegistry& Registry() const { return registry_; }
 

@@ -128,11 +128,6 @@ SceneObject* UiSystem::Raycast(Vec2 screen) const {
   return nullptr;
 }
 
-bool UiSystem::IsPointerOnInterface(int pointerId) const {
-  auto it = pointers_.find(pointerId);
-  return it != pointers_.end() && it->second.onInterface;
-}
-
 Vec3 UiSystem::WorldAt(Vec2 screen) const {
   return Camera::Main ? Camera::Main->ScreenToWorld(screen) : Vec3{screen.x, screen.y, 0.0f};
 }
@@ -165,7 +160,6 @@ void UiSystem::PointerDown(const PointerSample& sample) {
   SceneObject* hit = Raycast({sample.x, sample.y});
   PointerState state;
   state.down = {sample.x, sample.y};
-  state.onInterface = hit != nullptr;
   state.click = FindPointerHandler(hit, kPointerClick);
   Component* press = FindPointerHandler(hit, kPointerDown);
   state.press = press ? press : state.click.Get();

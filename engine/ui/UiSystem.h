@@ -27,8 +27,6 @@ class UiSystem {
   void DispatchPointers();
   // The topmost element under a screen point that catches pointer presses, or nullptr.
   SceneObject* Raycast(Vec2 screen) const;
-  // Whether an interface element holds the pointer (it came down on one).
-  bool IsPointerOnInterface(int pointerId) const;
   // Draws the world sprites and then the canvases.
   void Render();
 
@@ -42,7 +40,6 @@ class UiSystem {
     Handle<Component> click;
     Handle<Component> drag;
     bool dragging = false;
-    bool onInterface = false;
   };
 
   Vec3 WorldAt(Vec2 screen) const;
