@@ -3,48 +3,100 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iostream>
+#include <cstdio>
 #include <limits>
-#include <sstream>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
 #include "game/items/Inventory.h"
+#include "game/items/SaveSystem.h"
 
 namespace app {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// A script line longer than this is not a command but a wrong file (a binary, /dev/zero).
+constexpr std::size_t kMaxLine = 4096;
+// Longest stretch of game time one command may ask for: an hour is more than any play needs, and
+// a mistyped exponent would otherwise keep the run busy for ever.
+constexpr double kMaxSeconds = 3600.0;
+// Far past the islands, yet small enough that the camera arithmetic stays exact.
+constexpr double kMaxCoordinate = 10000.0;
+// A wall clock moved on by more than a century in one step is a typing slip.
+constexpr double kMaxClockStep = 100.0 * 366.0 * 86400.0;
 
-std::string Trim(const std::string& text) {
+std::string Trim(std::string_view text) {
   const auto begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string::npos) return "";
+  if (begin == std::string_view::npos) return "";
   const auto end = text.find_last_not_of(" \t\r");
-  return text.substr(begin, end - begin + 1);
+  return std::string(text.substr(begin, end - begin + 1));
 }
 
-// Splits "rest of line" into its words.
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream stream(text);
-  std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
-  return words;
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Shown(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
 }
 
-bool ParseInt(const std::string& text, long& out) {
-  auto [ptr, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return error == std::errc() && ptr == text.data() + text.size();
-}
-
-bool ParseFloat(const std::string& text, float& out) {
-  try {
-    std::size_t used = 0;
-    out = std::stof(text, &used);
-    return used == text.size();
-  } catch (const std::exception&) {
-    return false;
+// The words after a command, with where each begins in the line, so that an argument that takes
+// the rest of the line keeps its inner spaces.
+class Arguments {
+ public:
+  explicit Arguments(std::string_view text) : text_(text) {
+    for (std::size_t at = 0;;) {
+      const std::size_t begin = text.find_first_not_of(" \t\r", at);
+      if (begin == std::string_view::npos) break;
+      const std::size_t end = std::min(text.find_first_of(" \t\r", begin), text.size());
+      words_.emplace_back(text.substr(begin, end - begin));
+      begins_.push_back(begin);
+      at = end;
+    }
   }
+
+  std::size_t Size() const { return words_.size(); }
+  const std::string& operator[](std::size_t index) const { return words_[index]; }
+  // The text from word `first` up to (not including) word `last`, as written.
+  std::string Span(std::size_t first, std::size_t last) const {
+    const std::size_t end = last < words_.size() ? begins_[last] : text_.size();
+    return Trim(text_.substr(begins_[first], end - begins_[first]));
+  }
+  std::string Rest(std::size_t first) const { return Span(first, words_.size()); }
+
+ private:
+  std::string_view text_;
+  std::vector<std::string> words_;
+  std::vector<std::size_t> begins_;
+};
+
+// A number a play gives: finite and within [low, high]. Answers what is wrong with it, or "".
+std::string ReadNumber(const std::string& word, std::string_view what, double low, double high, double& out) {
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(out) || out < low ||
+      out > high)
+    return Quoted(word) + " is not " + std::string(what) + " from " + Shown(low) + " to " + Shown(high);
+  return "";
+}
+
+// A whole number within [low, high]; answers what is wrong with it, or "".
+std::string ReadWhole(const std::string& word, std::string_view what, long low, long high, long& out) {
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+  if (error != std::errc() || end != word.data() + word.size() || out < low || out > high)
+    return Quoted(word) + " is not " + std::string(what) + " from " + std::to_string(low) + " to " +
+           std::to_string(high);
+  return "";
+}
+
+bool IsWhole(const std::string& word) {
+  long ignored = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), ignored);
+  return error == std::errc() && end == word.data() + word.size();
 }
 
 // Where a finger would press an object: the middle of its interface rect or of its collider,
@@ -68,206 +120,434 @@ engine::Vec3 CentreOf(const engine::SceneObject& object) {
   return object.WorldPosition();
 }
 
-}  // namespace
+// What the commands act on: the session, the screenshot maker, and the moves a finger makes.
+class Play {
+ public:
+  Play(GameSession& session, const ScriptRunner::Screenshot& screenshot)
+      : session(session), screenshot(screenshot) {}
 
-int ScriptRunner::Run(std::istream& script, const std::string& name) {
-  std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
-    const std::string command = Trim(line.substr(0, line.find('#')));
-    if (command.empty()) continue;
-    const std::string failure = Execute(command);
-    if (!failure.empty()) {
-      std::cerr << name << ":" << number << ": " << failure << "\n";
-      return 1;
+  GameSession& session;
+  const ScriptRunner::Screenshot& screenshot;
+
+  engine::Scene& Scene() { return session.Scene(); }
+  engine::Platform& Platform() { return session.Scene().GetPlatform(); }
+
+  void Frames(long count) {
+    for (long i = 0; i < count; ++i) Scene().Tick(kFrame);
+  }
+
+  // The object at a path, or what is wrong with the path.
+  engine::SceneObject* Find(const std::string& path, std::string& failure) {
+    engine::SceneObject* current = nullptr;
+    std::string_view rest = path;
+    const bool anywhere = rest.starts_with("**/");
+    if (anywhere) rest.remove_prefix(3);
+    for (bool first = true;; first = false) {
+      const std::size_t slash = rest.find('/');
+      std::string_view step = rest.substr(0, slash);
+      long index = 0;
+      if (const auto open = step.rfind('['); open != std::string_view::npos && step.ends_with(']')) {
+        const std::string number(step.substr(open + 1, step.size() - open - 2));
+        if (!ReadWhole(number, "an index", 0, std::numeric_limits<int>::max(), index).empty()) {
+          failure = "no object at " + Quoted(path) + ": " + Quoted(number) + " is not an index";
+          return nullptr;
+        }
+        step = step.substr(0, open);
+      }
+      current = first && anywhere ? FindActiveAnywhere(step, index) : FindChild(current, step, index);
+      if (current == nullptr) {
+        failure = "no object at " + Quoted(path);
+        return nullptr;
+      }
+      if (slash == std::string_view::npos) return current;
+      rest.remove_prefix(slash + 1);
     }
   }
-  return 0;
-}
 
-long ScriptRunner::CountInInventory(const std::string& item) const {
-  const game::Inventory* inventory = game::Inventory::Instance;
-  if (inventory == nullptr) return -1;
-  long found = 0;
-  for (const auto& stack : inventory->items)
-    if (stack && stack->ItemData->Name == item) found += stack->Count;
-  return found;
-}
-
-void ScriptRunner::Frames(long count) {
-  for (long i = 0; i < count; ++i) session_.Scene().Tick(kFrame);
-}
-
-engine::SceneObject* ScriptRunner::Find(const std::string& path) const {
-  engine::Scene& scene = session_.Scene();
-  engine::SceneObject* current = nullptr;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const std::size_t slash = path.find('/', start);
-    std::string step = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    long index = 0;
-    if (const auto open = step.rfind('['); open != std::string::npos && step.back() == ']') {
-      if (!ParseInt(step.substr(open + 1, step.size() - open - 2), index)) return nullptr;
-      step = step.substr(0, open);
-    }
-    engine::SceneObject* next = nullptr;
-    const std::size_t count = current ? current->ChildCount() : scene.RootCount();
-    for (std::size_t i = 0; i < count && !next; ++i) {
-      engine::SceneObject& candidate = current ? current->Child(i) : scene.Root(i);
-      if (candidate.Name() == step && index-- == 0) next = &candidate;
-    }
-    if (next == nullptr) return nullptr;
-    current = next;
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return current;
-}
-
-std::string ScriptRunner::Press(engine::Vec3 world, engine::Vec3 releaseWorld, int steps) {
-  const engine::Camera* camera = engine::Camera::Main;
-  if (camera == nullptr) return "the scene has no camera to aim with";
-  engine::Input& input = session_.Scene().GetPlatform().input;
-  const engine::Vec2 from = camera->WorldToScreen(world);
-  const engine::Vec2 to = camera->WorldToScreen(releaseWorld);
-  input.Push({0, engine::PointerPhase::Down, from.x, from.y});
-  Frames(1);
-  for (int i = 1; i <= steps; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(steps);
-    input.Push({0, engine::PointerPhase::Move, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+  std::string Press(engine::Vec3 world, engine::Vec3 releaseWorld, int steps) {
+    const engine::Camera* camera = engine::Camera::Main;
+    if (camera == nullptr) return "the scene has no camera to aim with";
+    engine::Input& input = Platform().input;
+    const engine::Vec2 from = camera->WorldToScreen(world);
+    const engine::Vec2 to = camera->WorldToScreen(releaseWorld);
+    input.Push({0, engine::PointerPhase::Down, from.x, from.y});
     Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(steps);
+      input.Push({0, engine::PointerPhase::Move, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+      Frames(1);
+    }
+    input.Push({0, engine::PointerPhase::Up, to.x, to.y});
+    Frames(1);
+    return "";
   }
-  input.Push({0, engine::PointerPhase::Up, to.x, to.y});
-  Frames(1);
+
+ private:
+  engine::SceneObject* FindChild(engine::SceneObject* parent, std::string_view name, long index) {
+    const std::size_t count = parent ? parent->ChildCount() : Scene().RootCount();
+    for (std::size_t i = 0; i < count; ++i) {
+      engine::SceneObject& candidate = parent ? parent->Child(i) : Scene().Root(i);
+      if (candidate.Name() == name && index-- == 0) return &candidate;
+    }
+    return nullptr;
+  }
+
+  engine::SceneObject* FindActiveAnywhere(std::string_view name, long index) {
+    engine::SceneObject* found = nullptr;
+    Scene().Walk([&](engine::SceneObject& object) {
+      if (!found && object.IsActiveInScene() && object.Name() == name && index-- == 0) found = &object;
+    });
+    return found;
+  }
+};
+
+// The item a play names, checked against the items the game knows.
+std::string CheckItem(const std::string& item) {
+  const game::SaveSystem* saves = game::SaveSystem::Instance;
+  if (saves == nullptr) return "";
+  const bool known = std::any_of(saves->allItems.begin(), saves->allItems.end(),
+                                 [&](const game::ItemData* data) { return data && data->Name == item; });
+  return known ? "" : "no item is named " + Quoted(item);
+}
+
+// Units of the item in the container keeping `key` (the bag when it is empty), as saved: the list
+// the store holds, loaded as the game loads it. A container that is not saved answers what it holds.
+std::string CountSaved(Play& play, const std::string& item, std::string key, long& found) {
+  found = 0;
+  const game::ItemContainer* owner = nullptr;
+  if (key.empty()) {
+    owner = game::Inventory::Instance;
+    if (owner == nullptr) return "the scene has no bag";
+    key = owner->Pref();
+  } else {
+    play.Scene().Walk([&](engine::SceneObject& object) {
+      if (auto* container = object.Get<game::ItemContainer>();
+          container && !owner && container->Pref() == key)
+        owner = container;
+    });
+  }
+  if (owner != nullptr && !owner->isSaved) {
+    for (const auto& stack : owner->items)
+      if (stack && stack->ItemData && stack->ItemData->Name == item) found += stack->Count;
+    return "";
+  }
+  game::SaveSystem* saves = game::SaveSystem::Instance;
+  if (saves == nullptr) return "the scene has no save system to read " + Quoted(key) + " with";
+  for (const game::InventoryItem& stack : saves->LoadItems(key))
+    if (stack.ItemData && stack.ItemData->Name == item) found += stack.Count;
   return "";
 }
 
-std::string ScriptRunner::Execute(const std::string& line) {
-  const std::size_t space = line.find_first_of(" \t");
-  const std::string verb = line.substr(0, space);
-  const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
-  const std::vector<std::string> words = Words(rest);
+// --- The commands -------------------------------------------------------------------------------
 
-  if (verb == "tap") {
-    engine::SceneObject* object = Find(rest);
-    if (object == nullptr) return "tap: no object at \"" + rest + "\"";
-    return Press(CentreOf(*object), CentreOf(*object), 0);
+std::string Tap(Play& play, const Arguments& args) {
+  std::string failure;
+  engine::SceneObject* object = play.Find(args[0], failure);
+  if (object == nullptr) return failure;
+  return play.Press(CentreOf(*object), CentreOf(*object), 0);
+}
+
+std::string ReadPoint(const Arguments& args, std::size_t first, float& x, float& y) {
+  double readX = 0.0, readY = 0.0;
+  for (const auto& [word, out] : {std::pair{&args[first], &readX}, std::pair{&args[first + 1], &readY}})
+    if (std::string failure = ReadNumber(*word, "a coordinate", -kMaxCoordinate, kMaxCoordinate, *out);
+        !failure.empty())
+      return failure;
+  x = static_cast<float>(readX);
+  y = static_cast<float>(readY);
+  return "";
+}
+
+std::string TapAt(Play& play, const Arguments& args) {
+  float x = 0.0f, y = 0.0f;
+  if (std::string failure = ReadPoint(args, 0, x, y); !failure.empty()) return failure;
+  return play.Press({x, y, 0.0f}, {x, y, 0.0f}, 0);
+}
+
+std::string Drag(Play& play, const Arguments& args) {
+  std::string failure;
+  engine::SceneObject* from = play.Find(args[0], failure);
+  if (from == nullptr) return failure;
+  engine::SceneObject* to = play.Find(args[1], failure);
+  if (to == nullptr) return failure;
+  return play.Press(CentreOf(*from), CentreOf(*to), 12);
+}
+
+long FramesIn(double seconds) { return std::lround(seconds / kFrame); }
+
+std::string Wait(Play& play, const Arguments& args) {
+  double seconds = 0.0;
+  if (std::string failure = ReadNumber(args[0], "a number of seconds", 0.0, kMaxSeconds, seconds);
+      !failure.empty())
+    return failure;
+  play.Frames(FramesIn(seconds));
+  return "";
+}
+
+std::string RunFrames(Play& play, const Arguments& args) {
+  long count = 0;
+  if (std::string failure = ReadWhole(args[0], "a number of frames", 0, FramesIn(kMaxSeconds), count);
+      !failure.empty())
+    return failure;
+  play.Frames(count);
+  return "";
+}
+
+// "ITEM... N" or "ITEM... N KEY": the item may hold spaces, so the count is found from the end.
+struct CountArguments {
+  std::string item;
+  long count = 0;
+  std::string key;
+};
+std::string ReadCount(const Arguments& args, std::size_t words, bool keyed, CountArguments& out) {
+  std::size_t countAt = words - 1;
+  if (keyed && words >= 3 && !IsWhole(args[words - 1]) && IsWhole(args[words - 2])) {
+    countAt = words - 2;
+    out.key = args[words - 1];
   }
-  if (verb == "tap-at") {
-    float x = 0.0f, y = 0.0f;
-    if (words.size() != 2 || !ParseFloat(words[0], x) || !ParseFloat(words[1], y)) return "tap-at needs X Y";
-    return Press({x, y, 0.0f}, {x, y, 0.0f}, 0);
+  if (countAt == 0) return "needs an item before the count";
+  out.item = args.Span(0, countAt);
+  if (std::string failure =
+          ReadWhole(args[countAt], "a count", 0, std::numeric_limits<int>::max(), out.count);
+      !failure.empty())
+    return failure;
+  return CheckItem(out.item);
+}
+
+std::string ExpectCount(Play& play, const Arguments& args) {
+  CountArguments wanted;
+  if (std::string failure = ReadCount(args, args.Size(), true, wanted); !failure.empty()) return failure;
+  long found = 0;
+  if (std::string failure = CountSaved(play, wanted.item, wanted.key, found); !failure.empty())
+    return failure;
+  if (found != wanted.count)
+    return "expected " + std::to_string(wanted.count) + " " + wanted.item + ", found " +
+           std::to_string(found);
+  return "";
+}
+
+std::string WaitForCount(Play& play, const Arguments& args) {
+  CountArguments wanted;
+  if (std::string failure = ReadCount(args, args.Size() - 1, false, wanted); !failure.empty()) return failure;
+  double seconds = 0.0;
+  if (std::string failure =
+          ReadNumber(args[args.Size() - 1], "a number of seconds", 0.0, kMaxSeconds, seconds);
+      !failure.empty())
+    return failure;
+  long found = 0;
+  for (long frame = 0;; ++frame) {
+    if (std::string failure = CountSaved(play, wanted.item, "", found); !failure.empty()) return failure;
+    if (found == wanted.count) return "";
+    if (frame > FramesIn(seconds))
+      return "still " + std::to_string(found) + " " + wanted.item + " after " + args[args.Size() - 1] + " s";
+    play.Frames(1);
   }
-  if (verb == "drag") {
-    if (words.size() != 2) return "drag needs two paths";
-    engine::SceneObject* from = Find(words[0]);
-    engine::SceneObject* to = Find(words[1]);
-    if (from == nullptr) return "drag: no object at \"" + words[0] + "\"";
-    if (to == nullptr) return "drag: no object at \"" + words[1] + "\"";
-    return Press(CentreOf(*from), CentreOf(*to), 12);
-  }
-  if (verb == "wait") {
-    float seconds = 0.0f;
-    if (words.size() != 1 || !ParseFloat(words[0], seconds) || seconds < 0.0f) return "wait needs SECONDS";
-    Frames(static_cast<long>(seconds / kFrame + 0.5f));
+}
+
+std::string ExpectPref(Play& play, const Arguments& args) {
+  engine::PrefsStore& prefs = play.Scene().Prefs();
+  const std::string& key = args[0];
+  const std::string expected = args.Rest(1);
+  const std::string found = prefs.HasKey(key)
+                                ? (IsWhole(expected) ? std::to_string(prefs.GetInt(key)) : prefs.GetText(key))
+                                : "(absent)";
+  if (found != expected) return "found " + found;
+  return "";
+}
+
+std::string ExpectActive(Play& play, const Arguments& args) {
+  if (args[1] != "true" && args[1] != "false") return Quoted(args[1]) + " is neither true nor false";
+  std::string failure;
+  engine::SceneObject* object = play.Find(args[0], failure);
+  const bool active = object != nullptr && object->IsActiveInScene();
+  if (active != (args[1] == "true"))
+    return object ? std::string(active ? "it is active" : "it is not active") : failure;
+  return "";
+}
+
+std::string ExpectNear(Play& play, const Arguments& args) {
+  float x = 0.0f, y = 0.0f;
+  if (std::string failure = ReadPoint(args, 1, x, y); !failure.empty()) return failure;
+  std::string failure;
+  engine::SceneObject* object = play.Find(args[0], failure);
+  if (object == nullptr) return failure;
+  const engine::Vec3 at = object->WorldPosition();
+  // Within a step of the cat's stride: where it stops, not the exact float.
+  constexpr float kNear = 0.3f;
+  if (std::abs(at.x - x) > kNear || std::abs(at.y - y) > kNear)
+    return "it is at " + std::to_string(at.x) + " " + std::to_string(at.y);
+  return "";
+}
+
+std::string ExpectText(Play& play, const Arguments& args) {
+  std::string failure;
+  engine::SceneObject* object = play.Find(args[0], failure);
+  if (object == nullptr) return failure;
+  const auto* text = object->Get<engine::UiText>();
+  if (text == nullptr) return Quoted(args[0]) + " shows no text";
+  if (text->ShownText() != args.Rest(1)) return "it shows " + Quoted(text->ShownText());
+  return "";
+}
+
+std::string TakeScreenshot(Play& play, const Arguments& args) {
+  if (!play.screenshot(args.Rest(0))) return "could not be written";
+  return "";
+}
+
+std::string SetPref(Play& play, const Arguments& args) {
+  engine::PrefsStore& prefs = play.Scene().Prefs();
+  const std::string value = args.Rest(1);
+  if (!IsWhole(value)) {
+    prefs.SetText(args[0], value);
     return "";
   }
-  if (verb == "frames") {
-    long count = 0;
-    if (words.size() != 1 || !ParseInt(words[0], count) || count < 0) return "frames needs N";
-    Frames(count);
-    return "";
+  long number = 0;
+  if (std::string failure = ReadWhole(value, "a 32-bit number", std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::max(), number);
+      !failure.empty())
+    return failure;
+  prefs.SetInt(args[0], static_cast<int>(number));
+  return "";
+}
+
+// Reads "digits" of an exact width, as in a date.
+bool ReadField(std::string_view text, std::size_t at, std::size_t width, int& out) {
+  if (at + width > text.size()) return false;
+  const char* begin = text.data() + at;
+  if (!std::all_of(begin, begin + width, [](char c) { return c >= '0' && c <= '9'; })) return false;
+  std::from_chars(begin, begin + width, out);
+  return true;
+}
+
+std::string SetClock(Play& play, const Arguments& args) {
+  const std::string& date = args[0];
+  const std::string& time = args[1];
+  engine::LocalDateTime moment;
+  if (date.size() != 10 || date[4] != '-' || date[7] != '-' || !ReadField(date, 0, 4, moment.year) ||
+      !ReadField(date, 5, 2, moment.month) || !ReadField(date, 8, 2, moment.day) || time.size() != 5 ||
+      time[2] != ':' || !ReadField(time, 0, 2, moment.hour) || !ReadField(time, 3, 2, moment.minute))
+    return Quoted(date + " " + time) + " is not written YYYY-MM-DD HH:MM";
+  engine::ManualClock& clock = play.Platform().SettableClock();
+  if (!clock.Set(moment)) return date + " " + time + " is no moment of the calendar (years 1970 to 9999)";
+  play.Platform().SetClock(clock);
+  return "";
+}
+
+std::string MoveClock(Play& play, const Arguments& args) {
+  const std::string& step = args[0];
+  double seconds = 0.0;
+  if (!step.starts_with('+')) return Quoted(step) + " is not +SECONDS: the clock only moves on";
+  if (std::string failure = ReadNumber(step.substr(1), "a number of seconds", 0.0, kMaxClockStep, seconds);
+      !failure.empty() || seconds != std::floor(seconds))
+    return Quoted(step) + " is not +SECONDS: whole seconds from 0 to " + Shown(kMaxClockStep);
+  engine::ManualClock& clock = play.Platform().SettableClock();
+  if (!clock.Advance(static_cast<std::int64_t>(seconds))) return "the clock would pass the year 9999";
+  play.Platform().SetClock(clock);
+  return "";
+}
+
+std::string Restart(Play& play, const Arguments&) {
+  play.session.Restart();
+  if (!play.session.Ok()) return "the scene could not be built again";
+  return "";
+}
+
+struct Command {
+  std::string_view name;
+  // The arguments as the user writes them: "[X]" may be left out, "X..." may hold spaces (at
+  // least one word, as many as the line has).
+  std::string_view usage;
+  std::string (*handler)(Play&, const Arguments&);
+};
+
+constexpr Command kCommands[] = {
+    {"tap", "PATH", Tap},
+    {"tap-at", "X Y", TapAt},
+    {"drag", "PATH PATH", Drag},
+    {"wait", "SECONDS", Wait},
+    {"frames", "N", RunFrames},
+    {"expect-count", "ITEM... N [KEY]", ExpectCount},
+    {"wait-for-count", "ITEM... N SECONDS", WaitForCount},
+    {"expect-pref", "KEY VALUE...", ExpectPref},
+    {"expect-active", "PATH true|false", ExpectActive},
+    {"expect-near", "PATH X Y", ExpectNear},
+    {"expect-text", "PATH TEXT...", ExpectText},
+    {"screenshot", "FILE...", TakeScreenshot},
+    {"set-pref", "KEY VALUE...", SetPref},
+    {"set-clock", "YYYY-MM-DD HH:MM", SetClock},
+    {"clock", "+SECONDS", MoveClock},
+    {"restart", "", Restart},
+};
+
+// How many words the usage takes: at least `least`, at most `most`.
+struct Arity {
+  std::size_t least = 0;
+  std::size_t most = 0;
+};
+Arity ArityOf(std::string_view usage) {
+  constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
+  Arity arity;
+  const Arguments words(usage);
+  for (std::size_t i = 0; i < words.Size(); ++i) {
+    if (!words[i].starts_with('[')) ++arity.least;
+    if (arity.most != kUnbounded) arity.most = words[i].ends_with("...") ? kUnbounded : arity.most + 1;
   }
-  if (verb == "expect-count") {
-    long expected = 0;
-    const std::size_t last = rest.find_last_of(" \t");
-    if (last == std::string::npos || !ParseInt(rest.substr(last + 1), expected))
-      return "expect-count needs ITEM N";
-    const std::string item = Trim(rest.substr(0, last));
-    const long found = CountInInventory(item);
-    if (found != expected)
-      return "expect-count " + item + " " + std::to_string(expected) + " failed: found " +
-             std::to_string(found);
-    return "";
+  return arity;
+}
+
+// Runs one command line; answers "" or what failed.
+std::string Execute(Play& play, std::string_view line) {
+  const std::size_t space = std::min(line.find_first_of(" \t"), line.size());
+  const std::string verb(line.substr(0, space));
+  const Command* command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                        [&](const Command& c) { return c.name == verb; });
+  if (command == std::end(kCommands)) return "unknown command " + Quoted(verb);
+  const Arguments args(line.substr(space));
+  const std::string usage(command->usage);
+  const Arity arity = ArityOf(usage);
+  if (args.Size() < arity.least) return verb + " needs " + usage;
+  if (args.Size() > arity.most)
+    return verb + " takes " + (usage.empty() ? "nothing" : usage) + ": " + Quoted(args.Rest(arity.most)) +
+           " is too many";
+  const std::string failure = command->handler(play, args);
+  return failure.empty() ? "" : std::string(line) + ": " + failure;
+}
+
+enum class LineRead { Line, End, TooLong };
+
+// Reads up to the next newline, never more than kMaxLine bytes of it.
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == kMaxLine) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
   }
-  if (verb == "wait-for-count") {
-    long expected = 0;
-    float seconds = 0.0f;
-    const std::size_t last = rest.find_last_of(" \t");
-    const std::size_t middle = last == std::string::npos ? last : rest.find_last_of(" \t", last - 1);
-    if (middle == std::string::npos || !ParseInt(rest.substr(middle + 1, last - middle - 1), expected) ||
-        !ParseFloat(rest.substr(last + 1), seconds))
-      return "wait-for-count needs ITEM N SECONDS";
-    const std::string item = Trim(rest.substr(0, middle));
-    for (long frame = 0; CountInInventory(item) != expected; ++frame) {
-      if (static_cast<float>(frame) * kFrame > seconds)
-        return "wait-for-count " + item + " " + std::to_string(expected) + " failed: still " +
-               std::to_string(CountInInventory(item)) + " after " + words.back() + " s";
-      Frames(1);
+  return line.empty() ? LineRead::End : LineRead::Line;
+}
+
+}  // namespace
+
+int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostream& report) {
+  Play play(session_, screenshot_);
+  std::string line;
+  for (int number = 1;; ++number) {
+    const LineRead read = ReadLine(script, line);
+    if (read == LineRead::End && !script.bad()) return 0;
+    std::string failure;
+    if (read == LineRead::End) {
+      failure = "the script could not be read on";
+    } else if (read == LineRead::TooLong) {
+      failure = "the line is longer than " + std::to_string(kMaxLine) + " bytes";
+    } else if (const std::string command = Trim(std::string_view(line).substr(0, line.find('#')));
+               !command.empty()) {
+      failure = Execute(play, command);
     }
-    return "";
-  }
-  if (verb == "expect-pref") {
-    if (words.size() != 2) return "expect-pref needs KEY VALUE";
-    engine::PrefsStore& prefs = session_.Scene().Prefs();
-    long expectedInt = 0;
-    const bool isInt = ParseInt(words[1], expectedInt);
-    const std::string found = prefs.HasKey(words[0])
-                                  ? (isInt ? std::to_string(prefs.GetInt(words[0])) : prefs.GetText(words[0]))
-                                  : "(absent)";
-    if (found != words[1]) return "expect-pref " + words[0] + " " + words[1] + " failed: found " + found;
-    return "";
-  }
-  if (verb == "expect-active") {
-    if (words.size() != 2 || (words[1] != "true" && words[1] != "false"))
-      return "expect-active needs PATH true|false";
-    engine::SceneObject* object = Find(words[0]);
-    const bool active = object != nullptr && object->IsActiveInScene();
-    if (active != (words[1] == "true"))
-      return "expect-active " + words[0] + " " + words[1] + " failed: " +
-             (object ? std::string(active ? "active" : "not active") : std::string("no such object"));
-    return "";
-  }
-  if (verb == "expect-near") {
-    float x = 0.0f, y = 0.0f;
-    if (words.size() != 3 || !ParseFloat(words[1], x) || !ParseFloat(words[2], y))
-      return "expect-near needs PATH X Y";
-    engine::SceneObject* object = Find(words[0]);
-    if (object == nullptr) return "expect-near: no object at \"" + words[0] + "\"";
-    const engine::Vec3 at = object->WorldPosition();
-    // Within a step of the cat's stride: where it stops, not the exact float.
-    constexpr float kNear = 0.3f;
-    if (std::abs(at.x - x) > kNear || std::abs(at.y - y) > kNear)
-      return "expect-near " + words[0] + " failed: it is at " + std::to_string(at.x) + " " +
-             std::to_string(at.y);
-    return "";
-  }
-  if (verb == "screenshot") {
-    if (rest.empty()) return "screenshot needs FILE";
-    if (!screenshot_(rest)) return "screenshot " + rest + " could not be written";
-    return "";
-  }
-  if (verb == "set-pref") {
-    const std::size_t gap = rest.find_first_of(" \t");
-    if (gap == std::string::npos) return "set-pref needs KEY VALUE";
-    const std::string key = rest.substr(0, gap);
-    const std::string value = Trim(rest.substr(gap));
-    engine::PrefsStore& prefs = session_.Scene().Prefs();
-    long number = 0;
-    if (!ParseInt(value, number)) {
-      prefs.SetText(key, value);
-      return "";
+    if (!failure.empty()) {
+      report << name << ":" << number << ": " << failure << "\n";
+      return 1;
     }
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-      return "set-pref: " + value + " is out of the 32-bit range";
-    prefs.SetInt(key, static_cast<int>(number));
-    return "";
   }
-  if (verb == "restart") {
-    session_.Restart();
-    if (!session_.Ok()) return "restart: the scene could not be built again";
-    return "";
-  }
-  return "unknown command \"" + verb + "\"";
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <istream>
 #include <string>
 
@@ -10,20 +11,27 @@
 namespace app {
 
 // Plays a script against a session, one command a line ('#' starts a comment):
-//   tap PATH            press and release on an object's on-screen place (world object or element)
-//   tap-at X Y          press and release at a world point
-//   drag PATH PATH      press on the first, move in steps, release on the second
-//   wait SECONDS        frames of 1/60 s of game time
+//   tap PATH                    press and release on an object's on-screen place (world object or element)
+//   tap-at X Y                  press and release at a world point
+//   drag PATH PATH              press on the first, move in steps, release on the second
+//   wait SECONDS                frames of 1/60 s of game time (at most an hour)
 //   frames N
-//   expect-count ITEM N total units of the item named ITEM in the player's inventory
-//   wait-for-count ITEM N SECONDS  frames until the count is N, failing after SECONDS
+//   expect-count ITEM N [KEY]   units of ITEM saved under the container key KEY (the bag without it)
+//   wait-for-count ITEM N SECONDS  frames until the bag holds N units of ITEM, failing after SECONDS
 //   expect-pref KEY VALUE
 //   expect-active PATH true|false
-//   expect-near PATH X Y  the object stands within 0.3 of the world point
-//   screenshot FILE     the current frame, software-rendered, as PNG
-//   set-pref KEY VALUE  write a preference (an int when VALUE is one), to set up a play
-//   restart             tear the scene down and build it again on the same store
-// A path is "Top/Child/..."; "Name[k]" picks the k-th child of that name (from 0), for copies.
+//   expect-near PATH X Y        the object stands within 0.3 of the world point
+//   expect-text PATH TEXT       the object's text as shown (after the locale) is the rest of the line
+//   screenshot FILE             the current frame, software-rendered, as PNG
+//   set-pref KEY VALUE          write a preference (an int when VALUE is one), to set up a play
+//   set-clock YYYY-MM-DD HH:MM  set the local wall clock the game reads; it stays set over restarts
+//   clock +SECONDS              move the wall clock on
+//   restart                     tear the scene down and build it again on the same store
+// A path is "Top/Child/..."; "Name[k]" picks the k-th child of that name (from 0), for copies. A
+// path that begins "**/Name" starts at the first active object of that name anywhere in the scene.
+// ITEM may hold spaces ("Stone Block"); so may the last argument of expect-pref, expect-text,
+// set-pref and screenshot. A command with a word too many, a number that is not finite or past its
+// bound, and a line longer than 4096 bytes are failures.
 class ScriptRunner {
  public:
   using Screenshot = std::function<bool(const std::filesystem::path&)>;
@@ -31,19 +39,11 @@ class ScriptRunner {
   ScriptRunner(GameSession& session, Screenshot screenshot)
       : session_(session), screenshot_(std::move(screenshot)) {}
 
-  // Runs to the end or to the first failure. Answers 0, or 1 after printing
-  // "FILE:LINE: what failed" to standard error.
-  int Run(std::istream& script, const std::string& name);
+  // Runs to the end or to the first failure. Answers 0, or 1 after writing
+  // "FILE:LINE: what failed" to `report`.
+  int Run(std::istream& script, const std::string& name, std::ostream& report = std::cerr);
 
  private:
-  // Runs one command; answers an empty text on success or what went wrong.
-  std::string Execute(const std::string& line);
-  void Frames(long count);
-  // Units of the named item in the player's inventory; -1 without an inventory.
-  long CountInInventory(const std::string& item) const;
-  engine::SceneObject* Find(const std::string& path) const;
-  std::string Press(engine::Vec3 world, engine::Vec3 releaseWorld, int steps);
-
   GameSession& session_;
   Screenshot screenshot_;
 };

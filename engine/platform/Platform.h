@@ -7,11 +7,12 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Localization.h"
+#include "engine/services/WallClock.h"
 
 namespace engine {
 
 // The machine services one run of the game uses: display, input, drawing, sound, texts, the
-// version. It starts with null backends; the app plugs in the real ones.
+// local wall clock, the version. It starts with null backends; the app plugs in the real ones.
 class Platform {
  public:
   Display display;
@@ -26,12 +27,19 @@ class Platform {
   void SetAudio(AudioDevice& audio) { audio_ = &audio; }
   // The null audio backend, which remembers what played; tests read it.
   RecordingAudioDevice& NullAudio() { return nullAudio_; }
+  // The local wall clock; until the app plugs in the system's, the manual one below.
+  const WallClock& Clock() const { return *clock_; }
+  void SetClock(const WallClock& clock) { clock_ = &clock; }
+  // The clock tests and scripted plays set and move.
+  ManualClock& SettableClock() { return manualClock_; }
 
  private:
   NullRenderer nullRenderer_;
   RecordingAudioDevice nullAudio_;
   Renderer* renderer_ = &nullRenderer_;
   AudioDevice* audio_ = &nullAudio_;
+  ManualClock manualClock_;
+  const WallClock* clock_ = &manualClock_;
 };
 
 }  // namespace engine
