@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
@@ -88,6 +89,16 @@ int RunHeadless(GameSession& session, engine::Platform& platform, const Options&
   return 0;
 }
 
+// SDL falls back to its offscreen driver when no display server answers; a window there is never
+// seen, so that counts as no display unless the user asked for that driver by name.
+bool ShowsOnScreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != '\0') return true;
+  return std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+}
+
 int RunWindowed(GameSession& session, engine::Platform& platform, engine::SdlWindow& window,
                 const Options& options) {
   using Clock = std::chrono::steady_clock;
@@ -124,6 +135,9 @@ int Run(const Options& options) {
   engine::Platform platform;
   platform.version = TIDEPAW_VERSION;
   platform.display = {kWindowWidth, kWindowHeight, 1.0f};
+  // A scripted play keeps the platform's settable clock, so its dates are the same on every run.
+  const engine::SystemClock systemClock;
+  if (options.script.empty()) platform.SetClock(systemClock);
   LoadTexts(platform, options);
 
   std::unique_ptr<engine::PrefsStore> store = OpenStore(options);
@@ -134,7 +148,10 @@ int Run(const Options& options) {
   std::unique_ptr<engine::SdlAudioDevice> audio;
   if (!headless) {
     window = engine::SdlWindow::Open(kWindowWidth, kWindowHeight, "Tidepaw");
-    if (!window) return 1;
+    if (!window || !ShowsOnScreen()) {
+      std::cerr << "tidepaw: no display found: run with --headless, or under a display server\n";
+      return 1;
+    }
     renderer = engine::SdlRenderer::ForWindow(window->Handle(), options.contentDir / "sprites");
     if (!renderer) return 1;
     platform.SetRenderer(*renderer);

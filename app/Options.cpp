@@ -1,9 +1,41 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <system_error>
 
 namespace app {
+namespace {
+
+// A day of game time in one run is far past any play; a larger figure is a slip of the keyboard.
+constexpr double kMostSeconds = 86400.0;
+constexpr long kMostFrames = 86400L * 60L;
+
+// Refuses what is not a finite number within [low, high] (whole when `whole`), in the option's
+// own words: "--seconds: \"nan\" is not a number of seconds from 0 to 86400".
+CLI::Validator NumberWithin(double low, double high, bool whole, const std::string& what) {
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const bool fits = error == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
+                          value >= low && value <= high && (!whole || value == std::floor(value));
+        if (fits) return "";
+        return "\"" + text + "\" is not " + what + " from " + std::to_string(static_cast<long>(low)) +
+               " to " + std::to_string(static_cast<long>(high));
+      },
+      what);
+}
+
+std::filesystem::path ExecutableDir() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : self.parent_path();
+}
+
+}  // namespace
 
 std::filesystem::path DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -13,14 +45,26 @@ std::filesystem::path DefaultDataDir() {
   return std::filesystem::current_path() / "tidepaw-data";
 }
 
+std::filesystem::path FindContentDir(const std::string& option, const char* environment,
+                                     const std::filesystem::path& executableDir,
+                                     const std::filesystem::path& sourceContent) {
+  if (!option.empty()) return option;
+  if (environment && *environment) return environment;
+  if (!executableDir.empty()) {
+    std::error_code error;
+    const std::filesystem::path installed = executableDir.parent_path() / "share" / "tidepaw";
+    if (std::filesystem::is_directory(installed, error)) return installed;
+  }
+  return sourceContent;
+}
+
 ParseResult ParseOptions(int argc, const char* const* argv) {
   CLI::App cli{"Tidepaw: a cat, a few small islands, and a lot to gather and make."};
   cli.set_version_flag("--version", std::string("tidepaw ") + TIDEPAW_VERSION);
 
   Options options;
-  options.contentDir = TIDEPAW_SOURCE_CONTENT;
   options.dataDir = DefaultDataDir();
-  std::string contentDir = options.contentDir.string();
+  std::string contentDir;
   std::string dataDir = options.dataDir.string();
   float seconds = 0.0f;
   int frames = 0;
@@ -28,11 +72,13 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   cli.add_flag("--headless", options.headless, "Run without a window, sound or real clock");
   cli.add_flag("--check", options.check, "Check the content folder and exit non-zero on faults");
   cli.add_flag("--reset", options.reset, "Forget all saved progress before starting");
-  auto* secondsOption =
-      cli.add_option("--seconds", seconds, "Stop after this much game time")->check(CLI::NonNegativeNumber);
-  auto* framesOption =
-      cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
-  cli.add_option("--content", contentDir, "Content folder to load")->check(CLI::ExistingDirectory);
+  auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after this much game time")
+                            ->check(NumberWithin(0.0, kMostSeconds, false, "a number of seconds"));
+  auto* framesOption = cli.add_option("--frames", frames, "Stop after this many frames (headless)")
+                           ->check(NumberWithin(1.0, kMostFrames, true, "a whole number of frames"));
+  cli.add_option("--content", contentDir,
+                 "Content folder to load (else $TIDEPAW_CONTENT, else the installed or source content)")
+      ->check(CLI::ExistingDirectory);
   cli.add_option("--data-dir", dataDir, "Folder that keeps the saved progress");
   cli.add_option("--seed", options.seed, "Seed of the random source");
   std::string script;
@@ -49,7 +95,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   }
   options.script = script;
   options.screenshot = screenshot;
-  options.contentDir = contentDir;
+  options.contentDir =
+      FindContentDir(contentDir, std::getenv("TIDEPAW_CONTENT"), ExecutableDir(), TIDEPAW_SOURCE_CONTENT);
   options.dataDir = dataDir;
   if (*secondsOption) options.seconds = seconds;
   if (*framesOption) options.frames = frames;

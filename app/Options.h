@@ -29,6 +29,12 @@ struct ParseResult {
 };
 ParseResult ParseOptions(int argc, const char* const* argv);
 
+// Where the content is: the --content option, else $TIDEPAW_CONTENT, else ../share/tidepaw
+// beside the executable (an installed game), else the source folder the build came from.
+std::filesystem::path FindContentDir(const std::string& option, const char* environment,
+                                     const std::filesystem::path& executableDir,
+                                     const std::filesystem::path& sourceContent);
+
 // $XDG_DATA_HOME/tidepaw, else ~/.local/share/tidepaw, else a folder under the working directory.
 std::filesystem::path DefaultDataDir();
 

@@ -419,17 +419,36 @@ bool ReadField(std::string_view text, std::size_t at, std::size_t width, int& ou
   return true;
 }
 
-std::string SetClock(Play& play, const Arguments& args) {
-  const std::string& date = args[0];
-  const std::string& time = args[1];
-  engine::LocalDateTime moment;
+// "YYYY-MM-DD HH:MM", a real moment of the calendar.
+std::string ReadMoment(const std::string& date, const std::string& time, engine::LocalDateTime& moment) {
   if (date.size() != 10 || date[4] != '-' || date[7] != '-' || !ReadField(date, 0, 4, moment.year) ||
       !ReadField(date, 5, 2, moment.month) || !ReadField(date, 8, 2, moment.day) || time.size() != 5 ||
       time[2] != ':' || !ReadField(time, 0, 2, moment.hour) || !ReadField(time, 3, 2, moment.minute))
     return Quoted(date + " " + time) + " is not written YYYY-MM-DD HH:MM";
+  if (!moment.IsValid()) return date + " " + time + " is no moment of the calendar (years 1970 to 9999)";
+  return "";
+}
+
+std::string SetClock(Play& play, const Arguments& args) {
+  engine::LocalDateTime moment;
+  if (std::string failure = ReadMoment(args[0], args[1], moment); !failure.empty()) return failure;
   engine::ManualClock& clock = play.Platform().SettableClock();
-  if (!clock.Set(moment)) return date + " " + time + " is no moment of the calendar (years 1970 to 9999)";
+  clock.Set(moment);
   play.Platform().SetClock(clock);
+  return "";
+}
+
+std::string ExpectClock(Play& play, const Arguments& args) {
+  engine::LocalDateTime moment;
+  if (std::string failure = ReadMoment(args[0], args[1], moment); !failure.empty()) return failure;
+  const engine::LocalDateTime now = play.Platform().Clock().Now();
+  if (now.year != moment.year || now.month != moment.month || now.day != moment.day ||
+      now.hour != moment.hour || now.minute != moment.minute) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%04d-%02d-%02d %02d:%02d", now.year, now.month, now.day, now.hour,
+                  now.minute);
+    return std::string("the clock shows ") + shown;
+  }
   return "";
 }
 
@@ -476,6 +495,7 @@ constexpr Command kCommands[] = {
     {"set-pref", "KEY VALUE...", SetPref},
     {"set-clock", "YYYY-MM-DD HH:MM", SetClock},
     {"clock", "+SECONDS", MoveClock},
+    {"expect-clock", "YYYY-MM-DD HH:MM", ExpectClock},
     {"restart", "", Restart},
 };
 

@@ -26,6 +26,7 @@ namespace app {
 //   set-pref KEY VALUE          write a preference (an int when VALUE is one), to set up a play
 //   set-clock YYYY-MM-DD HH:MM  set the local wall clock the game reads; it stays set over restarts
 //   clock +SECONDS              move the wall clock on
+//   expect-clock YYYY-MM-DD HH:MM  the wall clock the game reads shows that minute
 //   restart                     tear the scene down and build it again on the same store
 // A path is "Top/Child/..."; "Name[k]" picks the k-th child of that name (from 0), for copies. A
 // path that begins "**/Name" starts at the first active object of that name anywhere in the scene.

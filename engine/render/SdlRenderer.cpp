@@ -186,8 +186,13 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
                SDL_GetError() + ")");
     return false;
   }
-  if (IMG_SavePNG(shot.get(), file.string().c_str()) != 0) {
-    Log::Error("screenshot " + file.string() + " not written: " + IMG_GetError());
+  // The file is closed here, not by SDL_image, because a full disk shows only when the last
+  // buffered bytes are flushed at close, and SDL_image ignores what the close answers.
+  SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb");
+  const bool saved = out != nullptr && IMG_SavePNG_RW(shot.get(), out, 0) == 0;
+  const bool closed = out != nullptr && SDL_RWclose(out) == 0;
+  if (!saved || !closed) {
+    Log::Error("screenshot " + file.string() + " not written: " + SDL_GetError());
     return false;
   }
   return true;

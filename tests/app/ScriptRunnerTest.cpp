@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/GameSession.h"
+#include "app/ScriptRunner.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+
+namespace {
+
+// The real content on an in-memory store, played by a runner whose screenshots succeed or fail
+// as the test says.
+class ScriptFixture : public ::testing::Test {
+ protected:
+  ScriptFixture() : session_(TIDEPAW_CONTENT_DIR, store_, TextsLoaded(platform_), 1) {}
+
+  void SetUp() override { ASSERT_TRUE(session_.Ok()); }
+
+  static engine::Platform& TextsLoaded(engine::Platform& platform) {
+    EXPECT_TRUE(
+        platform.texts.Load(std::filesystem::path(TIDEPAW_CONTENT_DIR) / "locale", {"en", "ru"}).empty());
+    return platform;
+  }
+
+  // Answers the exit code; what the runner reported is in report_.
+  int Play(const std::string& script) {
+    app::ScriptRunner runner(session_, [this](const std::filesystem::path&) { return screenshotsWork_; });
+    std::istringstream in(script);
+    report_.str("");
+    return runner.Run(in, "t.play", report_);
+  }
+
+  engine::MemoryPrefsStore store_;
+  engine::Platform platform_;
+  app::GameSession session_;
+  bool screenshotsWork_ = true;
+  std::ostringstream report_;
+};
+
+TEST_F(ScriptFixture, EveryBadLineFailsNamingItsLineAndWhatIsWrong) {
+  struct Case {
+    std::string script;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"wait nan\n", "t.play:1: wait nan: \"nan\" is not a number of seconds from 0 to 3600\n"},
+      {"wait inf\n", "t.play:1: wait inf: \"inf\" is not a number of seconds from 0 to 3600\n"},
+      {"wait 1e30\n", "t.play:1: wait 1e30: \"1e30\" is not a number of seconds from 0 to 3600\n"},
+      {"wait -0.5\n", "t.play:1: wait -0.5: \"-0.5\" is not a number of seconds from 0 to 3600\n"},
+      {"wait 2s\n", "t.play:1: wait 2s: \"2s\" is not a number of seconds from 0 to 3600\n"},
+      {"frames 1.5\n", "t.play:1: frames 1.5: \"1.5\" is not a number of frames from 0 to 216000\n"},
+      {"tap-at 0 nan\n", "t.play:1: tap-at 0 nan: \"nan\" is not a coordinate from -10000 to 10000\n"},
+      {"expect-near Cat 1e9 0\n",
+       "t.play:1: expect-near Cat 1e9 0: \"1e9\" is not a coordinate from -10000 to 10000\n"},
+      {"wait-for-count Wood 3 nan\n",
+       "t.play:1: wait-for-count Wood 3 nan: \"nan\" is not a number of seconds from 0 to 3600\n"},
+      {"expect-count Wood -5\n",
+       "t.play:1: expect-count Wood -5: \"-5\" is not a count from 0 to 2147483647\n"},
+      {"expect-count Woood 0\n", "t.play:1: expect-count Woood 0: no item is named \"Woood\"\n"},
+      {"expect-count Wood 0 bag extra\n",
+       "t.play:1: expect-count Wood 0 bag extra: \"extra\" is not a count from 0 to 2147483647\n"},
+      {"frames 2 3\n", "t.play:1: frames takes N: \"3\" is too many\n"},
+      {"restart now\n", "t.play:1: restart takes nothing: \"now\" is too many\n"},
+      {"tap Cat Cat\n", "t.play:1: tap takes PATH: \"Cat\" is too many\n"},
+      {"set-clock 2026-03-01 10:00 am\n", "t.play:1: set-clock takes YYYY-MM-DD HH:MM: \"am\" is too many\n"},
+      {"wait\n", "t.play:1: wait needs SECONDS\n"},
+      {"expect-text Cat\n", "t.play:1: expect-text needs PATH TEXT...\n"},
+      {"jump 3\n", "t.play:1: unknown command \"jump\"\n"},
+      {"expect-active Cat maybe\n",
+       "t.play:1: expect-active Cat maybe: \"maybe\" is neither true nor false\n"},
+      {"set-pref energy 99999999999\n",
+       "t.play:1: set-pref energy 99999999999: \"99999999999\" is not a 32-bit number from -2147483648 to "
+       "2147483647\n"},
+      {"set-clock 2026-02-30 10:00\n",
+       "t.play:1: set-clock 2026-02-30 10:00: 2026-02-30 10:00 is no moment of the calendar (years 1970 to "
+       "9999)\n"},
+      {"set-clock 2026-3-1 10:00\n",
+       "t.play:1: set-clock 2026-3-1 10:00: \"2026-3-1 10:00\" is not written YYYY-MM-DD HH:MM\n"},
+      {"clock 60\n", "t.play:1: clock 60: \"60\" is not +SECONDS: the clock only moves on\n"},
+      {"clock +nan\n",
+       "t.play:1: clock +nan: \"+nan\" is not +SECONDS: whole seconds from 0 to 3.16224e+09\n"},
+      {"clock +1.5\n",
+       "t.play:1: clock +1.5: \"+1.5\" is not +SECONDS: whole seconds from 0 to 3.16224e+09\n"},
+      {"tap Nowhere/Thing\n", "t.play:1: tap Nowhere/Thing: no object at \"Nowhere/Thing\"\n"},
+      {"tap **/Nowhere\n", "t.play:1: tap **/Nowhere: no object at \"**/Nowhere\"\n"},
+      {"tap Canvas[x]\n", "t.play:1: tap Canvas[x]: no object at \"Canvas[x]\": \"x\" is not an index\n"},
+      {"expect-text Cat hello\n", "t.play:1: expect-text Cat hello: \"Cat\" shows no text\n"},
+      {"# a comment\n\nframes 1\nexpect-pref no-such-key 7\n",
+       "t.play:4: expect-pref no-such-key 7: found (absent)\n"},
+      {"frames 1\n" + std::string(5000, 'x') + "\n", "t.play:2: the line is longer than 4096 bytes\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Play(c.script), 1) << c.script;
+    EXPECT_EQ(report_.str(), c.report) << c.script;
+  }
+}
+
+TEST_F(ScriptFixture, AScreenshotThatCannotBeWrittenFailsThePlay) {
+  screenshotsWork_ = false;
+  EXPECT_EQ(Play("frames 1\nscreenshot shot.png\n"), 1);
+  EXPECT_EQ(report_.str(), "t.play:2: screenshot shot.png: could not be written\n");
+}
+
+TEST_F(ScriptFixture, ALineOfExactlyTheLimitAndALastLineWithoutNewlineStillRun) {
+  EXPECT_EQ(Play("#" + std::string(4095, 'x') + "\nframes 1"), 0) << report_.str();
+  EXPECT_EQ(Play("frames 1\nexpect-pref energy 3"), 1);
+  EXPECT_EQ(report_.str(), "t.play:2: expect-pref energy 3: found 100\n");
+}
+
+TEST_F(ScriptFixture, AnywherePathsFindTheFirstActiveObjectOfThatName) {
+  // The settings window's title exists from the start, but hidden: only an open window has one.
+  EXPECT_EQ(Play("frames 2\ntap **/Title\n"), 1);
+  EXPECT_EQ(Play("tap **/SettingsButton\nframes 2\n"
+                 "expect-active **/SettingsWindow true\n"
+                 "expect-text **/Title Settings\n"
+                 "expect-text **/SettingsWindow/MusicLabel Music\n"),
+            0)
+      << report_.str();
+}
+
+TEST_F(ScriptFixture, ExpectTextComparesTheShownTextWithTheRestOfTheLine) {
+  EXPECT_EQ(Play("frames 3\ntap World/Home/Pine1\nwait 2\n"
+                 "expect-text **/HintToolNeeded(Clone)/Text You need a tool for this\n"),
+            0)
+      << report_.str();
+  EXPECT_EQ(Play("expect-text **/HintToolNeeded(Clone)/Text You need a tool\n"), 1);
+  EXPECT_EQ(
+      report_.str(),
+      "t.play:1: expect-text **/HintToolNeeded(Clone)/Text You need a tool: it shows \"You need a tool for "
+      "this\"\n");
+}
+
+TEST_F(ScriptFixture, ExpectCountReadsTheSavedListOfTheBagOrOfAnyKey) {
+  EXPECT_EQ(Play("set-pref bag 2,4,Stone Block,Wood\n"
+                 "set-pref chest 3,Wood\n"
+                 "restart\nframes 2\n"
+                 "expect-count Stone Block 2\n"
+                 "expect-count Stone Block 2 bag\n"
+                 "expect-count Wood 4\n"
+                 "expect-count Wood 3 chest\n"
+                 "expect-count Wood 0 nothing-here\n"),
+            0)
+      << report_.str();
+  EXPECT_EQ(Play("expect-count Wood 4 chest\n"), 1);
+  EXPECT_EQ(report_.str(), "t.play:1: expect-count Wood 4 chest: expected 4 Wood, found 3\n");
+}
+
+TEST_F(ScriptFixture, TheSetClockIsWhatTheGameReadsAndSurvivesARestart) {
+  EXPECT_EQ(Play("set-clock 2026-12-31 23:59\nrestart\nclock +90\nframes 2\nexpect-clock 2027-01-01 00:00\n"),
+            0)
+      << report_.str();
+  EXPECT_EQ(platform_.Clock().Now(), (engine::LocalDateTime{2027, 1, 1, 0, 0, 30}));
+  EXPECT_EQ(Play("expect-clock 2027-01-01 00:01\n"), 1);
+  EXPECT_EQ(report_.str(), "t.play:1: expect-clock 2027-01-01 00:01: the clock shows 2027-01-01 00:00\n");
+}
+
+TEST_F(ScriptFixture, AFailedCommandStopsThePlayThere) {
+  EXPECT_EQ(Play("set-pref energy 5\nexpect-pref energy 6\nset-pref energy 7\n"), 1);
+  EXPECT_EQ(store_.GetInt("energy"), 5);
+}
+
+}  // namespace
