@@ -13,6 +13,10 @@ namespace {
 constexpr double kMostSeconds = 86400.0;
 constexpr long kMostFrames = 86400L * 60L;
 
+std::string Range(double low, double high) {
+  return std::to_string(static_cast<long>(low)) + " to " + std::to_string(static_cast<long>(high));
+}
+
 // Refuses what is not a finite number within [low, high] (whole when `whole`), in the option's
 // own words: "--seconds: \"nan\" is not a number of seconds from 0 to 86400".
 CLI::Validator NumberWithin(double low, double high, bool whole, const std::string& what) {
@@ -23,10 +27,9 @@ CLI::Validator NumberWithin(double low, double high, bool whole, const std::stri
         const bool fits = error == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
                           value >= low && value <= high && (!whole || value == std::floor(value));
         if (fits) return "";
-        return "\"" + text + "\" is not " + what + " from " + std::to_string(static_cast<long>(low)) +
-               " to " + std::to_string(static_cast<long>(high));
+        return "\"" + text + "\" is not " + what + " from " + Range(low, high);
       },
-      what);
+      Range(low, high));
 }
 
 std::filesystem::path ExecutableDir() {

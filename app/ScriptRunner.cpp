@@ -305,7 +305,6 @@ std::string ReadCount(const Arguments& args, std::size_t words, bool keyed, Coun
     countAt = words - 2;
     out.key = args[words - 1];
   }
-  if (countAt == 0) return "needs an item before the count";
   out.item = args.Span(0, countAt);
   if (std::string failure =
           ReadWhole(args[countAt], "a count", 0, std::numeric_limits<int>::max(), out.count);
