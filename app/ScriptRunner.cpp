@@ -1,14 +1,13 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "app/ScriptArguments.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
@@ -18,6 +17,15 @@
 
 namespace app {
 namespace {
+
+using script::Arguments;
+using script::IsWhole;
+using script::Quoted;
+using script::ReadMoment;
+using script::ReadNumber;
+using script::ReadWhole;
+using script::Shown;
+using script::Trim;
 
 constexpr float kFrame = 1.0f / 60.0f;
 // A script line longer than this is not a command but a wrong file (a binary, /dev/zero).
@@ -29,75 +37,6 @@ constexpr double kMaxSeconds = 3600.0;
 constexpr double kMaxCoordinate = 10000.0;
 // A wall clock moved on by more than a century in one step is a typing slip.
 constexpr double kMaxClockStep = 100.0 * 366.0 * 86400.0;
-
-std::string Trim(std::string_view text) {
-  const auto begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string_view::npos) return "";
-  const auto end = text.find_last_not_of(" \t\r");
-  return std::string(text.substr(begin, end - begin + 1));
-}
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::string Shown(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
-
-// The words after a command, with where each begins in the line, so that an argument that takes
-// the rest of the line keeps its inner spaces.
-class Arguments {
- public:
-  explicit Arguments(std::string_view text) : text_(text) {
-    for (std::size_t at = 0;;) {
-      const std::size_t begin = text.find_first_not_of(" \t\r", at);
-      if (begin == std::string_view::npos) break;
-      const std::size_t end = std::min(text.find_first_of(" \t\r", begin), text.size());
-      words_.emplace_back(text.substr(begin, end - begin));
-      begins_.push_back(begin);
-      at = end;
-    }
-  }
-
-  std::size_t Size() const { return words_.size(); }
-  const std::string& operator[](std::size_t index) const { return words_[index]; }
-  // The text from word `first` up to (not including) word `last`, as written.
-  std::string Span(std::size_t first, std::size_t last) const {
-    const std::size_t end = last < words_.size() ? begins_[last] : text_.size();
-    return Trim(text_.substr(begins_[first], end - begins_[first]));
-  }
-  std::string Rest(std::size_t first) const { return Span(first, words_.size()); }
-
- private:
-  std::string_view text_;
-  std::vector<std::string> words_;
-  std::vector<std::size_t> begins_;
-};
-
-// A number a play gives: finite and within [low, high]. Answers what is wrong with it, or "".
-std::string ReadNumber(const std::string& word, std::string_view what, double low, double high, double& out) {
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
-  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(out) || out < low ||
-      out > high)
-    return Quoted(word) + " is not " + std::string(what) + " from " + Shown(low) + " to " + Shown(high);
-  return "";
-}
-
-// A whole number within [low, high]; answers what is wrong with it, or "".
-std::string ReadWhole(const std::string& word, std::string_view what, long low, long high, long& out) {
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
-  if (error != std::errc() || end != word.data() + word.size() || out < low || out > high)
-    return Quoted(word) + " is not " + std::string(what) + " from " + std::to_string(low) + " to " +
-           std::to_string(high);
-  return "";
-}
-
-bool IsWhole(const std::string& word) {
-  long ignored = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), ignored);
-  return error == std::errc() && end == word.data() + word.size();
-}
 
 // Where a finger would press an object: the middle of its interface rect or of its collider,
 // else its position.
@@ -409,25 +348,6 @@ std::string SetPref(Play& play, const Arguments& args) {
   return "";
 }
 
-// Reads "digits" of an exact width, as in a date.
-bool ReadField(std::string_view text, std::size_t at, std::size_t width, int& out) {
-  if (at + width > text.size()) return false;
-  const char* begin = text.data() + at;
-  if (!std::all_of(begin, begin + width, [](char c) { return c >= '0' && c <= '9'; })) return false;
-  std::from_chars(begin, begin + width, out);
-  return true;
-}
-
-// "YYYY-MM-DD HH:MM", a real moment of the calendar.
-std::string ReadMoment(const std::string& date, const std::string& time, engine::LocalDateTime& moment) {
-  if (date.size() != 10 || date[4] != '-' || date[7] != '-' || !ReadField(date, 0, 4, moment.year) ||
-      !ReadField(date, 5, 2, moment.month) || !ReadField(date, 8, 2, moment.day) || time.size() != 5 ||
-      time[2] != ':' || !ReadField(time, 0, 2, moment.hour) || !ReadField(time, 3, 2, moment.minute))
-    return Quoted(date + " " + time) + " is not written YYYY-MM-DD HH:MM";
-  if (!moment.IsValid()) return date + " " + time + " is no moment of the calendar (years 1970 to 9999)";
-  return "";
-}
-
 std::string SetClock(Play& play, const Arguments& args) {
   engine::LocalDateTime moment;
   if (std::string failure = ReadMoment(args[0], args[1], moment); !failure.empty()) return failure;
@@ -498,22 +418,6 @@ constexpr Command kCommands[] = {
     {"restart", "", Restart},
 };
 
-// How many words the usage takes: at least `least`, at most `most`.
-struct Arity {
-  std::size_t least = 0;
-  std::size_t most = 0;
-};
-Arity ArityOf(std::string_view usage) {
-  constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
-  Arity arity;
-  const Arguments words(usage);
-  for (std::size_t i = 0; i < words.Size(); ++i) {
-    if (!words[i].starts_with('[')) ++arity.least;
-    if (arity.most != kUnbounded) arity.most = words[i].ends_with("...") ? kUnbounded : arity.most + 1;
-  }
-  return arity;
-}
-
 // Runs one command line; answers "" or what failed.
 std::string Execute(Play& play, std::string_view line) {
   const std::size_t space = std::min(line.find_first_of(" \t"), line.size());
@@ -523,7 +427,7 @@ std::string Execute(Play& play, std::string_view line) {
   if (command == std::end(kCommands)) return "unknown command " + Quoted(verb);
   const Arguments args(line.substr(space));
   const std::string usage(command->usage);
-  const Arity arity = ArityOf(usage);
+  const script::Arity arity = script::ArityOf(usage);
   if (args.Size() < arity.least) return verb + " needs " + usage;
   if (args.Size() > arity.most)
     return verb + " takes " + (usage.empty() ? "nothing" : usage) + ": " + Quoted(args.Rest(arity.most)) +
@@ -555,7 +459,7 @@ int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostrea
     if (read == LineRead::End && !script.bad()) return 0;
     std::string failure;
     if (read == LineRead::End) {
-      failure = "the script could not be read on";
+      failure = "the script could not be read past this line";
     } else if (read == LineRead::TooLong) {
       failure = "the line is longer than " + std::to_string(kMaxLine) + " bytes";
     } else if (const std::string command = Trim(std::string_view(line).substr(0, line.find('#')));
