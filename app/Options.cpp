@@ -17,16 +17,23 @@ std::string Range(double low, double high) {
   return std::to_string(static_cast<long>(low)) + " to " + std::to_string(static_cast<long>(high));
 }
 
-// Refuses what is not a finite number within [low, high] (whole when `whole`), in the option's
-// own words: "--seconds: \"nan\" is not a number of seconds from 0 to 86400".
+// Whether the whole text is one number of that type.
+template <class Number>
+bool ReadsAs(const std::string& text, Number& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// Refuses what is not a finite number within [low, high] (written as a whole number when
+// `whole`), in the option's own words: "--seconds: \"nan\" is not a number of seconds from 0 to 86400".
 CLI::Validator NumberWithin(double low, double high, bool whole, const std::string& what) {
   return CLI::Validator(
       [=](std::string& text) -> std::string {
         double value = 0.0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        const bool fits = error == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
-                          value >= low && value <= high && (!whole || value == std::floor(value));
-        if (fits) return "";
+        long count = 0;
+        const bool read = whole ? ReadsAs(text, count) : ReadsAs(text, value) && std::isfinite(value);
+        if (whole) value = static_cast<double>(count);
+        if (read && value >= low && value <= high) return "";
         return "\"" + text + "\" is not " + what + " from " + Range(low, high);
       },
       Range(low, high));

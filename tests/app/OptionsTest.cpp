@@ -25,21 +25,15 @@ TEST(Options, NumbersOfTimeAndFramesAreFiniteWholeWhereNeededAndBounded) {
     bool accepted;
   };
   const Case cases[] = {
-      {{"--seconds", "2.5"}, true},
-      {{"--seconds", "0"}, true},
-      {{"--seconds", "nan"}, false},
-      {{"--seconds", "inf"}, false},
-      {{"--seconds", "-1"}, false},
-      {{"--seconds", "1e30"}, false},
-      {{"--seconds", "86401"}, false},
-      {{"--seconds", "two"}, false},
-      {{"--frames", "10"}, true},
-      {{"--frames", "0"}, false},
-      {{"--frames", "1.5"}, false},
-      {{"--frames", "nan"}, false},
-      {{"--frames", "1e9"}, false},
-      {{"--frames", "-3"}, false},
-      {{"--seconds", "1", "--frames", "2"}, false},
+      {{"--seconds", "2.5"}, true},    {{"--seconds", "0"}, true},
+      {{"--seconds", "nan"}, false},   {{"--seconds", "inf"}, false},
+      {{"--seconds", "-1"}, false},    {{"--seconds", "1e30"}, false},
+      {{"--seconds", "86401"}, false}, {{"--seconds", "two"}, false},
+      {{"--frames", "10"}, true},      {{"--frames", "0"}, false},
+      {{"--frames", "1.5"}, false},    {{"--frames", "nan"}, false},
+      {{"--frames", "1e9"}, false},    {{"--frames", "-3"}, false},
+      {{"--frames", "1e3"}, false},    {{"--frames", "10.0"}, false},
+      {{"--seconds", "0x10"}, false},  {{"--seconds", "1", "--frames", "2"}, false},
   };
   for (const Case& c : cases) {
     const app::ParseResult parsed = Parse(c.words);
