@@ -1,6 +1,7 @@
 #include "game/settings/SettingsPanel.h"
 
 #include "engine/core/Scene.h"
+#include "game/items/StoredValues.h"
 
 namespace game {
 
@@ -44,6 +45,8 @@ void SettingsPanel::CreateAbsentKeys() {
     if (!prefs.HasKey(*pref)) prefs.SetInt(*pref, 1);
 }
 
-bool SettingsPanel::IsOn(const std::string& pref) const { return GetScene().Prefs().GetInt(pref) == 1; }
+bool SettingsPanel::IsOn(const std::string& pref) const {
+  return StoredValues(GetScene().Prefs()).Flag(pref, FlagRule::ExactlyOne);
+}
 
 }  // namespace game

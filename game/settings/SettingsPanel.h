@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/UiText.h"
+#include "game/StoreKeys.h"
 #include "game/settings/Sound.h"
 
 namespace game {
@@ -23,8 +24,8 @@ class SettingsPanel : public engine::Component {
   engine::ActionList onMusicOn;
   engine::ActionList onMusicOff;
   engine::Handle<engine::UiText> versionText;
-  std::string musicPref = "music";
-  std::string soundPref = "sound";
+  std::string musicPref{store_keys::kMusic};
+  std::string soundPref{store_keys::kSound};
 
   // Runs the on or off list of each switch from the stored values.
   void UpdatePanel();
