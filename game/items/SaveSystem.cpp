@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/StoreKeys.h"
+#include "game/items/Counts.h"
 
 namespace game {
 namespace {
@@ -106,7 +107,7 @@ void SaveSystem::SetSlots(const std::string& key, int count) {
   Store().SetInt(store_keys::ContainerSlots(key), count);
 }
 int SaveSystem::GetSlotsLevel(const std::string& key, int levels) {
-  return LoadIndex(store_keys::ContainerSlotsLevel(key), levels + 1);
+  return LoadIndex(store_keys::ContainerSlotsLevel(key), AddCounts(levels, 1));
 }
 void SaveSystem::SetSlotsLevel(const std::string& key, int level) {
   Store().SetInt(store_keys::ContainerSlotsLevel(key), level);
@@ -121,7 +122,9 @@ int SaveSystem::Load(const std::string& key) { return Stored().Int(key).value_or
 bool SaveSystem::HasKey(const std::string& key) { return Store().HasKey(key); }
 bool SaveSystem::IsSkinBuyed(int index) { return Stored().Flag(store_keys::Skin(index), FlagRule::NotZero); }
 void SaveSystem::SkinBuy(int index) { Store().SetInt(store_keys::Skin(index), 1); }
-int SaveSystem::HouseLevel(int levels) { return LoadIndex(std::string(store_keys::kHouseLevel), levels + 1); }
+int SaveSystem::HouseLevel(int levels) {
+  return LoadIndex(std::string(store_keys::kHouseLevel), AddCounts(levels, 1));
+}
 void SaveSystem::SetHouseLevel(int level) { Store().SetInt(store_keys::kHouseLevel, level); }
 bool SaveSystem::IsGuestExpired(const std::string& guestName) {
   return Stored().Flag(guestName, FlagRule::NotZero);
