@@ -46,7 +46,8 @@ void SettingsPanel::CreateAbsentKeys() {
 }
 
 bool SettingsPanel::IsOn(const std::string& pref) const {
-  return StoredValues(GetScene().Prefs()).Flag(pref, FlagRule::ExactlyOne);
+  // A switch holding a text reads as absent, which is on.
+  return StoredValues(GetScene().Prefs()).Flag(pref, FlagRule::ExactlyOne, true);
 }
 
 }  // namespace game

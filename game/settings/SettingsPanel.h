@@ -13,9 +13,9 @@
 namespace game {
 
 // The settings window: the sound and music switches and the version line. Each switch is kept in
-// the preference store as 1 for on; an absent key counts as on and is written so, any other value
-// counts as off. Switching off silences a channel without stopping it, so the music goes on
-// where it was when switched back on.
+// the preference store as 1 for on; an absent key counts as on and is written so, any other number
+// counts as off, and a text there (reported) counts as absent. Switching off silences a channel without
+// stopping it, so the music goes on where it was when switched back on.
 class SettingsPanel : public engine::Component {
  public:
   // Show each switch's state; run on every refresh of the panel.
