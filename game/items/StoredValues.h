@@ -25,6 +25,8 @@ class StoredValues {
  public:
   explicit StoredValues(const engine::PrefsStore& store) : store_(store) {}
 
+  // The store tells a value's type only through the other type's default, so an empty text and
+  // the int 0 read alike: as 0, or as an empty text. Every other value of the wrong type is seen.
   // The int under the key; absent, or a text where an int belongs (an error line), is nothing.
   std::optional<int> Int(std::string_view key) const;
   // The text under the key; absent, or a number where a text belongs (an error line), is nothing.
