@@ -30,17 +30,19 @@ void InventoryItemAdd(benchmark::State& state) {
   engine::TypeRegistry registry;
   game::RegisterTypes(registry);
   engine::LoadErrors errors;
-  const std::unique_ptr<engine::Content> content = engine::Content::Load(TIDEPAW_SOURCE_CONTENT, registry, errors);
+  const std::unique_ptr<engine::Content> content =
+      engine::Content::Load(TIDEPAW_SOURCE_CONTENT, registry, errors);
   engine::MemoryPrefsStore store;
   engine::Scene scene;
   scene.SetPrefs(store);
-  // A stored slot count replaces the authored one when the bag first activates.
-  store.SetInt("bagslots", kBagSlots);
   if (!errors.empty() || !content->BuildScene(scene, errors) || game::Inventory::Instance == nullptr) {
     state.SkipWithError(Describe(errors).c_str());
     return;
   }
   game::Inventory& bag = *game::Inventory::Instance;
+  // A stored slot count is cut to the bag's maximum, so the maximum is raised first.
+  bag.maxSlots = kBagSlots;
+  bag.AddSlots(kBagSlots - bag.Slots());
 
   // Every slot holds a stack, cycling through the content's items, so every view shows one.
   const std::vector<const game::ItemData*> items = content->AssetsOf<game::ItemData>();

@@ -1,39 +1,16 @@
 #include "game/ContentRules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <string>
 
+#include "game/StoreKeys.h"
 #include "game/items/ItemContainer.h"
 #include "game/items/ItemData.h"
 #include "game/items/SaveSystem.h"
 
 namespace game {
 namespace {
-
-// Keys the game writes under fixed names, and the prefixes followed by an index.
-constexpr const char* kFixedKeys[] = {"energy",      "Task",        "houseLevel",
-                                      "choosedSkin", "firstLaunch", "dailyRewardLastDay",
-                                      "music",       "sound",       "Locale"};
-constexpr const char* kIndexedPrefixes[] = {"Island", "skin", "Tuttorial"};
-
-bool IsIndexedKey(const std::string& key) {
-  for (const std::string prefix : kIndexedPrefixes) {
-    if (!key.starts_with(prefix) || key.size() == prefix.size()) continue;
-    std::string rest = key.substr(prefix.size());
-    if (rest[0] == '-') rest = rest.substr(1);
-    if (!rest.empty() &&
-        std::all_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isdigit(c); }))
-      return true;
-  }
-  return false;
-}
-
-bool IsFixedKey(const std::string& key) {
-  return IsIndexedKey(key) ||
-         std::find(std::begin(kFixedKeys), std::end(kFixedKeys), key) != std::end(kFixedKeys);
-}
 
 void CheckItems(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
   std::map<std::string, std::string> idByName;
@@ -75,8 +52,8 @@ void CheckContainerKeys(const engine::Scene& scene, engine::LoadErrors& faults) 
         if (container->isSaved) faults.push_back({where, "a saved container needs a key"});
         continue;
       }
-      for (const std::string& derived : {key, key + "slots", key + "SlotsLevel"}) {
-        if (IsFixedKey(derived))
+      for (const std::string& derived : store_keys::ContainerKeys(key)) {
+        if (store_keys::IsGameKey(derived))
           faults.push_back(
               {where, "key \"" + derived + "\" collides with a key the game uses for its own state"});
         auto [it, fresh] = ownerByKey.emplace(derived, object.Path());

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/items/StoredValues.h"
 
 namespace game {
 
@@ -12,31 +13,37 @@ void EnergyManager::OnFirstActivated() {
   if (maxEnergy <= 0)
     engine::Log::Error("energy on '" + Object().Path() + "' has a maximum of " + std::to_string(maxEnergy) +
                        "; it must be above 0");
-  engine::PrefsStore& store = GetScene().Prefs();
-  currentEnergy = store.HasKey(kPref) ? store.GetInt(kPref) : maxEnergy;
-  UpdateDisplay();
+  const std::optional<int> stored = StoredValues(GetScene().Prefs()).Energy(kPref, maxEnergy);
+  currentEnergy = stored.value_or(std::max(0, maxEnergy));
+  if (GetScene().Prefs().HasKey(kPref))
+    Show();
+  else
+    UpdateDisplay();
 }
 
 bool EnergyManager::CanTakeEnergy(int amount) {
-  if (currentEnergy - amount >= 0) return true;
+  if (static_cast<long long>(currentEnergy) - amount >= 0) return true;
   onLowEnergy.Invoke();
   return false;
 }
 
-void EnergyManager::TakeEnergy(int amount) {
-  currentEnergy = std::max(0, currentEnergy - amount);
+void EnergyManager::TakeEnergy(int amount) { SetEnergy(static_cast<long long>(currentEnergy) - amount); }
+
+void EnergyManager::AddEnergy(int amount) { SetEnergy(static_cast<long long>(currentEnergy) + amount); }
+
+void EnergyManager::SetEnergy(long long energy) {
+  currentEnergy = static_cast<int>(std::clamp<long long>(energy, 0, std::max(0, maxEnergy)));
   UpdateDisplay();
 }
 
-void EnergyManager::AddEnergy(int amount) {
-  currentEnergy = std::min(maxEnergy, currentEnergy + amount);
-  UpdateDisplay();
-}
-
-void EnergyManager::UpdateDisplay() {
+void EnergyManager::Show() {
   if (energyText) energyText->SetText(std::to_string(currentEnergy) + "/" + std::to_string(maxEnergy));
   if (bar && maxEnergy > 0)
     bar->SetFillAmount(static_cast<float>(currentEnergy) / static_cast<float>(maxEnergy));
+}
+
+void EnergyManager::UpdateDisplay() {
+  Show();
   GetScene().Prefs().SetInt(kPref, currentEnergy);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/StoreKeys.h"
 
 namespace game {
 
@@ -15,7 +18,7 @@ class EnergyManager : public engine::Component {
   // Set on creation; the last one created wins.
   static inline EnergyManager* Instance = nullptr;
   // The store key of the current energy.
-  static constexpr const char* kPref = "energy";
+  static constexpr std::string_view kPref = store_keys::kEnergy;
 
   // The most energy the cat can have; above 0. Default 100.
   int maxEnergy = 100;
@@ -25,8 +28,8 @@ class EnergyManager : public engine::Component {
   engine::Handle<engine::UiText> energyText;
   // Invoked on every refused test, so the bar can draw the eye to food.
   engine::ActionList onLowEnergy;
-  // Between 0 and maxEnergy through the operations below; a stored value above a lowered
-  // maximum stays until AddEnergy caps it.
+  // Between 0 and maxEnergy: a stored value outside (a lowered maximum, a damaged save) is read
+  // clamped, and the operations below saturate.
   int currentEnergy = 0;
 
   int RestoredEnergy() const { return maxEnergy - currentEnergy; }
@@ -45,14 +48,18 @@ class EnergyManager : public engine::Component {
 
  protected:
   void OnCreated() override { Instance = this; }
-  // Reads the stored energy; the first launch starts full.
+  // Reads the stored energy; the first launch starts full and writes it at once. A stored value
+  // stays as it is in the store until the energy changes.
   void OnFirstActivated() override;
   void OnDestroyed() override {
     if (Instance == this) Instance = nullptr;
   }
 
  private:
+  // Shows the energy and stores it.
   void UpdateDisplay();
+  void Show();
+  void SetEnergy(long long energy);
 };
 
 }  // namespace game

@@ -16,6 +16,8 @@ void Chest::InteractEffect() {
     ShowPopUp(inventoryFullPopUp);
     return;
   }
+  // The entry and whatever the effect's own list stores are one change of the store.
+  const engine::PrefsStore::Batch oneChange = GetScene().Prefs().BeginBatch();
   GiveItems({entry}, popUp, 0.0f);
   Interactable::InteractEffect();
 }

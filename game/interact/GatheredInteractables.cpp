@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "game/character/AIMover.h"
 #include "game/character/EnergyManager.h"
+#include "game/items/Counts.h"
 #include "game/items/Inventory.h"
 #include "game/ui/CluePopUp.h"
 #include "game/ui/ToolPopUp.h"
@@ -70,12 +71,23 @@ engine::Routine GatheredInteractables::Gather() {
     // A tool thrown away during the wait lands no hit: the next round chooses the tool again.
     Inventory* inventory = Inventory::Instance;
     if (inventory == nullptr || !inventory->IsCanItemTake(tool, 1)) continue;
+    // The energy, the tool unit and, with the last hit, the items it earned are one change of
+    // the store: a kill at any moment keeps all of the hit or none of it.
+    const engine::PrefsStore::Batch hit = GetScene().Prefs().BeginBatch();
     if (EnergyManager* spent = EnergyManager::Instance) spent->TakeEnergy(energyForHit);
     inventory->ItemTake(tool, 1);
     PlayIfSet(gatherSound);
-    health -= tool->Damage;
+    health = SubtractCounts(health, tool->Damage);
+    if (health <= 0) {
+      UsedUp();
+      co_return;
+    }
   }
+  // Reached only by a node authored without health: it gives its items without a hit.
+  UsedUp();
+}
 
+void GatheredInteractables::UsedUp() {
   HideIndicator();
   PlayIfSet(getSound);
   GiveItems(items, popUp, popUpTime);

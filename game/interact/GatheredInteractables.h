@@ -77,6 +77,8 @@ class GatheredInteractables : public Interactable {
 
  private:
   engine::Routine Gather();
+  // Gives the items and rests: the end of the last hit, inside that hit's change of the store.
+  void UsedUp();
   // The first needed tool the inventory holds a unit of, or none.
   const ToolData* HeldTool() const;
   void ShowToolNeeded();

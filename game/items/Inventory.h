@@ -45,6 +45,7 @@ class Inventory : public ItemContainer {
   void OnCreated() override;
   void OnDestroyed() override;
   void UpdateDisplay() override;
+  int MostSlots() const override { return maxSlots; }
 
  private:
   std::vector<engine::Handle<InventoryItemUI>> UIItems;

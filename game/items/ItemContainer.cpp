@@ -4,14 +4,17 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/items/Counts.h"
 #include "game/items/SaveSystem.h"
 #include "game/ui/InventoryItemUI.h"
 
 namespace game {
 
 bool ItemContainer::IsCanItemAdd(const ItemData* item, int delta) {
-  int remaining = delta;
+  // 64 bits, so that no count a caller or a save brings wraps round into a false yes.
+  long long remaining = delta;
   for (const Stack& slot : items) {
     if (slot) continue;
     remaining -= item->maxStack;
@@ -41,13 +44,13 @@ bool ItemContainer::IsCanItemsAdd(const std::vector<InventoryItem>& entries) {
 }
 
 void ItemContainer::ItemAdd(const ItemData* item, int delta) {
-  int remaining = delta;
+  long long remaining = delta;
   for (std::size_t i = 0; i < items.size(); ++i) {
     InventoryItem* stack = items[i].get();
     if (stack == nullptr || stack->ItemData != item) continue;
     const int max = item->maxStack;
     if (stack->Count + remaining <= max) {
-      stack->Count += remaining;
+      stack->Count = Saturated(stack->Count + remaining);
       OnNewItem.Raise(static_cast<int>(i));
       UpdateDisplay();
       return;
@@ -61,7 +64,7 @@ void ItemContainer::ItemAdd(const ItemData* item, int delta) {
     // Nothing left to place: an empty slot never receives a stack of no units.
     if (remaining <= 0) break;
     if (remaining <= item->maxStack) {
-      items[i] = std::make_shared<InventoryItem>(item, remaining);
+      items[i] = std::make_shared<InventoryItem>(item, static_cast<int>(remaining));
       OnNewItem.Raise(static_cast<int>(i));
       UpdateDisplay();
       return;
@@ -100,7 +103,7 @@ void ItemContainer::ItemTake(const ItemData* item, int count) {
                                      [](const Stack& a, const Stack& b) { return a->Count < b->Count; });
     InventoryItem* stack = smallest->get();
     if (stack->Count < count) {
-      count -= stack->Count;
+      count = SubtractCounts(count, stack->Count);
       stack->Count = 0;
       working.erase(smallest);
     } else {
@@ -125,10 +128,10 @@ InventoryItem ItemContainer::ItemTakeMaxStack(const ItemData* item, bool isTaked
 }
 
 int ItemContainer::AddCountCheck(const ItemData* item) const {
-  int room = 0;
+  long long room = 0;
   for (const Stack& slot : items)
-    if (slot && slot->ItemData == item) room += item->maxStack - slot->Count;
-  return room;
+    if (slot && slot->ItemData == item) room += static_cast<long long>(item->maxStack) - slot->Count;
+  return Saturated(room);
 }
 
 void ItemContainer::FillSlot(int slot, Stack item) {
@@ -150,7 +153,7 @@ void ItemContainer::DeleteCell(const Stack& item) {
 
 void ItemContainer::TakeFromSlot(const Stack& item, int count) {
   auto it = std::find(items.begin(), items.end(), item);
-  if (item && it != items.end()) (*it)->Count -= count;
+  if (item && it != items.end()) (*it)->Count = SubtractCounts((*it)->Count, count);
   EmptyUsedUpSlots();
   UpdateDisplay();
 }
@@ -171,11 +174,14 @@ void ItemContainer::PutOnSlot(InventoryItemUI& slot, InventoryItemUI& putted) {
   if (!target && (targetSlot < 0 || static_cast<std::size_t>(targetSlot) >= targetContainer->items.size()))
     return;
 
+  // A move between two saved containers is one change: a kill never keeps the stack in both or
+  // in neither.
+  const engine::PrefsStore::Batch oneChange = slot.GetScene().Prefs().BeginBatch();
   if (!target) {
     targetContainer->FillSlot(targetSlot, std::make_shared<InventoryItem>(source->ItemData, source->Count));
     sourceContainer->DeleteCell(source);
   } else if (target->ItemData == source->ItemData) {
-    const int room = target->ItemData->maxStack - target->Count;
+    const int room = std::max(0, SubtractCounts(target->ItemData->maxStack, target->Count));
     if (source->Count > room) {
       target->Count = target->ItemData->maxStack;
       source->Count -= room;
@@ -189,7 +195,11 @@ void ItemContainer::PutOnSlot(InventoryItemUI& slot, InventoryItemUI& putted) {
 }
 
 void ItemContainer::AddSlots(int amount) {
-  slots += amount;
+  const int wanted = AddCounts(slots, amount);
+  slots = std::min(wanted, Highest());
+  if (slots != wanted)
+    engine::Log::Error("container '" + Object().Path() + "' cannot grow to " + std::to_string(wanted) +
+                       " slots; it stays at its most, " + std::to_string(slots));
   if (SaveSystem::Instance != nullptr) SaveSystem::Instance->SetSlots(pref, slots);
   Initialise();
 }
@@ -202,21 +212,27 @@ bool ItemContainer::Saves() const {
   return false;
 }
 
+void ItemContainer::OnFirstActivated() {
+  authoredSlots_ = slots;
+  Initialise();
+}
+
 void ItemContainer::Initialise() {
   if (Saves()) {
-    const int stored = SaveSystem::Instance->GetSlots(pref);
-    if (stored > 0) slots = stored;
+    slots = SaveSystem::Instance->GetSlots(pref, authoredSlots_, MostSlots());
     items.clear();
     for (const InventoryItem& stack : SaveSystem::Instance->LoadItems(pref))
       items.push_back(std::make_shared<InventoryItem>(stack));
   }
   if (slots > 0 && items.size() < static_cast<std::size_t>(slots))
     items.resize(static_cast<std::size_t>(slots));
+  sync_ = Sync::ReadingStore;
   UpdateDisplay();
+  sync_ = Sync::WriteOnDisplay;
 }
 
 void ItemContainer::UpdateDisplay() {
-  if (Saves()) SaveSystem::Instance->SaveInventoryItems(items, pref);
+  if (sync_ == Sync::WriteOnDisplay && Saves()) SaveSystem::Instance->SaveInventoryItems(items, pref);
   for (const Stack& stack : items)
     if (stack) stack->Container = this;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ class InventoryItemUI;
 // Every place that holds items: a number of slots, each empty or holding one stack. Callers test
 // before they change (IsCanItemAdd / IsCanItemsAdd before ItemAdd, IsCanItemTake before ItemTake).
 // A saved container writes its whole list to the store after every change and reads it back when
-// first activated.
+// first activated; reading bounds what it finds and writes nothing back until the next change.
+// Counts saturate: no add, take or merge wraps round, whatever numbers a caller or a save brings.
 class ItemContainer : public engine::Component {
  public:
   // Load from the store when first activated and write after every change. Default true.
@@ -45,6 +47,7 @@ class ItemContainer : public engine::Component {
   // Drops the stack shown by `putted` onto the slot shown by `slot`: moves it to an empty slot,
   // merges it into a stack of the same item, never swaps different items.
   static void PutOnSlot(InventoryItemUI& slot, InventoryItemUI& putted);
+  // Adds slots up to MostSlots(), stores the new slot count, re-initialises.
   void AddSlots(int amount);
 
   int Slots() const { return slots; }
@@ -59,20 +62,35 @@ class ItemContainer : public engine::Component {
   }
 
  protected:
-  // Number of slots; scene data gives the first value, a stored count above 0 replaces it.
+  // Number of slots; scene data gives the first value, a stored count above 0 replaces it
+  // (bounded to the authored value..MostSlots()).
   int slots = 0;
   // The container's store key; also the prefix of its slot-count and upgrade-level keys.
   std::string pref;
 
-  void OnFirstActivated() override { Initialise(); }
+  void OnFirstActivated() override;
+  // The most slots the container may ever have. Every slot may get a view, so a damaged stored
+  // count past it must not reach the slot list.
+  virtual int MostSlots() const { return kMostSlots; }
   // Runs after every change: writes the store (when saved) and links the stacks to this
   // container. Containers with slot views override it to rebuild them and call this last.
   virtual void UpdateDisplay();
 
  private:
+  // Far above what any container of the content grows to (the storage's 20), and low enough that
+  // a count saved wrong cannot eat the memory or the frame time.
+  static constexpr int kMostSlots = 100;
+  // A reading of the store stays in the store as it was until the game changes the container.
+  enum class Sync { WriteOnDisplay, ReadingStore };
+
   void Initialise();
   void EmptyUsedUpSlots();
   bool Saves() const;
+  int Highest() const { return std::max(authoredSlots_, MostSlots()); }
+
+  // The scene data's slot count, kept for bounding the stored one.
+  int authoredSlots_ = 0;
+  Sync sync_ = Sync::WriteOnDisplay;
 };
 
 }  // namespace game

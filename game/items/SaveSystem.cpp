@@ -1,10 +1,13 @@
 #include "game/items/SaveSystem.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/StoreKeys.h"
+#include "game/items/Counts.h"
 
 namespace game {
 namespace {
@@ -43,6 +46,7 @@ void SaveSystem::OnDestroyed() {
 }
 
 engine::PrefsStore& SaveSystem::Store() { return GetScene().Prefs(); }
+StoredValues SaveSystem::Stored() { return StoredValues(Store()); }
 
 engine::PrefsStore::Batch SaveSystem::BeginBatch() { return Store().BeginBatch(); }
 
@@ -63,26 +67,32 @@ void SaveSystem::SaveInventoryItems(const std::vector<Stack>& items, const std::
 
 std::vector<InventoryItem> SaveSystem::LoadItems(const std::string& key) {
   std::vector<InventoryItem> stacks;
-  if (!Store().HasKey(key)) return stacks;
-  const std::string text = Store().GetText(key);
-  const std::vector<std::string_view> parts = SplitAtCommas(text);
+  const std::optional<std::string> text = Stored().Text(key);
+  if (!text) return stacks;
+  const std::vector<std::string_view> parts = SplitAtCommas(*text);
   const std::size_t half = parts.size() / 2;
   std::string faults;
-  if (parts.size() % 2 != 0) faults = "an odd number of parts";
+  const auto note = [&faults](const std::string& fault) { faults += (faults.empty() ? "" : "; ") + fault; };
+  if (parts.size() % 2 != 0) note("an odd number of parts");
   for (std::size_t i = 0; i < half; ++i) {
     const std::optional<int> count = ParseCount(parts[i]);
     if (!count) {
-      faults += (faults.empty() ? "" : "; ") + std::string("count \"") + std::string(parts[i]) +
-                "\" is not a number";
+      note("count \"" + std::string(parts[i]) + "\" is not a number");
       continue;
     }
     const std::string_view name = parts[half + i];
-    for (const ItemData* item : allItems) {
-      if (item != nullptr && item->Name == name) {
-        stacks.emplace_back(item, *count);
-        break;
-      }
+    const auto known = std::find_if(allItems.begin(), allItems.end(), [name](const ItemData* item) {
+      return item != nullptr && item->Name == name;
+    });
+    if (known == allItems.end()) {
+      note("\"" + std::string(name) + "\" is no known item and its stack of " + std::to_string(*count) +
+           " was dropped");
+      continue;
     }
+    std::string fault;
+    if (const std::optional<int> bounded = StoredValues::StackCount(**known, *count, fault))
+      stacks.emplace_back(*known, *bounded);
+    if (!fault.empty()) note(fault);
   }
   if (!faults.empty())
     engine::Log::Error("saved item list under key \"" + key + "\" is damaged (" + faults +
@@ -90,31 +100,44 @@ std::vector<InventoryItem> SaveSystem::LoadItems(const std::string& key) {
   return stacks;
 }
 
-int SaveSystem::GetSlots(const std::string& key) { return Store().GetInt(key + "slots"); }
-void SaveSystem::SetSlots(const std::string& key, int count) { Store().SetInt(key + "slots", count); }
-int SaveSystem::GetSlotsLevel(const std::string& key) { return Store().GetInt(key + "SlotsLevel"); }
-void SaveSystem::SetSlotsLevel(const std::string& key, int level) {
-  Store().SetInt(key + "SlotsLevel", level);
+int SaveSystem::GetSlots(const std::string& key, int authored, int most) {
+  return Stored().SlotCount(store_keys::ContainerSlots(key), authored, most);
 }
-bool SaveSystem::IsIslandOpened(int index) { return Store().GetInt("Island" + std::to_string(index)) > 0; }
-void SaveSystem::OpenIsland(int index) { Store().SetInt("Island" + std::to_string(index), 1); }
+void SaveSystem::SetSlots(const std::string& key, int count) {
+  Store().SetInt(store_keys::ContainerSlots(key), count);
+}
+int SaveSystem::GetSlotsLevel(const std::string& key, int levels) {
+  return LoadIndex(store_keys::ContainerSlotsLevel(key), AddCounts(levels, 1));
+}
+void SaveSystem::SetSlotsLevel(const std::string& key, int level) {
+  Store().SetInt(store_keys::ContainerSlotsLevel(key), level);
+}
+int SaveSystem::LoadIndex(const std::string& key, int count) { return Stored().Index(key, count); }
+bool SaveSystem::IsIslandOpened(int index) {
+  return Stored().Flag(store_keys::Island(index), FlagRule::AboveZero);
+}
+void SaveSystem::OpenIsland(int index) { Store().SetInt(store_keys::Island(index), 1); }
 void SaveSystem::Save(const std::string& key, int count) { Store().SetInt(key, count); }
-int SaveSystem::Load(const std::string& key) { return Store().GetInt(key); }
+int SaveSystem::Load(const std::string& key) { return Stored().Int(key).value_or(0); }
 bool SaveSystem::HasKey(const std::string& key) { return Store().HasKey(key); }
-bool SaveSystem::IsSkinBuyed(int index) { return Store().GetInt("skin" + std::to_string(index)) != 0; }
-void SaveSystem::SkinBuy(int index) { Store().SetInt("skin" + std::to_string(index), 1); }
-int SaveSystem::HouseLevel() { return Store().GetInt("houseLevel"); }
-void SaveSystem::SetHouseLevel(int level) { Store().SetInt("houseLevel", level); }
-bool SaveSystem::IsGuestExpired(const std::string& guestName) { return Store().GetInt(guestName) != 0; }
+bool SaveSystem::IsSkinBuyed(int index) { return Stored().Flag(store_keys::Skin(index), FlagRule::NotZero); }
+void SaveSystem::SkinBuy(int index) { Store().SetInt(store_keys::Skin(index), 1); }
+int SaveSystem::HouseLevel(int levels) {
+  return LoadIndex(std::string(store_keys::kHouseLevel), AddCounts(levels, 1));
+}
+void SaveSystem::SetHouseLevel(int level) { Store().SetInt(store_keys::kHouseLevel, level); }
+bool SaveSystem::IsGuestExpired(const std::string& guestName) {
+  return Stored().Flag(guestName, FlagRule::NotZero);
+}
 void SaveSystem::GuestExpire(const std::string& guestName) { Store().SetInt(guestName, 1); }
 
 bool SaveSystem::IsTuttorialStepPassed(int index) {
-  return Store().GetInt("Tuttorial" + std::to_string(index)) > 0;
+  return Stored().Flag(store_keys::TutorialStep(index), FlagRule::AboveZero);
 }
 
 void SaveSystem::TuttorialStepPass(int index) {
   engine::Log::Info("Passed" + std::to_string(index));
-  Store().SetInt("Tuttorial" + std::to_string(index), 1);
+  Store().SetInt(store_keys::TutorialStep(index), 1);
 }
 
 }  // namespace game

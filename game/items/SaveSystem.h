@@ -7,6 +7,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/items/InventoryItem.h"
+#include "game/items/StoredValues.h"
 
 namespace game {
 
@@ -21,21 +22,29 @@ class SaveSystem : public engine::Component {
   std::vector<const ItemData*> allItems;
 
   void SaveInventoryItems(const std::vector<Stack>& items, const std::string& key);
-  // A stored list that does not follow the layout loads its well-formed stacks and writes one
-  // error line naming the key.
+  // A stored list that does not follow the layout loads its well-formed stacks; a stack of an
+  // unknown item or of 0 units or fewer is dropped, one above its item's maxStack is cut to it.
+  // Whatever was wrong goes into one error line naming the key; the stored text stays as it is.
   std::vector<InventoryItem> LoadItems(const std::string& key);
-  int GetSlots(const std::string& key);
+  // The container's slot count: its bought count when one is stored, bounded to authored..most.
+  int GetSlots(const std::string& key, int authored, int most);
   void SetSlots(const std::string& key, int count);
-  int GetSlotsLevel(const std::string& key);
+  // The storage's upgrade level, 0..levels (levels: how many can be bought).
+  int GetSlotsLevel(const std::string& key, int levels);
   void SetSlotsLevel(const std::string& key, int level);
+  // A stored index into a list of `count` entries (a level, a skin, a locale, a task, a step):
+  // 0 when absent, and 0 with an error line naming the key when outside the list.
+  int LoadIndex(const std::string& key, int count);
   bool IsIslandOpened(int index);
   void OpenIsland(int index);
   void Save(const std::string& key, int count);
+  // The int under the key; absent, or a text there (an error line), reads 0.
   int Load(const std::string& key);
   bool HasKey(const std::string& key);
   bool IsSkinBuyed(int index);
   void SkinBuy(int index);
-  int HouseLevel();
+  // The house level, 0..levels (levels: how many upgrades there are).
+  int HouseLevel(int levels);
   void SetHouseLevel(int level);
   bool IsGuestExpired(const std::string& guestName);
   void GuestExpire(const std::string& guestName);
@@ -58,6 +67,7 @@ class SaveSystem : public engine::Component {
 
  private:
   engine::PrefsStore& Store();
+  StoredValues Stored();
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/settings/SettingsPanel.h"
 
 #include "engine/core/Scene.h"
+#include "game/items/StoredValues.h"
 
 namespace game {
 
@@ -44,6 +45,9 @@ void SettingsPanel::CreateAbsentKeys() {
     if (!prefs.HasKey(*pref)) prefs.SetInt(*pref, 1);
 }
 
-bool SettingsPanel::IsOn(const std::string& pref) const { return GetScene().Prefs().GetInt(pref) == 1; }
+bool SettingsPanel::IsOn(const std::string& pref) const {
+  // A switch holding a text reads as absent, which is on.
+  return StoredValues(GetScene().Prefs()).Flag(pref, FlagRule::ExactlyOne, true);
+}
 
 }  // namespace game

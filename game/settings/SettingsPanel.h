@@ -7,14 +7,15 @@
 #include "engine/core/Handle.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/UiText.h"
+#include "game/StoreKeys.h"
 #include "game/settings/Sound.h"
 
 namespace game {
 
 // The settings window: the sound and music switches and the version line. Each switch is kept in
-// the preference store as 1 for on; an absent key counts as on and is written so, any other value
-// counts as off. Switching off silences a channel without stopping it, so the music goes on
-// where it was when switched back on.
+// the preference store as 1 for on; an absent key counts as on and is written so, any other number
+// counts as off, and a text there (reported) counts as absent. Switching off silences a channel without
+// stopping it, so the music goes on where it was when switched back on.
 class SettingsPanel : public engine::Component {
  public:
   // Show each switch's state; run on every refresh of the panel.
@@ -23,8 +24,8 @@ class SettingsPanel : public engine::Component {
   engine::ActionList onMusicOn;
   engine::ActionList onMusicOff;
   engine::Handle<engine::UiText> versionText;
-  std::string musicPref = "music";
-  std::string soundPref = "sound";
+  std::string musicPref{store_keys::kMusic};
+  std::string soundPref{store_keys::kSound};
 
   // Runs the on or off list of each switch from the stored values.
   void UpdatePanel();

@@ -305,6 +305,12 @@ inline int Total(const game::ItemContainer& container, const game::ItemData& ite
   return total;
 }
 
+// Writes a stored value of either type, for tables of saves that mix them.
+inline void Put(engine::PrefsStore& store, std::string_view key, int value) { store.SetInt(key, value); }
+inline void Put(engine::PrefsStore& store, std::string_view key, const std::string& value) {
+  store.SetText(key, value);
+}
+
 inline Slots Contents(const game::ItemContainer& container) {
   Slots slots;
   for (const game::Stack& stack : container.items)

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "game/character/EnergyManager.h"
 #include "tests/game/interact/IslandFixture.h"
 
@@ -117,19 +121,77 @@ TEST(Energy, EveryRefusedTestCallsForFoodAgain) {
   EXPECT_EQ(bar.lowEnergyCalls, 2);
 }
 
-TEST(Energy, AStoredValueAboveALoweredMaximumShowsUntilAddingCapsIt) {
-  EnergyBar bar(120, 100);
-  EXPECT_EQ(bar.Energy().currentEnergy, 120);
-  EXPECT_EQ(bar.Text(), "120/100");
-  EXPECT_EQ(bar.Energy().RestoredEnergy(), -20);
+// What a stored energy reads as with a maximum of 100. A value out of range is clamped with one
+// error line naming the key; a text there reads as absent (a full bar). Either way the stored
+// value is left as it is until the energy changes.
+struct StoredEnergyCase {
+  const char* name;
+  std::variant<int, std::string> stored;
+  int energy;
+  bool error;
+};
 
-  bar.Energy().TakeEnergy(5);
-  EXPECT_EQ(bar.Text(), "115/100");
+const StoredEnergyCase kStoredEnergyCases[] = {
+    {"InRange", 37, 37, false},
+    {"Empty", 0, 0, false},
+    {"Full", 100, 100, false},
+    {"AboveALoweredMaximum", 101, 100, true},
+    {"Negative", -100, 0, true},
+    {"TheSmallestInt", std::numeric_limits<int>::min(), 0, true},
+    {"TheLargestInt", std::numeric_limits<int>::max(), 100, true},
+    {"AText", std::string("lots"), 100, true},
+};
 
-  bar.Energy().AddEnergy(1);
-  EXPECT_EQ(bar.Energy().currentEnergy, 100);
-  EXPECT_EQ(bar.Text(), "100/100");
-  EXPECT_EQ(bar.Stored(), 100);
+void PrintTo(const StoredEnergyCase& c, std::ostream* out) { *out << c.name; }
+
+class StoredEnergy : public ::testing::TestWithParam<StoredEnergyCase> {};
+
+TEST_P(StoredEnergy, IsReadBoundedAndLeftInTheStoreUntilTheEnergyChanges) {
+  const StoredEnergyCase& c = GetParam();
+  Island island;
+  std::visit([&](const auto& value) { Put(island.world.store, "energy", value); }, c.stored);
+  island.world.store.journal.clear();
+  engine::Log::Capture log;
+
+  island.Step();
+
+  EXPECT_EQ(island.Energy().currentEnergy, c.energy);
+  EXPECT_EQ(island.EnergyText().Text(), std::to_string(c.energy) + "/100");
+  EXPECT_EQ(island.Energy().RestoredEnergy(), 100 - c.energy);
+  const std::vector<std::string> errors = log.Errors();
+  ASSERT_EQ(errors.size(), c.error ? 1u : 0u);
+  if (c.error) {
+    EXPECT_NE(errors[0].find("\"energy\""), std::string::npos) << errors[0];
+  }
+  EXPECT_TRUE(island.world.store.journal.empty());
+
+  island.Energy().TakeEnergy(0);
+  EXPECT_EQ(island.world.store.GetInt("energy"), c.energy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredEnergy, ::testing::ValuesIn(kStoredEnergyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Energy, ChangesByTheLargestAmountsSaturateInsteadOfWrappingRound) {
+  const struct {
+    int start;
+    std::function<std::optional<bool>(game::EnergyManager&)> act;
+    std::optional<bool> answer;
+    int after;
+  } cases[] = {
+      {50, Add(std::numeric_limits<int>::max()), {}, 100},
+      {50, Take(std::numeric_limits<int>::min()), {}, 100},
+      {50, Take(std::numeric_limits<int>::max()), {}, 0},
+      {50, Add(std::numeric_limits<int>::min()), {}, 0},
+      {0, CanTake(std::numeric_limits<int>::min()), true, 0},
+      {100, CanTake(std::numeric_limits<int>::max()), false, 100},
+  };
+  for (const auto& c : cases) {
+    EnergyBar bar(c.start);
+    EXPECT_EQ(c.act(bar.Energy()), c.answer);
+    EXPECT_EQ(bar.Energy().currentEnergy, c.after);
+    EXPECT_EQ(bar.Stored(), c.after);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -402,6 +403,49 @@ TEST(SavedContainer, AContainerThatIsNotSavedNeitherReadsNorWritesTheStore) {
 
   EXPECT_EQ(Contents(chest), (Slots{"Stone:2", ""}));
   EXPECT_TRUE(world.store.journal.empty());
+}
+
+TEST(SavedContainer, AStackDroppedIntoAnotherSavedContainerMovesInOneChange) {
+  GameWorld world;
+  world.store.SetText("chest", "7,Shell");
+  TestContainer& chest = world.AddContainer(2);
+  TestContainer& shelf = world.AddContainer(2, "shelf");
+  world.Frame();
+  world.store.journal.clear();
+
+  game::ItemContainer::PutOnSlot(world.AddViewOf(shelf, 1), world.AddViewOf(chest, 0));
+
+  EXPECT_EQ(Contents(shelf), (Slots{"", "Shell:7"}));
+  EXPECT_EQ(world.store.journal,
+            (std::vector<std::string>{"begin", "delete chest", "set shelf=7,Shell", "delete chest", "end"}));
+}
+
+TEST(SavedContainer, ReadingAtTheLaunchWritesNothingBack) {
+  GameWorld world;
+  world.store.SetText("chest", "25,Wood");
+  world.store.journal.clear();
+  TestContainer& chest = world.AddContainer(2);
+  world.Frame();
+
+  EXPECT_EQ(Contents(chest), (Slots{"Wood:20", ""}));
+  EXPECT_TRUE(world.store.journal.empty());
+  EXPECT_EQ(world.store.GetText("chest"), "25,Wood");
+}
+
+// Counts from the ends of the int range never wrap round into a wrong answer or a negative stack.
+TEST(ItemContainerSaturation, TheLargestCountsNeitherFitWronglyNorWrapRound) {
+  GameWorld world;
+  TestContainer& chest = world.AddContainerHolding({"Wood:5", "Stone:20"});
+
+  EXPECT_FALSE(chest.IsCanItemAdd(&world.items.wood, std::numeric_limits<int>::max()));
+  EXPECT_TRUE(chest.IsCanItemAdd(&world.items.wood, std::numeric_limits<int>::min()));
+  chest.ItemAdd(&world.items.wood, std::numeric_limits<int>::max());
+  EXPECT_EQ(Contents(chest), (Slots{"Wood:20", "Stone:20"}));
+
+  chest.TakeFromSlot(chest.items[0], std::numeric_limits<int>::min());
+  EXPECT_EQ(chest.items[0]->Count, std::numeric_limits<int>::max());
+  chest.TakeFromSlot(chest.items[0], std::numeric_limits<int>::max());
+  EXPECT_EQ(Contents(chest), (Slots{"", "Stone:20"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,20 +18,6 @@ Slots Loaded(GameWorld& world, const std::string& key) {
   return stacks;
 }
 
-TEST(SaveSystemItems, NamesNotAmongTheKnownItemsAreSkippedWithTheirCounts) {
-  GameWorld world;
-  world.store.SetText("chest", "1,2,3,Wood,Driftwood,Stone");
-  engine::Log::Capture log;
-  EXPECT_EQ(Loaded(world, "chest"), (Slots{"Wood:1", "Stone:3"}));
-  EXPECT_TRUE(log.Errors().empty());
-}
-
-TEST(SaveSystemItems, NamesMatchOnlyWithTheSameCase) {
-  GameWorld world;
-  world.store.SetText("chest", "5,4,wood,Wood");
-  EXPECT_EQ(Loaded(world, "chest"), (Slots{"Wood:4"}));
-}
-
 TEST(SaveSystemItems, AnAbsentKeyLoadsNothingAndWritesNoError) {
   GameWorld world;
   engine::Log::Capture log;
@@ -39,11 +27,11 @@ TEST(SaveSystemItems, AnAbsentKeyLoadsNothingAndWritesNoError) {
 
 TEST(SaveSystemItems, ASavedListLoadsBackTheSameStacksInOrder) {
   GameWorld world;
-  world.Saves().SaveInventoryItems({std::make_shared<game::InventoryItem>(&world.items.shell, 12), nullptr,
+  world.Saves().SaveInventoryItems({std::make_shared<game::InventoryItem>(&world.items.shell, 9), nullptr,
                                     std::make_shared<game::InventoryItem>(&world.items.axe, 3)},
                                    "chest");
-  EXPECT_EQ(world.store.GetText("chest"), "12,3,Shell,Axe");
-  EXPECT_EQ(Loaded(world, "chest"), (Slots{"Shell:12", "Axe:3"}));
+  EXPECT_EQ(world.store.GetText("chest"), "9,3,Shell,Axe");
+  EXPECT_EQ(Loaded(world, "chest"), (Slots{"Shell:9", "Axe:3"}));
 }
 
 struct DamageCase {
@@ -64,6 +52,14 @@ const DamageCase kDamageCases[] = {
     {"ASpaceBeforeACount", " 5,Wood", {}},
     {"NamesOnly", "Wood,Stone", {}},
     {"AnOddListWithALetterCount", "x,Wood,Stone", {}},
+    {"ANameNotAmongTheKnownItems", "1,2,3,Wood,Driftwood,Stone", {"Wood:1", "Stone:3"}},
+    {"ANameInAnotherLetterCase", "5,4,wood,Wood", {"Wood:4"}},
+    {"ANegativeCount", "-5,4,Wood,Stone", {"Stone:4"}},
+    {"AStackOfNoUnits", "0,4,Wood,Stone", {"Stone:4"}},
+    {"OneUnitAboveTheMaxStack", "21,4,Wood,Stone", {"Wood:20", "Stone:4"}},
+    {"TheLargestInt", "2147483647,Axe", {"Axe:10"}},
+    {"TheSmallestInt", "-2147483648,Axe", {}},
+    {"SeveralFaultsInOneList", "x,0,31,Wood,Stone,Shell,Grog", {"Shell:10"}},
 };
 
 void PrintTo(const DamageCase& damage, std::ostream* out) { *out << damage.name; }
@@ -124,12 +120,124 @@ TEST(SaveSystemFlags, ASkinIsBoughtForAnyStoredValueOtherThanZero) {
   EXPECT_FALSE(world.Saves().IsSkinBuyed(5));
 }
 
-TEST(SaveSystemFlags, AFreshKeyHasNoSlotsAndAStoredCountReadsBack) {
+TEST(SaveSystemItems, AListOfTheRightLengthLoadsWithoutAnError) {
   GameWorld world;
-  EXPECT_EQ(world.Saves().GetSlots("chest"), 0);
-  world.Saves().SetSlots("chest", 8);
-  EXPECT_EQ(world.Saves().GetSlots("chest"), 8);
-  EXPECT_EQ(world.store.GetInt("chestslots"), 8);
+  world.store.SetText("chest", "20,1,10,Wood,Stone,Axe");
+  engine::Log::Capture log;
+  EXPECT_EQ(Loaded(world, "chest"), (Slots{"Wood:20", "Stone:1", "Axe:10"}));
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(SaveSystemItems, ANumberWhereTheListBelongsLoadsNothingWithOneErrorAndStays) {
+  GameWorld world;
+  world.store.SetInt("chest", 7);
+  engine::Log::Capture log;
+  EXPECT_TRUE(Loaded(world, "chest").empty());
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("\"chest\""), std::string::npos) << log.Errors()[0];
+  EXPECT_EQ(world.store.GetInt("chest"), 7);
+}
+
+// What a stored slot count reads as for a container authored with 8 slots that may grow to 14.
+struct SlotCountCase {
+  const char* name;
+  std::optional<int> stored;
+  int slots;
+  bool error;
+};
+
+const SlotCountCase kSlotCountCases[] = {
+    {"Absent", std::nullopt, 8, false},      {"Zero", 0, 8, false},
+    {"ABoughtCount", 10, 10, false},         {"TheMost", 14, 14, false},
+    {"BelowTheScenesStart", 6, 8, false},    {"Negative", -3, 8, true},
+    {"OneAboveTheMost", 15, 14, true},       {"TenThousand", 10000, 14, true},
+    {"TheLargestInt", 2147483647, 14, true}, {"TheSmallestInt", -2147483647 - 1, 8, true},
+};
+
+void PrintTo(const SlotCountCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveSystemSlotCount : public ::testing::TestWithParam<SlotCountCase> {};
+
+TEST_P(SaveSystemSlotCount, IsBoundedToTheScenesStartAndTheMostAndNeverWritten) {
+  const SlotCountCase& c = GetParam();
+  GameWorld world;
+  if (c.stored) world.store.SetInt("chestslots", *c.stored);
+  world.store.journal.clear();
+  engine::Log::Capture log;
+
+  EXPECT_EQ(world.Saves().GetSlots("chest", 8, 14), c.slots);
+
+  ASSERT_EQ(log.Errors().size(), c.error ? 1u : 0u);
+  if (c.error) {
+    EXPECT_NE(log.Errors()[0].find("\"chestslots\""), std::string::npos) << log.Errors()[0];
+  }
+  EXPECT_TRUE(world.store.journal.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveSystemSlotCount, ::testing::ValuesIn(kSlotCountCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveSystemSlotCount, ASetCountReadsBackUnderTheContainersSlotsKey) {
+  GameWorld world;
+  world.Saves().SetSlots("chest", 12);
+  EXPECT_EQ(world.store.GetInt("chestslots"), 12);
+  EXPECT_EQ(world.Saves().GetSlots("chest", 8, 14), 12);
+}
+
+TEST(SaveSystemIndex, AnIndexOutsideItsListReadsZeroWithOneErrorNamingTheKey) {
+  const struct {
+    std::optional<int> stored;
+    int index;
+    bool error;
+  } cases[] = {
+      {std::nullopt, 0, false},  {0, 0, false}, {3, 3, false}, {4, 0, true}, {-1, 0, true}, {9999, 0, true},
+      {-2147483647 - 1, 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored.value_or(-7));
+    GameWorld world;
+    if (c.stored) world.store.SetInt("Task", *c.stored);
+    engine::Log::Capture log;
+    EXPECT_EQ(world.Saves().LoadIndex("Task", 4), c.index);
+    ASSERT_EQ(log.Errors().size(), c.error ? 1u : 0u);
+    if (c.error) {
+      EXPECT_NE(log.Errors()[0].find("\"Task\""), std::string::npos);
+    }
+  }
+}
+
+TEST(SaveSystemIndex, LevelsReadUpToTheHighestThatCanBeReached) {
+  GameWorld world;
+  world.store.SetInt("houseLevel", 3);
+  world.store.SetInt("storageSlotsLevel", 2);
+  EXPECT_EQ(world.Saves().HouseLevel(3), 3);
+  EXPECT_EQ(world.Saves().GetSlotsLevel("storage", 3), 2);
+
+  world.store.SetInt("houseLevel", 4);
+  world.store.SetInt("storageSlotsLevel", -1);
+  engine::Log::Capture log;
+  EXPECT_EQ(world.Saves().HouseLevel(3), 0);
+  EXPECT_EQ(world.Saves().GetSlotsLevel("storage", 3), 0);
+  EXPECT_EQ(log.Errors().size(), 2u);
+}
+
+TEST(SaveSystemFlags, AFlagOfTheWrongTypeReadsUnsetWithOneErrorAndStays) {
+  GameWorld world;
+  world.store.SetText("Island1", "yes");
+  world.store.SetText("skin2", "bought");
+  world.store.SetText("Tuttorial3", "1");
+  engine::Log::Capture log;
+
+  EXPECT_FALSE(world.Saves().IsIslandOpened(1));
+  EXPECT_FALSE(world.Saves().IsSkinBuyed(2));
+  EXPECT_FALSE(world.Saves().IsTuttorialStepPassed(3));
+  EXPECT_EQ(world.Saves().Load("Island1"), 0);
+
+  const std::vector<std::string> errors = log.Errors();
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_NE(errors[0].find("\"Island1\""), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("\"skin2\""), std::string::npos) << errors[1];
+  EXPECT_NE(errors[2].find("\"Tuttorial3\""), std::string::npos) << errors[2];
+  EXPECT_EQ(world.store.GetText("Island1"), "yes");
 }
 
 TEST(SaveSystemFlags, PassingATutorialStepLogsItAndMarksOnlyThatStep) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "tests/game/settings/SettingsFixture.h"
 
 namespace settings_test {
@@ -53,12 +54,17 @@ TEST(SettingsPanel, StoredValuesAreAppliedAtStartAndOnlyOneMeansOn) {
   }
 }
 
-TEST(SettingsPanel, ATextStoredUnderASwitchCountsAsOffAndIsReplacedByZero) {
+TEST(SettingsPanel, ATextStoredUnderASwitchIsReportedAndCountsAsAbsentSoOn) {
   SoundWorld world;
-  world.store.SetText("sound", "yes");
+  world.store.SetText("sound", "no");
+  engine::Log::Capture log;
   world.Launch();
-  EXPECT_EQ(world.store.GetInt("sound"), 0);
-  EXPECT_EQ(world.Controls(), "music on, sound off");
+  // Read by the panel and by the sound board's start, each time reported, before the start saves it.
+  ASSERT_FALSE(log.Errors().empty());
+  for (const std::string& error : log.Errors())
+    EXPECT_NE(error.find("\"sound\""), std::string::npos) << error;
+  EXPECT_EQ(world.store.GetInt("sound"), 1);
+  EXPECT_EQ(world.Controls(), "music on, sound on");
 }
 
 TEST(SettingsPanel, TheVersionLineShowsThePlatformVersionExactly) {

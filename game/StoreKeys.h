@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every key the game keeps its own state under in the preference store, spelt once: the code that
+// reads and writes a key and the content check (which keeps the keys chosen in scene data clear of
+// these) both take the spelling from here. Saved games rely on these names, so they never change,
+// misspellings included.
+namespace game::store_keys {
+
+// Keys under a fixed name. The chosen skin, first launch, music, sound and locale keys are the
+// defaults of scene fields that name them.
+inline constexpr std::string_view kEnergy = "energy";
+inline constexpr std::string_view kTask = "Task";
+inline constexpr std::string_view kHouseLevel = "houseLevel";
+inline constexpr std::string_view kChosenSkin = "choosedSkin";
+inline constexpr std::string_view kFirstLaunch = "firstLaunch";
+inline constexpr std::string_view kDailyRewardLastDay = "dailyRewardLastDay";
+inline constexpr std::string_view kMusic = "music";
+inline constexpr std::string_view kSound = "sound";
+inline constexpr std::string_view kLocale = "Locale";
+inline constexpr std::string_view kFixed[] = {
+    kEnergy, kTask, kHouseLevel, kChosenSkin, kFirstLaunch, kDailyRewardLastDay, kMusic, kSound, kLocale};
+
+// Keys made of a prefix and an index: an island opened, a skin bought, a tutorial step passed.
+inline constexpr std::string_view kIslandPrefix = "Island";
+inline constexpr std::string_view kSkinPrefix = "skin";
+inline constexpr std::string_view kTutorialStepPrefix = "Tuttorial";
+inline constexpr std::string_view kIndexedPrefixes[] = {kIslandPrefix, kSkinPrefix, kTutorialStepPrefix};
+
+// What follows a container's own key in the keys of its bought slot count and its upgrade level.
+inline constexpr std::string_view kSlotsSuffix = "slots";
+inline constexpr std::string_view kSlotsLevelSuffix = "SlotsLevel";
+
+std::string Island(int index);
+std::string Skin(int index);
+std::string TutorialStep(int index);
+std::string ContainerSlots(std::string_view containerKey);
+std::string ContainerSlotsLevel(std::string_view containerKey);
+// The container's own key and every key made from it.
+std::vector<std::string> ContainerKeys(std::string_view containerKey);
+
+// Whether the game keeps its own state under `key`: a fixed key, or a prefix followed by an index
+// (a sign included, as the index is written by std::to_string). "Islander" is not one.
+bool IsGameKey(std::string_view key);
+
+}  // namespace game::store_keys
