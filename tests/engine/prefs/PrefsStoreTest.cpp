@@ -166,6 +166,7 @@ class HookCountingStore final : public PrefsStore {
   bool HasKey(std::string_view) const override { return false; }
   void DeleteKey(std::string_view) override {}
   void DeleteAll() override {}
+  void ForEach(const std::function<void(std::string_view, const PrefsValue&)>&) const override {}
 
   int begun = 0;
   int ended = 0;
