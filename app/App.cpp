@@ -37,7 +37,8 @@ std::unique_ptr<engine::PrefsStore> OpenStore(const Options& options) {
   engine::DataDirectory::Outcome outcome = engine::DataDirectory::Outcome::Failed;
   if (auto store = engine::SqlitePrefsStore::Open(options.dataDir, &outcome)) return store;
   if (outcome == engine::DataDirectory::Outcome::InUse) {
-    std::cerr << "tidepaw: not starting; close the other copy, or give this one its own folder with --data-dir\n";
+    std::cerr
+        << "tidepaw: not starting; close the other copy, or give this one its own folder with --data-dir\n";
     return nullptr;
   }
   std::cerr << "tidepaw: progress will not be saved in this run\n";

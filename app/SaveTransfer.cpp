@@ -20,7 +20,8 @@ int ExportSave(const Options& options) {
     std::cerr << "tidepaw: " << problem << "\n";
     return 1;
   }
-  std::cout << "wrote the save in " << store->File().string() << " to " << options.exportSave.string() << "\n";
+  std::cout << "wrote the save in " << store->File().string() << " to " << options.exportSave.string()
+            << "\n";
   return 0;
 }
 

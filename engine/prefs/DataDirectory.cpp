@@ -61,7 +61,8 @@ std::error_code CreateFolders(const fs::path& path) {
   const fs::path parent = path.parent_path();
   if (!parent.empty() && parent != path)
     if (std::error_code failed = CreateFolders(parent)) return failed;
-  if (std::error_code failed = MakeOwnerOnlyFolder(path); failed && failed != std::errc::file_exists) return failed;
+  if (std::error_code failed = MakeOwnerOnlyFolder(path); failed && failed != std::errc::file_exists)
+    return failed;
   return fs::is_directory(path, ec) ? std::error_code() : std::make_error_code(std::errc::not_a_directory);
 }
 
@@ -101,8 +102,8 @@ std::optional<DataDirectory> DataDirectory::Claim(const fs::path& path, Outcome*
   const fs::path lockFile = folder / kLockName;
   const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kOwnerOnlyFile);
   if (fd < 0) {
-    Log::Error("Preferences will not be saved: cannot open the lock file " + Quoted(lockFile.string()) + ": " +
-               LastError().message());
+    Log::Error("Preferences will not be saved: cannot open the lock file " + Quoted(lockFile.string()) +
+               ": " + LastError().message());
     return std::nullopt;
   }
   fchmod(fd, kOwnerOnlyFile);
@@ -186,7 +187,8 @@ void DataDirectory::RecoverInterruptedMoves(std::string_view name) const {
       } else {
         Log::Error("Preferences file " + Quoted((path_ / file).string()) +
                    " was being moved aside as damaged when the game stopped, and the move cannot be "
-                   "finished (" + problem + ")");
+                   "finished (" +
+                   problem + ")");
       }
       return;
     }
@@ -210,7 +212,7 @@ void DataDirectory::RestrictToOwner(std::string_view name) const {
   if (fd >= 0) close(fd);
   for (const char* suffix : kMoveOrder) {
     const std::string member = file.string() + suffix;
-    struct stat info{};
+    struct stat info {};
     if (lstat(member.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0777) != kOwnerOnlyFile)
       chmod(member.c_str(), kOwnerOnlyFile);
   }

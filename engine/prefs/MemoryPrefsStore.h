@@ -19,7 +19,8 @@ class MemoryPrefsStore final : public PrefsStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
-  void ForEach(const std::function<void(std::string_view key, const PrefsValue& value)>& visit) const override;
+  void ForEach(
+      const std::function<void(std::string_view key, const PrefsValue& value)>& visit) const override;
 
  protected:
   void BeginGroup() override {}

@@ -60,7 +60,8 @@ class PrefsStore {
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
   // Calls `visit` once per readable key, in key order. `visit` must not write to the store.
-  virtual void ForEach(const std::function<void(std::string_view key, const PrefsValue& value)>& visit) const = 0;
+  virtual void ForEach(
+      const std::function<void(std::string_view key, const PrefsValue& value)>& visit) const = 0;
 
   [[nodiscard]] Batch BeginBatch() {
     if (batchDepth_++ == 0) BeginGroup();

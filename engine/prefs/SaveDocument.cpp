@@ -77,8 +77,8 @@ class DuplicateFinder {
 std::string CheckKey(const std::string& key) {
   if (key.empty()) return "keys: a key is empty";
   if (key.size() > kMaxKeyBytes)
-    return "keys: the key " + Quoted(key.substr(0, 32)) + "... is longer than " + std::to_string(kMaxKeyBytes) +
-           " bytes";
+    return "keys: the key " + Quoted(key.substr(0, 32)) + "... is longer than " +
+           std::to_string(kMaxKeyBytes) + " bytes";
   for (unsigned char c : key)
     if (c < 0x20 || c == 0x7f) return "keys." + Quoted(key) + ": the key holds a control character";
   return {};
@@ -99,8 +99,9 @@ std::optional<PrefsValue> ReadEntry(const std::string& key, const Json& entry, s
                           : whole && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                                 value.get<std::int64_t>() <= std::numeric_limits<int>::max();
     if (!fits) {
-      *problem = where + ".int: must be a whole number from " + std::to_string(std::numeric_limits<int>::min()) +
-                 " to " + std::to_string(std::numeric_limits<int>::max()) + ", not " + value.dump();
+      *problem = where + ".int: must be a whole number from " +
+                 std::to_string(std::numeric_limits<int>::min()) + " to " +
+                 std::to_string(std::numeric_limits<int>::max()) + ", not " + value.dump();
       return std::nullopt;
     }
     return PrefsValue(value.get<int>());
@@ -132,8 +133,7 @@ std::string Write(const PrefsStore& store) {
     const std::string name(key);
     const std::string* text = std::get_if<std::string>(&value);
     if (!IsUtf8(name) || (text != nullptr && !IsUtf8(*text))) {
-      Log::Error("Save export: left out the key " + Quoted(name) +
-                 ", whose key or text is not UTF-8");
+      Log::Error("Save export: left out the key " + Quoted(name) + ", whose key or text is not UTF-8");
       return;
     }
     Json entry = Json::object();
@@ -163,7 +163,8 @@ Reading Read(std::string_view text) {
     return Refuse(tag == std::string::npos ? what : what.substr(tag + 2));
   }
   if (!duplicates.problem.empty()) return Refuse(duplicates.problem);
-  if (!document.is_object()) return Refuse("the top: must be a JSON object, not " + std::string(document.type_name()));
+  if (!document.is_object())
+    return Refuse("the top: must be a JSON object, not " + std::string(document.type_name()));
 
   for (const auto& [name, value] : document.items()) {
     if (name != "format" && name != "version" && name != "keys")
@@ -201,7 +202,8 @@ Reading ReadFile(const std::filesystem::path& file) {
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec) return Refuse("cannot read it: " + ec.message());
   if (size > kMaxFileBytes)
-    return Refuse("it is " + std::to_string(size) + " bytes long, more than " + std::to_string(kMaxFileBytes));
+    return Refuse("it is " + std::to_string(size) + " bytes long, more than " +
+                  std::to_string(kMaxFileBytes));
   std::ifstream in(file, std::ios::binary);
   if (!in) return Refuse("cannot open it");
   std::string text(std::istreambuf_iterator<char>(in), {});

@@ -103,14 +103,16 @@ std::optional<PrefsValue> ValueOf(sqlite3_stmt* row, int column, std::string* wh
   }
   if (number == SQLITE_NULL && text == SQLITE_TEXT) {
     const unsigned char* bytes = sqlite3_column_text(row, column + 1);
-    return PrefsValue(std::string(reinterpret_cast<const char*>(bytes), sqlite3_column_bytes(row, column + 1)));
+    return PrefsValue(
+        std::string(reinterpret_cast<const char*>(bytes), sqlite3_column_bytes(row, column + 1)));
   }
   if (number != SQLITE_NULL && text != SQLITE_NULL) {
     *why = "it holds both a number and a text";
   } else if (number == SQLITE_NULL && text == SQLITE_NULL) {
     *why = "it holds nothing";
   } else {
-    static constexpr const char* kTypeNames[] = {"", "an integer", "a real number", "a text", "bytes", "nothing"};
+    static constexpr const char* kTypeNames[] = {"",       "an integer", "a real number",
+                                                 "a text", "bytes",      "nothing"};
     const int type = number != SQLITE_NULL ? number : text;
     *why = std::string(kTypeNames[type]) + " where " + (number != SQLITE_NULL ? "a 32-bit int" : "a text") +
            " belongs";
@@ -300,7 +302,8 @@ void SqlitePrefsStore::ForEach(
       Log::Error("Preferences: left out a key that is not a text");
       continue;
     }
-    const std::string key(reinterpret_cast<const char*>(sqlite3_column_text(raw, 2)), sqlite3_column_bytes(raw, 2));
+    const std::string key(reinterpret_cast<const char*>(sqlite3_column_text(raw, 2)),
+                          sqlite3_column_bytes(raw, 2));
     std::string why;
     if (const std::optional<PrefsValue> value = ValueOf(raw, 0, &why)) {
       visit(key, *value);
@@ -314,7 +317,8 @@ void SqlitePrefsStore::ForEach(
 
 void SqlitePrefsStore::ReportWriteFailure(const std::string& line) {
   if (std::exchange(writesFailing_, true)) return;
-  Log::Error(line + "; what was saved before is kept, and further failed saves go unreported until one works");
+  Log::Error(line +
+             "; what was saved before is kept, and further failed saves go unreported until one works");
 }
 
 void SqlitePrefsStore::NoteWriteSucceeded() {

@@ -42,7 +42,8 @@ class SqlitePrefsStore final : public PrefsStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
-  void ForEach(const std::function<void(std::string_view key, const PrefsValue& value)>& visit) const override;
+  void ForEach(
+      const std::function<void(std::string_view key, const PrefsValue& value)>& visit) const override;
 
   // Copies the whole store, as one self-contained file, into a new "prefs.sqlite.<why>-<time>"
   // folder, so that it can be opened again with that folder as the data directory. Answers the
