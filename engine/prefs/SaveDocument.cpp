@@ -91,7 +91,9 @@ std::optional<PrefsValue> ReadEntry(const std::string& key, const Json& entry, s
     *problem = where + ": must be an object with one member, \"int\" or \"text\"";
     return std::nullopt;
   }
-  const auto& [type, value] = *entry.items().begin();
+  const auto member = entry.begin();
+  const std::string& type = member.key();
+  const Json& value = member.value();
   if (type == "int") {
     const bool whole = value.is_number_integer();
     const bool fits = value.is_number_unsigned()

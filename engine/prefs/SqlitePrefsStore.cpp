@@ -17,13 +17,15 @@ namespace {
 constexpr const char* kFileName = "prefs.sqlite";
 
 // SQLite keeps this text as written, so a file whose table reads differently was not made here.
-// The checks keep one typed value per key and ints within 32 bits even if the file is edited.
+// The checks hold our own writes to one typed value per key and ints within 32 bits; another
+// program can still write past them, which each read catches for its own key.
 constexpr std::string_view kCreateTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
     "int_value INTEGER CHECK (int_value BETWEEN -2147483648 AND 2147483647), text_value TEXT, "
     "CHECK ((int_value IS NULL) <> (text_value IS NULL))) WITHOUT ROWID";
 
-// A second copy of the game may hold the write lock for a moment; wait for it rather than fail.
+// Another program looking into the file (a backup, the sqlite3 tool) may hold SQLite's lock for a
+// moment; wait for it rather than fail. Another copy of the game never does: the folder is held.
 constexpr int kBusyTimeoutMs = 1000;
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }

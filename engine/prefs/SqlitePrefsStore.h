@@ -51,7 +51,8 @@ class SqlitePrefsStore final : public PrefsStore {
   std::optional<std::filesystem::path> KeepCopyAside(std::string_view why);
 
   // Makes the store hold exactly `values`, in one change. Returns false, after one error line,
-  // when it could not be saved; the store then holds what it held before.
+  // when it could not be saved; the store then holds what it held before. Not inside a batch,
+  // whose outcome is only known when it ends.
   bool ReplaceAll(const std::map<std::string, PrefsValue, std::less<>>& values);
 
  protected:
