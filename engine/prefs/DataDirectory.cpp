@@ -209,12 +209,17 @@ void DataDirectory::RecoverInterruptedMoves(std::string_view name) const {
 void DataDirectory::RestrictToOwner(std::string_view name) const {
   const fs::path file = path_ / name;
   const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kOwnerOnlyFile);
-  if (fd >= 0) close(fd);
+  if (fd >= 0) {
+    fchmod(fd, kOwnerOnlyFile);
+    close(fd);
+  }
+  // Files made by an earlier version took the umask: they lose what others could do with them,
+  // and nothing is added, so a store the user made read-only stays so.
   for (const char* suffix : kMoveOrder) {
     const std::string member = file.string() + suffix;
     struct stat info {};
-    if (lstat(member.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0777) != kOwnerOnlyFile)
-      chmod(member.c_str(), kOwnerOnlyFile);
+    if (lstat(member.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0)
+      chmod(member.c_str(), info.st_mode & 0700);
   }
 }
 

@@ -44,8 +44,9 @@ class DataDirectory {
   // Each repair is reported in one error line.
   void RecoverInterruptedMoves(std::string_view name) const;
 
-  // Creates the database file `name` empty when missing, so that it and the -wal and -shm files
-  // SQLite makes after it (which copy its mode) are readable by the owner alone.
+  // Creates the database file `name` empty (0600) when missing, so that it and the -wal and -shm
+  // files SQLite makes after it (which copy its mode) are the owner's alone; existing files of the
+  // set lose any rights of group and others.
   void RestrictToOwner(std::string_view name) const;
 
  private:
