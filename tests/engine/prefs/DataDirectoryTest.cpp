@@ -180,6 +180,12 @@ TEST(PrefsDataDirectory, FoldersAndFilesAreTheOwnersAloneWhateverTheUmask) {
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(Mode(aside.front()), 0700u);
   EXPECT_EQ(Mode(data / "prefs.sqlite"), 0600u) << "the fresh store";
+
+  store.reset();
+  chmod((data / "prefs.sqlite").c_str(), 0644);
+  store = SqlitePrefsStore::Open(data);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(Mode(data / "prefs.sqlite"), 0600u) << "a store made under an earlier umask";
 }
 
 }  // namespace
