@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -31,9 +32,16 @@ int ReportFaults(const engine::LoadErrors& faults) {
 }
 
 // The store the progress lives in; a folder that cannot hold it leaves the game playable
-// without saving, and says so.
+// without saving, and says so. A folder another copy of the game is using gives nothing: two
+// copies writing one save would each overwrite the other's progress.
 std::unique_ptr<engine::PrefsStore> OpenStore(const Options& options) {
-  if (auto store = engine::SqlitePrefsStore::Open(options.dataDir)) return store;
+  engine::DataDirectory::Outcome outcome = engine::DataDirectory::Outcome::Failed;
+  if (auto store = engine::SqlitePrefsStore::Open(options.dataDir, &outcome)) return store;
+  if (outcome == engine::DataDirectory::Outcome::InUse) {
+    std::cerr
+        << "tidepaw: not starting; close the other copy, or give this one its own folder with --data-dir\n";
+    return nullptr;
+  }
   std::cerr << "tidepaw: progress will not be saved in this run\n";
   return std::make_unique<engine::MemoryPrefsStore>();
 }
@@ -141,6 +149,7 @@ int Run(const Options& options) {
   LoadTexts(platform, options);
 
   std::unique_ptr<engine::PrefsStore> store = OpenStore(options);
+  if (!store) return 1;
   if (options.reset) store->DeleteAll();
 
   std::unique_ptr<engine::SdlWindow> window;
@@ -165,5 +174,7 @@ int Run(const Options& options) {
   return headless ? RunHeadless(session, platform, options)
                   : RunWindowed(session, platform, *window, options);
 }
+
+void SurviveFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace app

@@ -8,4 +8,8 @@ namespace app {
 // process's exit code.
 int Run(const Options& options);
 
+// Makes a write past the file-size limit fail with an error the store reports, rather than end
+// the process with SIGXFSZ and no word. Called first thing in main, before any store opens.
+void SurviveFileSizeLimit();
+
 }  // namespace app

@@ -97,6 +97,14 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--screenshot", screenshot, "Save the last frame, software-rendered, as this PNG");
   secondsOption->excludes(framesOption);
+  std::string exportSave;
+  std::string importSave;
+  auto* exportOption =
+      cli.add_option("--export-save", exportSave, "Write every saved key to this JSON file and exit");
+  cli.add_option("--import-save", importSave,
+                 "Check this JSON file and make it the saved progress, keeping the old save aside, and exit")
+      ->check(CLI::ExistingFile)
+      ->excludes(exportOption);
 
   try {
     cli.parse(argc, argv);
@@ -105,6 +113,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   }
   options.script = script;
   options.screenshot = screenshot;
+  options.exportSave = exportSave;
+  options.importSave = importSave;
   options.contentDir =
       FindContentDir(contentDir, std::getenv("TIDEPAW_CONTENT"), ExecutableDir(), TIDEPAW_SOURCE_CONTENT);
   options.dataDir = dataDir;

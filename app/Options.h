@@ -18,6 +18,9 @@ struct Options {
   std::filesystem::path dataDir;
   std::filesystem::path script;
   std::filesystem::path screenshot;
+  // Write the save to this JSON file and exit; or check this file and make it the save, and exit.
+  std::filesystem::path exportSave;
+  std::filesystem::path importSave;
   std::uint32_t seed = 1;
 };
 

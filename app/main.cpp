@@ -3,8 +3,10 @@
 #include "app/App.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "app/SaveTransfer.h"
 
 int main(int argc, char** argv) {
+  app::SurviveFileSizeLimit();
   const app::ParseResult parsed = app::ParseOptions(argc, argv);
   if (!parsed.options) return parsed.exitCode;
   const app::Options& options = *parsed.options;
@@ -19,5 +21,7 @@ int main(int argc, char** argv) {
     std::cout << "content is fine: " << options.contentDir.string() << "\n";
     return 0;
   }
+  if (!options.exportSave.empty()) return app::ExportSave(options);
+  if (!options.importSave.empty()) return app::ImportSave(options);
   return app::Run(options);
 }

@@ -30,4 +30,9 @@ void MemoryPrefsStore::DeleteKey(std::string_view key) {
 
 void MemoryPrefsStore::DeleteAll() { values_.clear(); }
 
+void MemoryPrefsStore::ForEach(
+    const std::function<void(std::string_view key, const PrefsValue& value)>& visit) const {
+  for (const auto& [key, value] : values_) visit(key, value);
+}
+
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <variant>
 
 #include "engine/prefs/PrefsStore.h"
 
@@ -20,6 +19,8 @@ class MemoryPrefsStore final : public PrefsStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  void ForEach(
+      const std::function<void(std::string_view key, const PrefsValue& value)>& visit) const override;
 
  protected:
   void BeginGroup() override {}
@@ -29,7 +30,7 @@ class MemoryPrefsStore final : public PrefsStore {
   template <typename T>
   T Read(std::string_view key) const;
 
-  std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
+  std::map<std::string, PrefsValue, std::less<>> values_;
 };
 
 }  // namespace engine

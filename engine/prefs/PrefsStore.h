@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 namespace engine {
+
+// What one key holds.
+using PrefsValue = std::variant<int, std::string>;
 
 // The persistent key-value store the game keeps its preferences and progress in. Every key holds
 // one value, either an int or a text: writing a text over an int replaces it, and reading a key
@@ -54,6 +59,9 @@ class PrefsStore {
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
+  // Calls `visit` once per readable key, in key order. `visit` must not write to the store.
+  virtual void ForEach(
+      const std::function<void(std::string_view key, const PrefsValue& value)>& visit) const = 0;
 
   [[nodiscard]] Batch BeginBatch() {
     if (batchDepth_++ == 0) BeginGroup();

@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,17 +17,16 @@ namespace {
 constexpr const char* kFileName = "prefs.sqlite";
 
 // SQLite keeps this text as written, so a file whose table reads differently was not made here.
-// The checks keep one typed value per key and ints within 32 bits even if the file is edited.
+// The checks hold our own writes to one typed value per key and ints within 32 bits; another
+// program can still write past them, which each read catches for its own key.
 constexpr std::string_view kCreateTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
     "int_value INTEGER CHECK (int_value BETWEEN -2147483648 AND 2147483647), text_value TEXT, "
     "CHECK ((int_value IS NULL) <> (text_value IS NULL))) WITHOUT ROWID";
 
-// A second copy of the game may hold the write lock for a moment; wait for it rather than fail.
+// Another program looking into the file (a backup, the sqlite3 tool) may hold SQLite's lock for a
+// moment; wait for it rather than fail. Another copy of the game never does: the folder is held.
 constexpr int kBusyTimeoutMs = 1000;
-
-// SQLite's names for the files that together make one database.
-constexpr const char* kFileSuffixes[] = {"", "-wal", "-shm"};
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -92,44 +91,35 @@ class ResetOnExit {
   sqlite3_stmt* statement_;
 };
 
-std::string TimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  return stamp;
-}
-
-// Moves a damaged file and its journal files under one unused "<name>.damaged-<time>" name, so
-// they can still be opened together later. All of them move or none do: a log left behind would
-// be replayed into the fresh store.
-std::optional<fs::path> MoveAside(const fs::path& file, std::string* problem) {
-  const std::string base = file.string() + ".damaged-" + TimeStamp();
-  auto taken = [](const std::string& name) {
-    std::error_code ec;
-    for (const char* suffix : kFileSuffixes)
-      if (fs::exists(name + suffix, ec)) return true;
-    return false;
-  };
-  std::string target = base;
-  for (int n = 2; taken(target); ++n) target = base + "-" + std::to_string(n);
-
-  std::vector<std::pair<fs::path, fs::path>> moved;
-  for (const char* suffix : kFileSuffixes) {
-    const fs::path from = file.string() + suffix;
-    const fs::path to = target + suffix;
-    std::error_code ec;
-    if (!fs::exists(from, ec)) continue;
-    fs::rename(from, to, ec);
-    if (ec) {
-      *problem = "cannot rename " + Quoted(from.string()) + ": " + ec.message();
-      for (auto it = moved.rbegin(); it != moved.rend(); ++it) fs::rename(it->second, it->first, ec);
-      return std::nullopt;
-    }
-    moved.emplace_back(from, to);
+// Reads the int and text columns at `column` and `column + 1`. The table's checks keep them to
+// exactly one 32-bit int or one text, but a file edited elsewhere may hold anything.
+std::optional<PrefsValue> ValueOf(sqlite3_stmt* row, int column, std::string* why) {
+  const int number = sqlite3_column_type(row, column);
+  const int text = sqlite3_column_type(row, column + 1);
+  if (number == SQLITE_INTEGER && text == SQLITE_NULL) {
+    const sqlite3_int64 value = sqlite3_column_int64(row, column);
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+      return PrefsValue(static_cast<int>(value));
+    *why = "the number " + std::to_string(value) + " is outside the 32-bit range";
+    return std::nullopt;
   }
-  return target;
+  if (number == SQLITE_NULL && text == SQLITE_TEXT) {
+    const unsigned char* bytes = sqlite3_column_text(row, column + 1);
+    return PrefsValue(
+        std::string(reinterpret_cast<const char*>(bytes), sqlite3_column_bytes(row, column + 1)));
+  }
+  if (number != SQLITE_NULL && text != SQLITE_NULL) {
+    *why = "it holds both a number and a text";
+  } else if (number == SQLITE_NULL && text == SQLITE_NULL) {
+    *why = "it holds nothing";
+  } else {
+    static constexpr const char* kTypeNames[] = {"",       "an integer", "a real number",
+                                                 "a text", "bytes",      "nothing"};
+    const int type = number != SQLITE_NULL ? number : text;
+    *why = std::string(kTypeNames[type]) + " where " + (number != SQLITE_NULL ? "a 32-bit int" : "a text") +
+           " belongs";
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -139,22 +129,21 @@ void SqlitePrefsStore::FinalizeStatement::operator()(sqlite3_stmt* statement) co
   sqlite3_finalize(statement);
 }
 
-SqlitePrefsStore::SqlitePrefsStore(fs::path file, Database db) : file_(std::move(file)), db_(std::move(db)) {}
+SqlitePrefsStore::SqlitePrefsStore(DataDirectory directory, fs::path file, Database db)
+    : directory_(std::move(directory)), file_(std::move(file)), db_(std::move(db)) {}
 
-std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& directory) {
-  std::error_code ec;
-  fs::create_directories(directory, ec);
-  if (ec) {
-    Log::Error("Preferences will not be saved: cannot create the directory " + Quoted(directory.string()) +
-               ": " + ec.message());
-    return nullptr;
-  }
-  fs::path file = directory / kFileName;
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& directory,
+                                                         DataDirectory::Outcome* outcome) {
+  std::optional<DataDirectory> held = DataDirectory::Claim(directory, outcome);
+  if (!held) return nullptr;
+  held->RecoverInterruptedMoves(kFileName);
+  held->RestrictToOwner(kFileName);
+  fs::path file = held->Path() / kFileName;
 
   Connection connection = Connect(file);
   if (connection.damaged) {
     std::string problem;
-    const std::optional<fs::path> aside = MoveAside(file, &problem);
+    const std::optional<fs::path> aside = held->MoveAside(kFileName, "damaged", &problem);
     if (!aside) {
       Log::Error("Preferences file " + Quoted(file.string()) + " is damaged (" + connection.problem +
                  ") and could not be moved aside (" + problem + "); preferences will not be saved");
@@ -162,6 +151,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& directo
     }
     Log::Error("Preferences file " + Quoted(file.string()) + " is damaged (" + connection.problem +
                "); moved it to " + Quoted(aside->filename().string()) + " and started a fresh one");
+    held->RestrictToOwner(kFileName);
     connection = Connect(file);
   }
   if (connection.db == nullptr) {
@@ -170,7 +160,8 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& directo
     return nullptr;
   }
 
-  std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(std::move(file), std::move(connection.db)));
+  std::unique_ptr<SqlitePrefsStore> store(
+      new SqlitePrefsStore(std::move(*held), std::move(file), std::move(connection.db)));
   std::string problem;
   if (!store->Prepare(&problem)) {
     Log::Error("Preferences will not be saved: cannot use " + Quoted(store->file_.string()) + ": " + problem);
@@ -201,7 +192,10 @@ SqlitePrefsStore::Connection SqlitePrefsStore::Connect(const fs::path& file) {
   if (synchronous.rc != SQLITE_OK) return reject(IsDamage(synchronous.rc), synchronous.error);
 
   // Everything is checked before the first write, so that a file found damaged is kept exactly as
-  // it was found.
+  // it was found. The table's own checks are left out: a value that breaks them is one key's
+  // problem, found when it is read, not a reason to set the whole store aside.
+  QueryResult ignoreChecks = Query(raw, "PRAGMA ignore_check_constraints=ON");
+  if (ignoreChecks.rc != SQLITE_OK) return reject(IsDamage(ignoreChecks.rc), ignoreChecks.error);
   QueryResult check = Query(raw, "PRAGMA quick_check");
   if (check.rc != SQLITE_OK) return reject(IsDamage(check.rc), check.error);
   if (check.rows.empty() || check.rows.front() != "ok")
@@ -227,6 +221,9 @@ SqlitePrefsStore::Connection SqlitePrefsStore::Connect(const fs::path& file) {
     QueryResult create = Query(raw, kCreateTable);
     if (create.rc != SQLITE_OK) return reject(IsDamage(create.rc), create.error);
   }
+  // Our own writes always keep the table's checks; only the open check above does without them.
+  QueryResult keepChecks = Query(raw, "PRAGMA ignore_check_constraints=OFF");
+  if (keepChecks.rc != SQLITE_OK) return reject(IsDamage(keepChecks.rc), keepChecks.error);
   return connection;
 }
 
@@ -256,30 +253,78 @@ bool SqlitePrefsStore::Prepare(std::string* problem) {
   return true;
 }
 
-bool SqlitePrefsStore::FindRow(std::string_view key) const {
-  BindText(read_.get(), 1, key);
-  const int rc = sqlite3_step(read_.get());
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-    Log::Error("Preferences: could not read " + Quoted(key) + ": " + sqlite3_errmsg(db_.get()));
-  return rc == SQLITE_ROW;
+void SqlitePrefsStore::ReportUnreadable(std::string_view key, std::string_view why) const {
+  if (!reportedKeys_.emplace(key).second) return;
+  Log::Error("Preferences: the value of " + Quoted(key) + " cannot be read (" + std::string(why) +
+             "); it reads as absent until it is saved again");
+}
+
+std::optional<PrefsValue> SqlitePrefsStore::Read(std::string_view key) const {
+  sqlite3_stmt* row = read_.get();
+  ResetOnExit reset(row);
+  BindText(row, 1, key);
+  const int rc = sqlite3_step(row);
+  if (rc == SQLITE_DONE) return std::nullopt;
+  if (rc != SQLITE_ROW) {
+    ReportUnreadable(key, sqlite3_errmsg(db_.get()));
+    return std::nullopt;
+  }
+  std::string why;
+  std::optional<PrefsValue> value = ValueOf(row, 0, &why);
+  if (!value) ReportUnreadable(key, why);
+  return value;
 }
 
 int SqlitePrefsStore::GetInt(std::string_view key) const {
-  ResetOnExit reset(read_.get());
-  if (!FindRow(key) || sqlite3_column_type(read_.get(), 0) != SQLITE_INTEGER) return 0;
-  return sqlite3_column_int(read_.get(), 0);
+  const std::optional<PrefsValue> value = Read(key);
+  const int* number = value ? std::get_if<int>(&*value) : nullptr;
+  return number != nullptr ? *number : 0;
 }
 
 std::string SqlitePrefsStore::GetText(std::string_view key) const {
-  ResetOnExit reset(read_.get());
-  if (!FindRow(key) || sqlite3_column_type(read_.get(), 1) != SQLITE_TEXT) return {};
-  const unsigned char* text = sqlite3_column_text(read_.get(), 1);
-  return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(read_.get(), 1));
+  std::optional<PrefsValue> value = Read(key);
+  std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+  return text != nullptr ? std::move(*text) : std::string();
 }
 
-bool SqlitePrefsStore::HasKey(std::string_view key) const {
-  ResetOnExit reset(read_.get());
-  return FindRow(key);
+bool SqlitePrefsStore::HasKey(std::string_view key) const { return Read(key).has_value(); }
+
+void SqlitePrefsStore::ForEach(
+    const std::function<void(std::string_view key, const PrefsValue& value)>& visit) const {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db_.get(), "SELECT int_value, text_value, key FROM prefs ORDER BY key", -1, &raw,
+                         nullptr) != SQLITE_OK) {
+    Log::Error(std::string("Preferences: cannot list the keys: ") + sqlite3_errmsg(db_.get()));
+    return;
+  }
+  Statement rows(raw);
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    if (sqlite3_column_type(raw, 2) != SQLITE_TEXT) {
+      Log::Error("Preferences: left out a key that is not a text");
+      continue;
+    }
+    const std::string key(reinterpret_cast<const char*>(sqlite3_column_text(raw, 2)),
+                          sqlite3_column_bytes(raw, 2));
+    std::string why;
+    if (const std::optional<PrefsValue> value = ValueOf(raw, 0, &why)) {
+      visit(key, *value);
+    } else {
+      ReportUnreadable(key, why);
+    }
+  }
+  if (rc != SQLITE_DONE)
+    Log::Error(std::string("Preferences: the list of keys stopped early: ") + sqlite3_errmsg(db_.get()));
+}
+
+void SqlitePrefsStore::ReportWriteFailure(const std::string& line) {
+  if (std::exchange(writesFailing_, true)) return;
+  Log::Error(line +
+             "; what was saved before is kept, and further failed saves go unreported until one works");
+}
+
+void SqlitePrefsStore::NoteWriteSucceeded() {
+  if (std::exchange(writesFailing_, false)) Log::Info("Preferences: saving works again");
 }
 
 void SqlitePrefsStore::RunWrite(sqlite3_stmt* statement, std::string what) {
@@ -290,8 +335,12 @@ void SqlitePrefsStore::RunWrite(sqlite3_stmt* statement, std::string what) {
       batchFailed_ = true;
       line += "; dropped the batch it belonged to";
     }
-    Log::Error(line);
-  } else if (inBatch_ && batchWrites_.size() <= kWritesNamedPerBatch) {
+    ReportWriteFailure(line);
+    return;
+  }
+  if (!inBatch_) {
+    NoteWriteSucceeded();
+  } else if (batchWrites_.size() <= kWritesNamedPerBatch) {
     batchWrites_.push_back(std::move(what));
   }
 }
@@ -331,19 +380,24 @@ void SqlitePrefsStore::BeginGroup() {
   batchWrites_.clear();
   ResetOnExit reset(begin_.get());
   if (sqlite3_step(begin_.get()) != SQLITE_DONE) {
-    Log::Error(std::string("Preferences: could not start a batch: ") + sqlite3_errmsg(db_.get()) +
-               "; its changes are dropped");
+    ReportWriteFailure(std::string("Preferences: could not start a batch: ") + sqlite3_errmsg(db_.get()) +
+                       "; its changes are dropped");
     batchFailed_ = true;
   }
 }
 
 void SqlitePrefsStore::EndGroup() {
   inBatch_ = false;
+  lastBatchSaved_ = false;
   if (!batchFailed_) {
     ResetOnExit reset(commit_.get());
-    if (sqlite3_step(commit_.get()) == SQLITE_DONE) return;
-    Log::Error("Preferences: could not commit the batch (" + DescribeWrites(batchWrites_) +
-               "): " + sqlite3_errmsg(db_.get()));
+    if (sqlite3_step(commit_.get()) == SQLITE_DONE) {
+      lastBatchSaved_ = true;
+      NoteWriteSucceeded();
+      return;
+    }
+    ReportWriteFailure("Preferences: could not commit the batch (" + DescribeWrites(batchWrites_) +
+                       "): " + sqlite3_errmsg(db_.get()));
   }
   batchFailed_ = false;
   // A failed write may already have ended the transaction on its own.
@@ -351,6 +405,43 @@ void SqlitePrefsStore::EndGroup() {
     ResetOnExit reset(rollback_.get());
     sqlite3_step(rollback_.get());
   }
+}
+
+std::optional<fs::path> SqlitePrefsStore::KeepCopyAside(std::string_view why) {
+  std::string problem;
+  std::optional<fs::path> folder = directory_.NewAsideFolder(kFileName, why, &problem);
+  if (folder) {
+    const fs::path copy = *folder / kFileName;
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(db_.get(), "VACUUM INTO ?1", -1, &raw, nullptr);
+    Statement vacuum(raw);
+    BindText(raw, 1, copy.string());
+    if (raw != nullptr && sqlite3_step(raw) == SQLITE_DONE) {
+      std::error_code ec;
+      fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, ec);
+      return folder;
+    }
+    problem = sqlite3_errmsg(db_.get());
+    std::error_code ec;
+    fs::remove_all(*folder, ec);
+  }
+  Log::Error("Preferences: could not keep a copy of " + Quoted(file_.string()) + " aside: " + problem);
+  return std::nullopt;
+}
+
+bool SqlitePrefsStore::ReplaceAll(const std::map<std::string, PrefsValue, std::less<>>& values) {
+  {
+    Batch batch = BeginBatch();
+    DeleteAll();
+    for (const auto& [key, value] : values) {
+      if (const int* number = std::get_if<int>(&value)) {
+        SetInt(key, *number);
+      } else {
+        SetText(key, std::get<std::string>(value));
+      }
+    }
+  }
+  return lastBatchSaved_;
 }
 
 }  // namespace engine

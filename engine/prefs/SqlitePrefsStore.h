@@ -1,10 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/PrefsStore.h"
 
 struct sqlite3;
@@ -17,20 +21,39 @@ namespace engine {
 // thread: it keeps its SQL statements prepared and shares them between calls.
 class SqlitePrefsStore final : public PrefsStore {
  public:
-  // Opens directory / "prefs.sqlite", creating both when missing. A damaged file is moved aside,
-  // with its journal files, and a fresh store takes its place so the game can still start. Returns
-  // nullptr, after one error line, when the directory gives no writable store at all.
-  static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& directory);
+  // Opens directory / "prefs.sqlite", creating both when missing, and holds the directory (see
+  // DataDirectory) while the store lives. A file SQLite cannot read as a database, or whose table
+  // is not this store's, is moved aside with its -wal and -shm files into a "prefs.sqlite.damaged-
+  // <time>" folder, and a fresh store takes its place so the game can still start; a single bad
+  // value is only its own key's problem (see GetInt). Returns nullptr, after one error line, when
+  // the directory gives no writable store, or is in use by another process; `outcome` says which.
+  static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& directory,
+                                                DataDirectory::Outcome* outcome = nullptr);
 
   const std::filesystem::path& File() const { return file_; }
 
+  // A value that is neither a 32-bit int nor a text (a file edited by hand, or by another program)
+  // reads as absent, and the first read names the key in one error line.
   int GetInt(std::string_view key) const override;
   std::string GetText(std::string_view key) const override;
+
   void SetInt(std::string_view key, int value) override;
   void SetText(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  void ForEach(
+      const std::function<void(std::string_view key, const PrefsValue& value)>& visit) const override;
+
+  // Copies the whole store, as one self-contained file, into a new "prefs.sqlite.<why>-<time>"
+  // folder, so that it can be opened again with that folder as the data directory. Answers the
+  // folder, or nothing after one error line.
+  std::optional<std::filesystem::path> KeepCopyAside(std::string_view why);
+
+  // Makes the store hold exactly `values`, in one change. Returns false, after one error line,
+  // when it could not be saved; the store then holds what it held before. Not inside a batch,
+  // whose outcome is only known when it ends.
+  bool ReplaceAll(const std::map<std::string, PrefsValue, std::less<>>& values);
 
  protected:
   void BeginGroup() override;
@@ -53,15 +76,20 @@ class SqlitePrefsStore final : public PrefsStore {
     std::string problem;
   };
 
-  SqlitePrefsStore(std::filesystem::path file, Database db);
+  SqlitePrefsStore(DataDirectory directory, std::filesystem::path file, Database db);
 
   static Connection Connect(const std::filesystem::path& file);
 
   bool Prepare(std::string* problem);
-  bool FindRow(std::string_view key) const;
+  std::optional<PrefsValue> Read(std::string_view key) const;
+  void ReportUnreadable(std::string_view key, std::string_view why) const;
   bool WritesDropped() const { return inBatch_ && batchFailed_; }
   void RunWrite(sqlite3_stmt* statement, std::string what);
+  void ReportWriteFailure(const std::string& line);
+  void NoteWriteSucceeded();
 
+  // Declared first so that the directory stays held until the connection has closed.
+  DataDirectory directory_;
   std::filesystem::path file_;
   // Declared before the statements so that they are finalized before the connection closes.
   Database db_;
@@ -75,6 +103,12 @@ class SqlitePrefsStore final : public PrefsStore {
   Statement rollback_;
   bool inBatch_ = false;
   bool batchFailed_ = false;
+  bool lastBatchSaved_ = true;
+  // Set by a failed write and cleared by the next one that works: a full disk fails every save
+  // after the first, and one line says so better than a line per save.
+  bool writesFailing_ = false;
+  // Keys whose unreadable value was already reported, so a value read every frame is named once.
+  mutable std::set<std::string, std::less<>> reportedKeys_;
   // The first writes of the open batch, and one more to show there were others, so that a failed
   // commit can say what it lost.
   std::vector<std::string> batchWrites_;

@@ -37,6 +37,9 @@ class RecordingPrefsStore : public engine::PrefsStore {
   int GetInt(std::string_view key) const override { return values_.GetInt(key); }
   std::string GetText(std::string_view key) const override { return values_.GetText(key); }
   bool HasKey(std::string_view key) const override { return values_.HasKey(key); }
+  void ForEach(const std::function<void(std::string_view, const engine::PrefsValue&)>& visit) const override {
+    values_.ForEach(visit);
+  }
   void SetInt(std::string_view key, int value) override {
     journal.push_back("set " + std::string(key) + "=" + std::to_string(value));
     values_.SetInt(key, value);

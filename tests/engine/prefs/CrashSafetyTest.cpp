@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,67 +15,8 @@ namespace engine {
 namespace {
 
 using prefs_test::IntegrityCheck;
+using prefs_test::KilledChild;
 using prefs_test::TempDir;
-
-// A forked process that works on the store and reports numbers back through a pipe, then is
-// killed with SIGKILL wherever it happens to be: no destructor, no flush, no close runs.
-class KilledChild {
- public:
-  // `work` runs in the child with the store it opened and a way to report; if it returns, the
-  // child waits to be killed so that the kill always lands on a live process.
-  KilledChild(const std::filesystem::path& dir,
-              const std::function<void(PrefsStore&, const std::function<void(int)>&)>& work) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      std::unique_ptr<SqlitePrefsStore> store = SqlitePrefsStore::Open(dir);
-      if (store == nullptr) _exit(2);
-      work(*store, [fd = fds[1]](int value) {
-        if (write(fd, &value, sizeof value) != sizeof value) _exit(3);
-      });
-      for (;;) pause();
-    }
-    close(fds[1]);
-    readFd_ = fds[0];
-  }
-  ~KilledChild() {
-    if (pid_ > 0) Kill();
-    if (readFd_ >= 0) close(readFd_);
-  }
-  KilledChild(const KilledChild&) = delete;
-  KilledChild& operator=(const KilledChild&) = delete;
-
-  bool Started() const { return pid_ > 0 && readFd_ >= 0; }
-
-  // The next number the child reported, or nothing once it is gone and every report is read.
-  std::optional<int> NextReport() {
-    int value = 0;
-    std::size_t got = 0;
-    while (got < sizeof value) {
-      const ssize_t n = read(readFd_, reinterpret_cast<char*>(&value) + got, sizeof value - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return std::nullopt;
-      got += static_cast<std::size_t>(n);
-    }
-    return value;
-  }
-
-  // Returns whether SIGKILL is what ended the child, rather than its own failure.
-  bool Kill() {
-    kill(pid_, SIGKILL);
-    int status = 0;
-    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
-    pid_ = -1;
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int readFd_ = -1;
-};
 
 std::unique_ptr<SqlitePrefsStore> ReopenAfterCrash(const std::filesystem::path& dir) {
   EXPECT_EQ(IntegrityCheck(dir / "prefs.sqlite"), "ok");

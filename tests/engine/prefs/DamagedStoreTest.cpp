@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -34,12 +35,7 @@ std::string Garbage(std::size_t size, unsigned seed) {
   return bytes;
 }
 
-void RunSql(const fs::path& file, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
+void RunSql(const fs::path& file, const char* sql) { EXPECT_EQ(prefs_test::RunSql(file, sql), ""); }
 
 // A real store, closed cleanly, holding enough keys to span many pages.
 void FillStore(const fs::path& dir) {
@@ -57,11 +53,14 @@ void Garble(const fs::path& file, std::size_t offset, std::size_t size) {
   WriteFile(file, bytes);
 }
 
+// The folders damaged stores were moved into, each holding one store's files.
 std::vector<fs::path> DamagedCopies(const fs::path& dir) {
   static const std::regex kName(R"(prefs\.sqlite\.damaged-\d{8}-\d{6}(-\d+)?)");
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(dir))
-    if (std::regex_match(entry.path().filename().string(), kName)) found.push_back(entry.path());
+    if (entry.is_directory() && std::regex_match(entry.path().filename().string(), kName))
+      found.push_back(entry.path());
+  std::sort(found.begin(), found.end());
   return found;
 }
 
@@ -137,11 +136,12 @@ TEST_P(SqlitePrefsDamage, MovesTheFileAsideWholeAndStartsFresh) {
   const std::vector<fs::path> copies = DamagedCopies(dir_.Path());
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_NE(log.Errors().front().find(copies.front().filename().string()), std::string::npos);
-  EXPECT_TRUE(ReadFile(copies.front()) == original) << "the damaged file was changed";
+  EXPECT_TRUE(ReadFile(copies.front() / "prefs.sqlite") == original) << "the damaged file was changed";
   if (damage.withJournalFiles) {
-    EXPECT_TRUE(ReadFile(copies.front().string() + "-wal") == originalLog) << "the log was not kept with it";
+    EXPECT_TRUE(ReadFile(copies.front() / "prefs.sqlite-wal") == originalLog)
+        << "the log was not kept with it";
     // The -shm file only indexes the log, and SQLite rebuilds it on sight: it must move, not stay.
-    EXPECT_TRUE(fs::exists(copies.front().string() + "-shm"));
+    EXPECT_TRUE(fs::exists(copies.front() / "prefs.sqlite-shm"));
   }
 
   EXPECT_FALSE(store->HasKey("coins"));
@@ -169,7 +169,8 @@ TEST(SqlitePrefsDamageAgain, ASecondDamageKeepsTheFirstCopy) {
   EXPECT_EQ(log.Errors().size(), 2u);
   const std::vector<fs::path> copies = DamagedCopies(dir.Path());
   ASSERT_EQ(copies.size(), 2u);
-  EXPECT_TRUE(ReadFile(copies[0]) != ReadFile(copies[1])) << "one damaged copy overwrote the other";
+  EXPECT_TRUE(ReadFile(copies[0] / "prefs.sqlite") != ReadFile(copies[1] / "prefs.sqlite"))
+      << "one damaged copy overwrote the other";
 }
 
 struct OpenFailureCase {
@@ -278,6 +279,30 @@ TEST_F(SqlitePrefsWriteFailure, AFailedWriteReportsTheKeyAndKeepsTheOldValue) {
   EXPECT_EQ(store_->GetText("journal"), "old");
   ExpectRecovered();
   EXPECT_EQ(store_->GetText("journal"), "old");
+}
+
+// A full disk fails every save that follows; one line tells the player, and the next save that
+// works says so, so that a later failure is worth a line again.
+TEST_F(SqlitePrefsWriteFailure, FailuresInARowAreReportedOnce) {
+  store_->SetText("journal", "old");
+  auto fill = [&](const char* key) {
+    FileSizeLimit full(kRoomLeft);
+    for (int i = 0; i < 3; ++i) store_->SetText(key, std::string(2 * kMiB, static_cast<char>('a' + i)));
+    PrefsStore::Batch batch = store_->BeginBatch();
+    store_->SetText(key, std::string(2 * kMiB, 'z'));
+  };
+  fill("journal");
+  ASSERT_EQ(log_.Errors().size(), 1u) << ::testing::PrintToString(log_.Errors());
+  EXPECT_NE(log_.Errors().front().find("'journal'"), std::string::npos) << log_.Errors().front();
+
+  store_->SetInt("coins", 1);
+  EXPECT_TRUE(log_.Contains("saving works again"));
+  fill("diary");
+  ASSERT_EQ(log_.Errors().size(), 2u) << ::testing::PrintToString(log_.Errors());
+  EXPECT_NE(log_.Errors().back().find("'diary'"), std::string::npos) << log_.Errors().back();
+  EXPECT_EQ(store_->GetText("journal"), "old");
+  EXPECT_EQ(store_->GetInt("coins"), 1);
+  ExpectRecovered();
 }
 
 struct BatchFailureCase {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 namespace engine {
 namespace {
 
+using prefs_test::ReadDirectly;
 using prefs_test::TempDir;
 
 struct MemoryBackend {
@@ -133,6 +135,32 @@ TYPED_TEST(PrefsStoreContract, DeleteAllEmptiesTheStoreAndLeavesItUsable) {
   EXPECT_EQ(store.GetText("name"), "Tofu");
 }
 
+TYPED_TEST(PrefsStoreContract, ForEachVisitsEveryKeyOnceInKeyOrderWithItsType) {
+  PrefsStore& store = *this->store_;
+  store.SetInt("wood", 3);
+  store.SetText("bag", "rope:2");
+  store.SetText("Wood", "");
+  store.SetInt("gone", 1);
+  store.DeleteKey("gone");
+  store.SetText("retyped", "was text");
+  store.SetInt("retyped", -4);
+
+  std::vector<std::pair<std::string, PrefsValue>> seen;
+  store.ForEach([&](std::string_view key, const PrefsValue& value) { seen.emplace_back(key, value); });
+  const std::vector<std::pair<std::string, PrefsValue>> expected = {
+      {"Wood", PrefsValue(std::string())},
+      {"bag", PrefsValue(std::string("rope:2"))},
+      {"retyped", PrefsValue(-4)},
+      {"wood", PrefsValue(3)},
+  };
+  EXPECT_EQ(seen, expected);
+
+  store.DeleteAll();
+  int visits = 0;
+  store.ForEach([&](std::string_view, const PrefsValue&) { ++visits; });
+  EXPECT_EQ(visits, 0);
+}
+
 TYPED_TEST(PrefsStoreContract, NestedBatchesApplyEveryWrite) {
   PrefsStore& store = *this->store_;
   store.SetInt("wood", 3);
@@ -166,6 +194,7 @@ class HookCountingStore final : public PrefsStore {
   bool HasKey(std::string_view) const override { return false; }
   void DeleteKey(std::string_view) override {}
   void DeleteAll() override {}
+  void ForEach(const std::function<void(std::string_view, const PrefsValue&)>&) const override {}
 
   int begun = 0;
   int ended = 0;
@@ -277,14 +306,14 @@ TEST_F(SqlitePrefsStoreTest, ValuesSurviveReopening) {
 }
 
 // A second connection sees only what is committed, which is exactly what a killed process keeps.
+// It is a plain one: the store holds its folder alone, so a second store cannot open beside it.
 TEST_F(SqlitePrefsStoreTest, OtherConnectionsSeeWritesOnlyOnceCommitted) {
   std::unique_ptr<SqlitePrefsStore> writer = Open();
-  std::unique_ptr<SqlitePrefsStore> reader = Open();
   ASSERT_NE(writer, nullptr);
-  ASSERT_NE(reader, nullptr);
+  const std::filesystem::path file = writer->File();
 
   writer->SetInt("coins", 1);
-  EXPECT_EQ(reader->GetInt("coins"), 1);
+  EXPECT_EQ(ReadDirectly(file, "coins"), "1");
   {
     PrefsStore::Batch outer = writer->BeginBatch();
     writer->SetInt("coins", 2);
@@ -292,11 +321,11 @@ TEST_F(SqlitePrefsStoreTest, OtherConnectionsSeeWritesOnlyOnceCommitted) {
       PrefsStore::Batch inner = writer->BeginBatch();
       writer->SetText("raft", "built");
     }
-    EXPECT_EQ(reader->GetInt("coins"), 1);
-    EXPECT_FALSE(reader->HasKey("raft"));
+    EXPECT_EQ(ReadDirectly(file, "coins"), "1");
+    EXPECT_EQ(ReadDirectly(file, "raft"), std::nullopt);
   }
-  EXPECT_EQ(reader->GetInt("coins"), 2);
-  EXPECT_EQ(reader->GetText("raft"), "built");
+  EXPECT_EQ(ReadDirectly(file, "coins"), "2");
+  EXPECT_EQ(ReadDirectly(file, "raft"), "built");
 }
 
 }  // namespace
