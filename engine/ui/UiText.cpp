@@ -1,8 +1,15 @@
 #include "engine/ui/UiText.h"
 
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace engine {
+
+// Scene data names the alignment "left", "center" or "right".
+template <>
+struct Codec<TextAlign> {
+  static void Read(const Json& value, TextAlign& out, ReadContext& context);
+};
 
 void Codec<TextAlign>::Read(const Json& value, TextAlign& out, ReadContext& context) {
   const std::string name = value.is_string() ? value.get<std::string>() : std::string();
