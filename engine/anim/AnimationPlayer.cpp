@@ -73,11 +73,11 @@ void Rest(SceneObject& object) { object.SetAnimationPose({}, 0.0f, {1.0f, 1.0f, 
 
 template <class V>
 void AnimationKey<V>::Describe(TypeBuilder<AnimationKey<V>>& type) {
-  type.Field("t", &AnimationKey::t).Field("value", &AnimationKey::value);
+  type.Field("t", &AnimationKey::t, Bounds{0, 3600}).Field("value", &AnimationKey::value);
 }
 
 void SpriteKey::Describe(TypeBuilder<SpriteKey>& type) {
-  type.Field("t", &SpriteKey::t).Field("sprite", &SpriteKey::sprite);
+  type.Field("t", &SpriteKey::t, Bounds{0, 3600}).Field("sprite", &SpriteKey::sprite);
 }
 
 float AnimationState::Length() const {
@@ -206,7 +206,7 @@ void AnimationPlayer::CheckStates() {
 
 void AnimationPlayer::Describe(TypeBuilder<AnimationPlayer>& type) {
   type.Field("restingState", &AnimationPlayer::restingState)
-      .Field("speed", &AnimationPlayer::speed)
+      .Field("speed", &AnimationPlayer::speed, Bounds{0, 100})
       .Field("states", &AnimationPlayer::states)
       .Operation("Play", &AnimationPlayer::Play)
       .Operation("SetSpeed", &AnimationPlayer::SetSpeed);

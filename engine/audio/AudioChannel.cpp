@@ -9,7 +9,7 @@ namespace engine {
 
 void AudioChannel::Describe(TypeBuilder<AudioChannel>& type) {
   type.Field("clip", &AudioChannel::clip)
-      .Field("volume", &AudioChannel::volume)
+      .Field("volume", &AudioChannel::volume, Bounds{0, 1})
       .Field("loop", &AudioChannel::loop)
       .Field("playOnStart", &AudioChannel::playOnStart)
       .Operation("Play", &AudioChannel::Play)

@@ -58,6 +58,16 @@ void ReadFields(const TypeInfo& type, void* self, const Json& object, ReadContex
 template <class T, class Enable = void>
 struct Codec;
 
+// The range a numeric field accepts, both ends included. A point is checked coordinate by
+// coordinate and a list element by element; a value outside is a load fault naming it.
+struct Bounds {
+  double min;
+  double max;
+};
+
+template <class M>
+void CheckBounds(const M& value, Bounds bounds, ReadContext& context);
+
 template <class T>
 struct ArgKindOf;
 template <>
@@ -117,6 +127,19 @@ class TypeBuilder {
     info_.fields.push_back({std::move(name), [member](void* self, const Json& value, ReadContext& context) {
                               Codec<M>::Read(value, static_cast<T*>(self)->*member, context);
                             }});
+    return *this;
+  }
+
+  template <class M, class C>
+  TypeBuilder& Field(std::string name, M C::*member, Bounds bounds) {
+    static_assert(std::is_base_of_v<C, T>, "a field must be a member of the type or of its base");
+    info_.fields.push_back(
+        {std::move(name), [member, bounds](void* self, const Json& value, ReadContext& context) {
+           M& field = static_cast<T*>(self)->*member;
+           const std::size_t errorsBefore = context.ErrorCount();
+           Codec<M>::Read(value, field, context);
+           if (context.ErrorCount() == errorsBefore) CheckBounds(field, bounds, context);
+         }});
     return *this;
   }
 

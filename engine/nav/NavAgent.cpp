@@ -9,10 +9,10 @@
 namespace engine {
 
 void NavAgent::Describe(TypeBuilder<NavAgent>& type) {
-  type.Field("speed", &NavAgent::speed)
-      .Field("acceleration", &NavAgent::acceleration)
-      .Field("stoppingDistance", &NavAgent::stoppingDistance)
-      .Field("radius", &NavAgent::radius);
+  type.Field("speed", &NavAgent::speed, Bounds{0, 100})
+      .Field("acceleration", &NavAgent::acceleration, Bounds{0, 1000})
+      .Field("stoppingDistance", &NavAgent::stoppingDistance, Bounds{0, 10})
+      .Field("radius", &NavAgent::radius, Bounds{0.01, 10});
 }
 
 void NavAgent::SetDestination(Vec3 destination) {

@@ -129,9 +129,9 @@ NavSurface::NavSurface() = default;
 NavSurface::~NavSurface() = default;
 
 void NavSurface::Describe(TypeBuilder<NavSurface>& type) {
-  type.Field("cellSize", &NavSurface::cellSize)
-      .Field("agentRadius", &NavSurface::agentRadius)
-      .Field("maxAgents", &NavSurface::maxAgents)
+  type.Field("cellSize", &NavSurface::cellSize, Bounds{0.01, 10})
+      .Field("agentRadius", &NavSurface::agentRadius, Bounds{0, 10})
+      .Field("maxAgents", &NavSurface::maxAgents, Bounds{1, 256})
       .Operation("Rebuild", &NavSurface::Rebuild);
 }
 

@@ -92,21 +92,21 @@ std::vector<Vec2> PolygonCollider2D::LocalOutline() const {
 }
 
 void Collider2D::Describe(TypeBuilder<Collider2D>& type) {
-  type.Field("offset", &Collider2D::offset)
+  type.Field("offset", &Collider2D::offset, Bounds{-1000, 1000})
       .Field("walkable", &Collider2D::walkable)
       .Field("navObstacle", &Collider2D::navObstacle);
 }
 
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& type) {
-  type.Base<Collider2D>().Field("size", &BoxCollider2D::size);
+  type.Base<Collider2D>().Field("size", &BoxCollider2D::size, Bounds{0, 1000});
 }
 
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& type) {
-  type.Base<Collider2D>().Field("radius", &CircleCollider2D::radius);
+  type.Base<Collider2D>().Field("radius", &CircleCollider2D::radius, Bounds{0, 1000});
 }
 
 void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& type) {
-  type.Base<Collider2D>().Field("points", &PolygonCollider2D::points);
+  type.Base<Collider2D>().Field("points", &PolygonCollider2D::points, Bounds{-1000, 1000});
 }
 
 }  // namespace engine

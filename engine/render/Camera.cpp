@@ -29,7 +29,7 @@ Vec2 Camera::WorldToScreen(Vec3 world) const {
 }
 
 void Camera::Describe(TypeBuilder<Camera>& type) {
-  type.Field("size", &Camera::size).Field("background", &Camera::background);
+  type.Field("size", &Camera::size, Bounds{0.1, 1000}).Field("background", &Camera::background);
 }
 
 }  // namespace engine

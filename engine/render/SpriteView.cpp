@@ -7,10 +7,10 @@ namespace engine {
 void SpriteView::Describe(TypeBuilder<SpriteView>& type) {
   type.Field("sprite", &SpriteView::sprite)
       .Field("color", &SpriteView::color)
-      .Field("sortingOrder", &SpriteView::sortingOrder)
-      .Field("size", &SpriteView::size)
-      .Field("unitsPerWorldUnit", &SpriteView::unitsPerWorldUnit)
-      .Field("pivot", &SpriteView::pivot)
+      .Field("sortingOrder", &SpriteView::sortingOrder, Bounds{-1000000, 1000000})
+      .Field("size", &SpriteView::size, Bounds{0, 100})
+      .Field("unitsPerWorldUnit", &SpriteView::unitsPerWorldUnit, Bounds{1, 10000})
+      .Field("pivot", &SpriteView::pivot, Bounds{-10, 10})
       .Field("flipX", &SpriteView::flipX);
 }
 

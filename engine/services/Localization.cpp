@@ -6,20 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::json;
-
-// The parser names the byte it stopped at; authors look for lines.
-std::string ParseFault(const std::string& text, const Json::parse_error& error) {
-  const std::size_t end = std::min<std::size_t>(error.byte, text.size());
-  const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
-  std::string reason = error.what();
-  if (const std::size_t colon = reason.find(": "); colon != std::string::npos) reason.erase(0, colon + 2);
-  return "not valid JSON at line " + std::to_string(line) + ": " + reason;
-}
 
 Localization::Locale ReadLocale(const std::filesystem::path& file, std::string code,
                                 std::vector<std::string>& faults) {
@@ -32,10 +24,8 @@ Localization::Locale ReadLocale(const std::filesystem::path& file, std::string c
   }
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   Json table;
-  try {
-    table = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    faults.push_back(name + ": " + ParseFault(text, error));
+  if (const std::string fault = ParseJson(text, table); !fault.empty()) {
+    faults.push_back(name + ": " + fault);
     return locale;
   }
   if (!table.is_object()) {

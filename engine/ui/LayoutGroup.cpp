@@ -45,7 +45,8 @@ void GridLayout::Arrange(const Box& own, const std::vector<UiRect*>& children) c
 }
 
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
-  type.Field("padding", &LayoutGroup::padding).Field("spacing", &LayoutGroup::spacing);
+  type.Field("padding", &LayoutGroup::padding, Bounds{0, 10000})
+      .Field("spacing", &LayoutGroup::spacing, Bounds{-10000, 10000});
 }
 
 void HorizontalLayout::Describe(TypeBuilder<HorizontalLayout>& type) { type.Base<LayoutGroup>(); }
@@ -53,7 +54,9 @@ void HorizontalLayout::Describe(TypeBuilder<HorizontalLayout>& type) { type.Base
 void VerticalLayout::Describe(TypeBuilder<VerticalLayout>& type) { type.Base<LayoutGroup>(); }
 
 void GridLayout::Describe(TypeBuilder<GridLayout>& type) {
-  type.Base<LayoutGroup>().Field("cellSize", &GridLayout::cellSize).Field("columns", &GridLayout::columns);
+  type.Base<LayoutGroup>()
+      .Field("cellSize", &GridLayout::cellSize, Bounds{1, 10000})
+      .Field("columns", &GridLayout::columns, Bounds{1, 100});
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 void UiGroup::Describe(TypeBuilder<UiGroup>& type) {
   type.Field("blocksRaycasts", &UiGroup::blocksRaycasts)
-      .Field("alpha", &UiGroup::alpha)
+      .Field("alpha", &UiGroup::alpha, Bounds{0, 1})
       .Operation("SetBlocksRaycasts", &UiGroup::SetBlocksRaycasts);
 }
 

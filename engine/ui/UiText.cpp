@@ -30,7 +30,7 @@ const std::string& UiText::ShownText() const {
 void UiText::Describe(TypeBuilder<UiText>& type) {
   type.Field("text", &UiText::text)
       .Field("key", &UiText::key)
-      .Field("size", &UiText::size)
+      .Field("size", &UiText::size, Bounds{1, 500})
       .Field("color", &UiText::color)
       .Field("alignment", &UiText::alignment);
 }

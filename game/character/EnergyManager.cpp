@@ -42,7 +42,7 @@ void EnergyManager::UpdateDisplay() {
 }
 
 void EnergyManager::Describe(engine::TypeBuilder<EnergyManager>& type) {
-  type.Field("maxEnergy", &EnergyManager::maxEnergy)
+  type.Field("maxEnergy", &EnergyManager::maxEnergy, engine::Bounds{1, 100000})
       .Field("bar", &EnergyManager::bar)
       .Field("energyText", &EnergyManager::energyText)
       .Field("onLowEnergy", &EnergyManager::onLowEnergy)

@@ -93,7 +93,7 @@ void Interactable::Describe(engine::TypeBuilder<Interactable>& type) {
   type.Field("onInteractEvent", &Interactable::onInteractEvent)
       .Field("isManualRecharge", &Interactable::isManualRecharge)
       .Field("interactionPoint", &Interactable::interactionPoint)
-      .Field("recharge", &Interactable::recharge)
+      .Field("recharge", &Interactable::recharge, engine::Bounds{0, 86400})
       .Field("inactiveSprite", &Interactable::inactiveSprite)
       .Field("activeSprite", &Interactable::activeSprite)
       .Field("sr", &Interactable::sr)

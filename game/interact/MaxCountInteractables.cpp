@@ -48,8 +48,8 @@ engine::Routine MaxCountInteractables::Check() {
 
 void MaxCountInteractables::Describe(engine::TypeBuilder<MaxCountInteractables>& type) {
   type.Field("interactables", &MaxCountInteractables::interactables)
-      .Field("maxCount", &MaxCountInteractables::maxCount)
-      .Field("checkTick", &MaxCountInteractables::checkTick);
+      .Field("maxCount", &MaxCountInteractables::maxCount, engine::Bounds{0, 1000})
+      .Field("checkTick", &MaxCountInteractables::checkTick, engine::Bounds{0, 3600});
 }
 
 }  // namespace game

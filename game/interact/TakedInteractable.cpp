@@ -18,7 +18,7 @@ void TakedInteractable::Describe(engine::TypeBuilder<TakedInteractable>& type) {
       .Field("items", &TakedInteractable::items)
       .Field("inventoryFullPopUp", &TakedInteractable::inventoryFullPopUp)
       .Field("popUp", &TakedInteractable::popUp)
-      .Field("popUpTime", &TakedInteractable::popUpTime);
+      .Field("popUpTime", &TakedInteractable::popUpTime, engine::Bounds{0, 60});
 }
 
 }  // namespace game

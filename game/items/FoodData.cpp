@@ -5,7 +5,7 @@
 namespace game {
 
 void FoodData::Describe(engine::TypeBuilder<FoodData>& type) {
-  type.Base<ItemData>().Field("Energy", &FoodData::Energy);
+  type.Base<ItemData>().Field("Energy", &FoodData::Energy, engine::Bounds{0, 100000});
 }
 
 }  // namespace game

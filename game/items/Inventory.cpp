@@ -53,7 +53,7 @@ void Inventory::UpdateDisplay() {
 
 void Inventory::Describe(engine::TypeBuilder<Inventory>& type) {
   type.Base<ItemContainer>()
-      .Field("maxSlots", &Inventory::maxSlots)
+      .Field("maxSlots", &Inventory::maxSlots, engine::Bounds{1, 200})
       .Field("itemUITemplate", &Inventory::itemUITemplate)
       .Field("slotAddButtonTemplate", &Inventory::slotAddButtonTemplate)
       .Field("panel", &Inventory::panel);

@@ -9,7 +9,8 @@ InventoryItem::InventoryItem(const game::ItemData* item, int count, ItemContaine
     : ItemData(item), Count(count), Container(container) {}
 
 void InventoryItem::Describe(engine::TypeBuilder<InventoryItem>& type) {
-  type.Field("item", &InventoryItem::ItemData).Field("count", &InventoryItem::Count);
+  type.Field("item", &InventoryItem::ItemData)
+      .Field("count", &InventoryItem::Count, engine::Bounds{0, 100000});
 }
 
 }  // namespace game

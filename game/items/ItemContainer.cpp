@@ -224,7 +224,7 @@ void ItemContainer::UpdateDisplay() {
 
 void ItemContainer::Describe(engine::TypeBuilder<ItemContainer>& type) {
   type.Field("isSaved", &ItemContainer::isSaved)
-      .Field("slots", &ItemContainer::slots)
+      .Field("slots", &ItemContainer::slots, engine::Bounds{1, 200})
       .Field("pref", &ItemContainer::pref)
       .Operation("AddSlots", &ItemContainer::AddSlots);
 }

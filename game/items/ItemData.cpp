@@ -7,7 +7,7 @@ namespace game {
 void ItemData::Describe(engine::TypeBuilder<ItemData>& type) {
   type.Field("Name", &ItemData::Name)
       .Field("Sprite", &ItemData::Sprite)
-      .Field("maxStack", &ItemData::maxStack);
+      .Field("maxStack", &ItemData::maxStack, engine::Bounds{1, 10000});
 }
 
 }  // namespace game

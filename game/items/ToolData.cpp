@@ -5,7 +5,7 @@
 namespace game {
 
 void ToolData::Describe(engine::TypeBuilder<ToolData>& type) {
-  type.Base<ItemData>().Field("Damage", &ToolData::Damage);
+  type.Base<ItemData>().Field("Damage", &ToolData::Damage, engine::Bounds{0, 100000});
 }
 
 }  // namespace game

@@ -14,7 +14,8 @@ void CameraHorizontalLock::OnFirstActivated() {
 
 void CameraHorizontalLock::Describe(engine::TypeBuilder<CameraHorizontalLock>& type) {
   type.Field("mainCamera", &CameraHorizontalLock::mainCamera)
-      .Field("minimalHorizontalSize", &CameraHorizontalLock::minimalHorizontalSize);
+      .Field("minimalHorizontalSize", &CameraHorizontalLock::minimalHorizontalSize,
+             engine::Bounds{0.1, 1000});
 }
 
 }  // namespace game

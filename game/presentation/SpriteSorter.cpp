@@ -21,8 +21,8 @@ void SpriteSorter::LateUpdate() {
 }
 
 void SpriteSorter::Describe(engine::TypeBuilder<SpriteSorter>& type) {
-  type.Field("sortingOrderBase", &SpriteSorter::sortingOrderBase)
-      .Field("offset", &SpriteSorter::offset)
+  type.Field("sortingOrderBase", &SpriteSorter::sortingOrderBase, engine::Bounds{-1000000, 1000000})
+      .Field("offset", &SpriteSorter::offset, engine::Bounds{-1000, 1000})
       .Field("runOnlyOnce", &SpriteSorter::runOnlyOnce)
       .Field("rendererOnObject", &SpriteSorter::rendererOnObject);
 }

@@ -27,7 +27,7 @@ void Sound::Describe(engine::TypeBuilder<Sound>& type) {
   type.Field("sounds", &Sound::sounds)
       .Field("music", &Sound::music)
       .Field("soundInitialize", &Sound::soundInitialize)
-      .Field("currentIndex", &Sound::currentIndex)
+      .Field("currentIndex", &Sound::currentIndex, engine::Bounds{0, 1000})
       .Operation("SoundVolume", &Sound::SoundVolume)
       .Operation("MusicVolume", &Sound::MusicVolume);
 }

@@ -132,7 +132,7 @@ TEST_F(BrokenTables, ReportEachFaultNamingTheFileAndWhatIsWrong) {
   };
   const std::vector<Case> cases = {
       {"missing file", "", {"xx.json", "missing"}},
-      {"bad JSON", "{\n  \"a\": \"A\",\n  \"b\" \"B\"\n}", {"xx.json", "not valid JSON at line 3"}},
+      {"bad JSON", "{\n  \"a\": \"A\",\n  \"b\" \"B\"\n}", {"xx.json", "line 3: not valid JSON"}},
       {"not an object", R"(["a", "b"])", {"xx.json", "expected an object", "array"}},
       {"a number for a text", R"({"a": "A", "ui.count": 5})", {"xx.json", "\"ui.count\"", "expected a text"}},
   };
