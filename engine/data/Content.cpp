@@ -325,6 +325,15 @@ Template Content::FindTemplate(std::string_view name) const {
   return it == templates_.end() ? Template() : Template(it->second);
 }
 
+std::string Content::SceneFileOf(std::string_view topLevelName) const {
+  for (const auto& tree : sceneTrees_)
+    for (const auto& object : tree.json)
+      if (object.is_object() && object.contains("name") && object["name"].is_string() &&
+          object["name"].get<std::string>() == topLevelName)
+        return tree.file;
+  return "";
+}
+
 fs::path Content::SpriteFile(std::string_view id) const {
   const fs::path svg = directory_ / "sprites" / (std::string(id) + ".svg");
   return fs::exists(svg) ? svg : directory_ / "sprites" / (std::string(id) + ".png");

@@ -159,6 +159,19 @@ TEST_F(BrokenTables, KeepTheirGoodTextsAndTheirPlaceInTheLocaleOrder) {
   EXPECT_EQ(texts.Text("close"), "close");
 }
 
+TEST_F(BrokenTables, ThatLackAKeyAnotherLocaleHasAreNamed) {
+  Write("en", R"({"greet": "Hello", "close": "Close", "a": "A", "b": "B", "c": "C", "d": "D", "e": "E"})");
+  Write("ru", R"({"greet": "Привет", "extra": "Ещё"})");
+  const std::vector<std::string> faults = texts.Load(dir.Path(), {"en", "ru"});
+  ASSERT_EQ(faults.size(), 2u) << Listing(faults);
+  EXPECT_NE(faults[0].find("en.json: no text for \"extra\", which ru.json has"), std::string::npos)
+      << faults[0];
+  EXPECT_NE(faults[1].find(
+                "ru.json: no text for \"a\", \"b\", \"c\", \"close\", \"d\" and 1 more, which en.json has"),
+            std::string::npos)
+      << faults[1];
+}
+
 // Counts raises of the locale-changed event.
 struct Listener {
   int raised = 0;
