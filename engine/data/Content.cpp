@@ -192,6 +192,7 @@ void Content::ReadAssets(const std::string& file, const Json& list, ReadContext&
     }
     std::unique_ptr<Asset> asset = type->makeAsset();
     asset->id = id;
+    asset->file = file;
     context.where.field = typeName;
     ReadFields(*type, dynamic_cast<void*>(asset.get()), entry, context, {"type", "id"});
     assetsById_[id] = asset.get();
