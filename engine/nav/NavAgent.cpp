@@ -12,7 +12,7 @@ void NavAgent::Describe(TypeBuilder<NavAgent>& type) {
   type.Field("speed", &NavAgent::speed, Bounds{0, 100})
       .Field("acceleration", &NavAgent::acceleration, Bounds{0, 1000})
       .Field("stoppingDistance", &NavAgent::stoppingDistance, Bounds{0, 10})
-      .Field("radius", &NavAgent::radius, Bounds{0.01, 10});
+      .Field("radius", &NavAgent::radius, Bounds{0.01, kMaxRadius});
 }
 
 void NavAgent::SetDestination(Vec3 destination) {

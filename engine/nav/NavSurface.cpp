@@ -46,11 +46,12 @@ float FlatDistanceSqr(const float* a, const float* b) {
 
 dtCrowdAgentParams CrowdParams(const NavAgent& agent, float minimumReach) {
   dtCrowdAgentParams params{};
-  params.radius = std::max(agent.radius, 0.0f);
+  const float radius = std::clamp(agent.radius, 0.0f, NavAgent::kMaxRadius);
+  params.radius = radius;
   params.height = kAgentHeight;
   params.maxAcceleration = std::max(agent.acceleration, 0.0f);
   params.maxSpeed = std::max(agent.speed, 0.0f);
-  const float reach = std::max(agent.radius, minimumReach);
+  const float reach = std::max(radius, minimumReach);
   params.collisionQueryRange = reach * 12.0f;
   params.pathOptimizationRange = reach * 30.0f;
   params.separationWeight = 2.0f;
