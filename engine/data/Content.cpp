@@ -120,7 +120,7 @@ std::unique_ptr<Content> Content::Load(const fs::path& directory, const TypeRegi
     try {
       content->ReadFile(file, errors, assetContext);
     } catch (const Json::exception& error) {
-      assetContext.where.file = file.filename().string();
+      assetContext.where = {file.filename().string(), "", ""};
       assetContext.Error(std::string("not readable (") + error.what() + ")");
     }
   }
