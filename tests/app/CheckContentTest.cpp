@@ -125,6 +125,55 @@ TEST(CheckContent, AnItemMissingFromTheSaveStoresListIsAFault) {
   EXPECT_NE(report.find("item \"Wood\" is missing"), std::string::npos) << report;
 }
 
+// The first component or asset of that type, depth first.
+Json* FirstOfType(Json& node, const std::string& type) {
+  if (node.is_object() && node.contains("type") && node["type"] == type) return &node;
+  if (node.is_structured())
+    for (auto& child : node)
+      if (Json* found = FirstOfType(child, type)) return found;
+  return nullptr;
+}
+
+// Values that once got past the check and then hung, overflowed or ate the memory at the start.
+TEST(CheckContent, ValuesThatWouldBreakTheStartAreOutOfRangeFaults) {
+  struct Case {
+    std::string file;
+    std::string type;
+    std::string field;
+    Json value;
+    std::string fault;
+  };
+  const std::vector<Case> cases = {
+      {"scene.json", "Inventory", "slots", 100000,
+       "scene.json: Canvas/Bag: Inventory.slots: value 100000 is out of range (1 to 200)"},
+      {"items.json", "ItemData", "maxStack", -2147483648LL,
+       "items.json: wood: ItemData.maxStack: value -2.14748e+09 is out of range (1 to 10000)"},
+      {"scene.json", "NavAgent", "radius", 1e6,
+       "scene.json: Cat: NavAgent.radius: value 1e+06 is out of range (0.01 to 10)"},
+      {"scene.json", "NavSurface", "cellSize", 1e9,
+       "scene.json: Play: NavSurface.cellSize: value 1e+09 is out of range (0.01 to 10)"},
+      {"scene.json",
+       "SpriteView",
+       "size",
+       {100000, 1},
+       "SpriteView.size: value 100000 is out of range (0 to 50)"},
+      {"scene.json", "Canvas", "referenceHeight", 1e9,
+       "Canvas.referenceHeight: value 1e+09 is out of range (100 to 10000)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type + "." + c.field);
+    ContentCopy copy;
+    Json json = copy.Read(c.file);
+    Json* target = FirstOfType(json, c.type);
+    ASSERT_NE(target, nullptr);
+    (*target)[c.field] = c.value;
+    copy.Write(c.file, json);
+    const engine::LoadErrors faults = app::CheckContent(copy.Dir());
+    ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+    EXPECT_NE(faults[0].ToString().find(c.fault), std::string::npos) << faults[0].ToString();
+  }
+}
+
 TEST(CheckContent, BrokenLocaleTablesAreFaultsNamingTheirFile) {
   struct Case {
     std::string name;
