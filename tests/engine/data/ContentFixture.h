@@ -78,7 +78,9 @@ struct Slot {
   engine::Handle<engine::SceneObject> anchor;
 
   static void Describe(engine::TypeBuilder<Slot>& type) {
-    type.Field("count", &Slot::count, engine::Bounds{0, 50}).Field("label", &Slot::label).Field("anchor", &Slot::anchor);
+    type.Field("count", &Slot::count, engine::Bounds{0, 50})
+        .Field("label", &Slot::label)
+        .Field("anchor", &Slot::anchor);
   }
 };
 
