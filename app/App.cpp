@@ -47,7 +47,7 @@ std::unique_ptr<engine::PrefsStore> OpenStore(const Options& options) {
 }
 
 void LoadTexts(engine::Platform& platform, const Options& options) {
-  for (const std::string& fault : platform.texts.Load(options.contentDir / "locale", {"en", "ru"}))
+  for (const std::string& fault : platform.texts.Load(options.contentDir / "locale", LocaleCodes()))
     std::cerr << "tidepaw: " << fault << "\n";
 }
 

@@ -1,8 +1,11 @@
 #include "app/GameSession.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/prefs/MemoryPrefsStore.h"
 #include "game/ContentRules.h"
 #include "game/GameTypes.h"
+#include "game/interact/InteractionPoints.h"
 #include "game/items/Inventory.h"
 
 namespace app {
@@ -55,6 +58,39 @@ std::string GameSession::DescribeInventory() const {
   return text;
 }
 
+namespace {
+
+// Long enough for every first activation, routine start and navigation build to have run.
+constexpr int kCheckFrames = 30;
+constexpr float kCheckFrame = 1.0f / 60.0f;
+
+// Starts the game on the content as a headless run does and plays a few frames: an error the game
+// logs meanwhile is a fault, and so is an interaction point off the walkable ground.
+engine::LoadErrors CheckStart(const std::filesystem::path& contentDir) {
+  engine::LoadErrors faults;
+  engine::Log::Capture log;
+  engine::Platform platform;
+  platform.texts.Load(contentDir / "locale", LocaleCodes());
+  engine::MemoryPrefsStore store;
+  GameSession session(contentDir, store, platform, 1);
+  if (session.Ok()) {
+    for (int i = 0; i < kCheckFrames; ++i) session.Scene().Tick(kCheckFrame);
+    faults = game::CheckInteractionPoints(session.Content(), session.Scene());
+  } else {
+    faults = session.Faults();
+  }
+  for (const std::string& line : log.Errors())
+    faults.push_back({{}, "the game reports when it starts: " + line});
+  return faults;
+}
+
+}  // namespace
+
+const std::vector<std::string>& LocaleCodes() {
+  static const std::vector<std::string> codes = {"en", "ru"};
+  return codes;
+}
+
 engine::LoadErrors CheckContent(const std::filesystem::path& contentDir) {
   engine::TypeRegistry registry;
   game::RegisterTypes(registry);
@@ -65,6 +101,10 @@ engine::LoadErrors CheckContent(const std::filesystem::path& contentDir) {
   content->BuildScene(scene, faults, engine::Content::Lifecycle::Skip);
   engine::LoadErrors rules = game::CheckContentRules(*content, scene);
   faults.insert(faults.end(), rules.begin(), rules.end());
+  engine::Localization texts;
+  for (std::string& fault : texts.Load(contentDir / "locale", LocaleCodes()))
+    faults.push_back({{}, std::move(fault)});
+  if (faults.empty()) faults = CheckStart(contentDir);
   return faults;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/data/Content.h"
@@ -45,8 +46,13 @@ class GameSession {
   engine::LoadErrors faults_;
 };
 
-// Loads the content folder and applies every scene-data rule without running the game. Answers
-// the faults; none means the content is fit to play.
+// The locales the game offers, in the order the settings cycle through them; each has a table
+// <content>/locale/<code>.json.
+const std::vector<std::string>& LocaleCodes();
+
+// Loads the content folder, applies every scene-data rule and checks the locale tables; when all
+// of that passes, starts the game headless for a few frames (see CheckStart). Answers the faults;
+// none means the content is fit to play.
 engine::LoadErrors CheckContent(const std::filesystem::path& contentDir);
 
 }  // namespace app

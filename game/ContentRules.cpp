@@ -12,10 +12,17 @@
 namespace game {
 namespace {
 
+// Where a rule's fault about a scene object sits: its file, its path and the field.
+engine::DataLocation PlaceOf(const engine::Content& content, const engine::SceneObject& object,
+                             std::string field) {
+  const std::string path = object.Path();
+  return {content.SceneFileOf(path.substr(0, path.find('/'))), path, std::move(field)};
+}
+
 void CheckItems(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
   std::map<std::string, std::string> idByName;
   for (const ItemData* item : content.AssetsOf<ItemData>()) {
-    const engine::DataLocation where{"", item->id, "Name"};
+    const engine::DataLocation where{item->file, item->id, "Name"};
     if (item->Name.empty()) faults.push_back({where, "an item needs a Name"});
     if (item->Name.find(',') != std::string::npos)
       faults.push_back(
@@ -36,17 +43,18 @@ void CheckItems(const engine::Content& content, const engine::Scene& scene, engi
   for (const ItemData* item : content.AssetsOf<ItemData>())
     if (std::find(saveSystem->allItems.begin(), saveSystem->allItems.end(), item) ==
         saveSystem->allItems.end())
-      faults.push_back({{"", saveSystem->Object().Path(), "SaveSystem.allItems"},
+      faults.push_back({PlaceOf(content, saveSystem->Object(), "SaveSystem.allItems"),
                         "item \"" + item->Name + "\" is missing, so saved stacks of it would be lost"});
 }
 
-void CheckContainerKeys(const engine::Scene& scene, engine::LoadErrors& faults) {
+void CheckContainerKeys(const engine::Content& content, const engine::Scene& scene,
+                        engine::LoadErrors& faults) {
   std::map<std::string, std::string> ownerByKey;
   scene.Walk([&](engine::SceneObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
       const auto* container = dynamic_cast<const ItemContainer*>(&object.ComponentAt(i));
       if (container == nullptr) continue;
-      const engine::DataLocation where{"", object.Path(), "pref"};
+      const engine::DataLocation where = PlaceOf(content, object, "pref");
       const std::string& key = container->Pref();
       if (key.empty()) {
         if (container->isSaved) faults.push_back({where, "a saved container needs a key"});
@@ -68,7 +76,7 @@ void CheckContainerKeys(const engine::Scene& scene, engine::LoadErrors& faults) 
 engine::LoadErrors CheckContentRules(const engine::Content& content, const engine::Scene& scene) {
   engine::LoadErrors faults;
   CheckItems(content, scene, faults);
-  CheckContainerKeys(scene, faults);
+  CheckContainerKeys(content, scene, faults);
   return faults;
 }
 

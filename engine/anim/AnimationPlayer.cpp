@@ -1,13 +1,13 @@
 #include "engine/anim/AnimationPlayer.h"
 
-#include "engine/render/SpriteView.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/render/SpriteView.h"
 
 namespace engine {
 namespace {
@@ -71,8 +71,13 @@ void Rest(SceneObject& object) { object.SetAnimationPose({}, 0.0f, {1.0f, 1.0f, 
 
 }  // namespace
 
+template <class V>
+void AnimationKey<V>::Describe(TypeBuilder<AnimationKey<V>>& type) {
+  type.Field("t", &AnimationKey::t, Bounds{0, 3600}).Field("value", &AnimationKey::value);
+}
+
 void SpriteKey::Describe(TypeBuilder<SpriteKey>& type) {
-  type.Field("t", &SpriteKey::t).Field("sprite", &SpriteKey::sprite);
+  type.Field("t", &SpriteKey::t, Bounds{0, 3600}).Field("sprite", &SpriteKey::sprite);
 }
 
 float AnimationState::Length() const {
@@ -201,7 +206,7 @@ void AnimationPlayer::CheckStates() {
 
 void AnimationPlayer::Describe(TypeBuilder<AnimationPlayer>& type) {
   type.Field("restingState", &AnimationPlayer::restingState)
-      .Field("speed", &AnimationPlayer::speed)
+      .Field("speed", &AnimationPlayer::speed, Bounds{0, 100})
       .Field("states", &AnimationPlayer::states)
       .Operation("Play", &AnimationPlayer::Play)
       .Operation("SetSpeed", &AnimationPlayer::SetSpeed);

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace engine {
 
 void AudioChannel::Describe(TypeBuilder<AudioChannel>& type) {
   type.Field("clip", &AudioChannel::clip)
-      .Field("volume", &AudioChannel::volume)
+      .Field("volume", &AudioChannel::volume, Bounds{0, 1})
       .Field("loop", &AudioChannel::loop)
       .Field("playOnStart", &AudioChannel::playOnStart)
       .Operation("Play", &AudioChannel::Play)

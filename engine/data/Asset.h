@@ -10,6 +10,8 @@ class Asset {
  public:
   virtual ~Asset() = default;
   std::string id;
+  // The data file it was read from, for fault messages.
+  std::string file;
 };
 
 }  // namespace engine

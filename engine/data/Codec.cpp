@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -23,6 +26,16 @@ bool FitsInt(const Json& value) {
   return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max();
 }
 
+bool FitsFloat(const Json& value) {
+  return std::abs(value.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+std::string NumberText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
 }  // namespace
 
 void Codec<int>::Read(const Json& value, int& out, ReadContext& context) {
@@ -33,7 +46,14 @@ void Codec<int>::Read(const Json& value, int& out, ReadContext& context) {
 
 void Codec<float>::Read(const Json& value, float& out, ReadContext& context) {
   if (!value.is_number()) return context.Error("expected a number, got " + Describe(value));
+  if (!FitsFloat(value)) return context.Error("number " + value.dump() + " is beyond the range of a float");
   out = value.get<float>();
+}
+
+void CheckNumber(double value, Bounds bounds, ReadContext& context) {
+  if (value >= bounds.min && value <= bounds.max) return;
+  context.Error("value " + NumberText(value) + " is out of range (" + NumberText(bounds.min) + " to " +
+                NumberText(bounds.max) + ")");
 }
 
 void Codec<bool>::Read(const Json& value, bool& out, ReadContext& context) {
@@ -50,12 +70,16 @@ void Codec<Vec3>::Read(const Json& value, Vec3& out, ReadContext& context) {
   const bool shaped = value.is_array() && (value.size() == 2 || value.size() == 3) &&
                       std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number(); });
   if (!shaped) return context.Error("expected [x, y] or [x, y, z], got " + Describe(value));
+  if (!std::all_of(value.begin(), value.end(), FitsFloat))
+    return context.Error("a coordinate of " + Describe(value) + " is beyond the range of a float");
   out = {value[0].get<float>(), value[1].get<float>(), value.size() == 3 ? value[2].get<float>() : 0.0f};
 }
 
 void Codec<Vec2>::Read(const Json& value, Vec2& out, ReadContext& context) {
   const bool shaped = value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
   if (!shaped) return context.Error("expected [x, y], got " + Describe(value));
+  if (!FitsFloat(value[0]) || !FitsFloat(value[1]))
+    return context.Error("a coordinate of " + Describe(value) + " is beyond the range of a float");
   out = {value[0].get<float>(), value[1].get<float>()};
 }
 
@@ -145,7 +169,7 @@ bool ConvertArgument(ArgKind kind, const Json* argument, BoundArgument& bound, c
       bound = argument->get<int>();
       return true;
     case ArgKind::Float:
-      if (!argument->is_number()) break;
+      if (!argument->is_number() || !FitsFloat(*argument)) break;
       bound = argument->get<float>();
       return true;
     case ArgKind::Bool:

@@ -106,6 +106,27 @@ struct Codec<std::vector<T>> {
   }
 };
 
+// Reports `value` when it lies outside `bounds`.
+void CheckNumber(double value, Bounds bounds, ReadContext& context);
+
+template <class M>
+void CheckBounds(const M& value, Bounds bounds, ReadContext& context) {
+  if constexpr (std::is_arithmetic_v<M>) {
+    CheckNumber(static_cast<double>(value), bounds, context);
+  } else if constexpr (std::is_same_v<M, Vec2>) {
+    for (float coordinate : {value.x, value.y}) CheckNumber(coordinate, bounds, context);
+  } else if constexpr (std::is_same_v<M, Vec3>) {
+    for (float coordinate : {value.x, value.y, value.z}) CheckNumber(coordinate, bounds, context);
+  } else {
+    static_assert(std::is_same_v<M, std::vector<typename M::value_type>>,
+                  "bounds fit numbers, points and lists");
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      FieldScope scope(context, "[" + std::to_string(i) + "]");
+      CheckBounds(value[i], bounds, context);
+    }
+  }
+}
+
 template <class T>
 concept DescribedRecord = requires(TypeBuilder<T>& builder) {
   T::Describe(builder);

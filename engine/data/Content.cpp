@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 
 namespace engine {
 
@@ -55,12 +56,6 @@ class Content::TemplateData : public TemplateSource {
 
 namespace {
 
-std::string ParseErrorText(const std::string& text, const nlohmann::json::parse_error& error) {
-  const std::size_t offset = std::min<std::size_t>(error.byte, text.size());
-  const std::size_t line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n');
-  return "line " + std::to_string(line) + ": not valid JSON (" + error.what() + ")";
-}
-
 // The size a picture file declares: an SVG's view box (or width and height), a PNG's header.
 Vec2 ReadPictureSize(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
@@ -70,9 +65,9 @@ Vec2 ReadPictureSize(const fs::path& file) {
   if (file.extension() == ".png") {
     if (head.size() < 24) return {};
     const auto be32 = [&](std::size_t at) {
-      return static_cast<float>((static_cast<unsigned char>(head[at]) << 24) |
-                                (static_cast<unsigned char>(head[at + 1]) << 16) |
-                                (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]));
+      return static_cast<float>(
+          (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
+          (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]));
     };
     return {be32(16), be32(20)};
   }
@@ -84,7 +79,8 @@ Vec2 ReadPictureSize(const fs::path& file) {
   };
   float x = 0, y = 0, w = 0, h = 0;
   if (std::sscanf(attribute("viewBox").c_str(), "%f %f %f %f", &x, &y, &w, &h) == 4) return {w, h};
-  return {std::strtof(attribute("width").c_str(), nullptr), std::strtof(attribute("height").c_str(), nullptr)};
+  return {std::strtof(attribute("width").c_str(), nullptr),
+          std::strtof(attribute("height").c_str(), nullptr)};
 }
 
 }  // namespace
@@ -120,7 +116,14 @@ std::unique_ptr<Content> Content::Load(const fs::path& directory, const TypeRegi
       if (entry.path().extension() == ".wav") content->sounds_.insert(entry.path().stem().string());
 
   ReadContext assetContext(errors);
-  for (const auto& file : files) content->ReadFile(file, errors, assetContext);
+  for (const auto& file : files) {
+    try {
+      content->ReadFile(file, errors, assetContext);
+    } catch (const Json::exception& error) {
+      assetContext.where = {file.filename().string(), "", ""};
+      assetContext.Error(std::string("not readable (") + error.what() + ")");
+    }
+  }
   assetContext.ResolveAll(Resolver(*content, nullptr, nullptr, ""));
   return content;
 }
@@ -130,10 +133,8 @@ void Content::ReadFile(const fs::path& path, LoadErrors& errors, ReadContext& as
   std::ifstream stream(path, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   Json json;
-  try {
-    json = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    errors.push_back({{file, "", ""}, ParseErrorText(text, error)});
+  if (const std::string fault = ParseJson(text, json); !fault.empty()) {
+    errors.push_back({{file, "", ""}, fault});
     return;
   }
   if (!json.is_object()) {
@@ -191,6 +192,7 @@ void Content::ReadAssets(const std::string& file, const Json& list, ReadContext&
     }
     std::unique_ptr<Asset> asset = type->makeAsset();
     asset->id = id;
+    asset->file = file;
     context.where.field = typeName;
     ReadFields(*type, dynamic_cast<void*>(asset.get()), entry, context, {"type", "id"});
     assetsById_[id] = asset.get();
@@ -322,6 +324,15 @@ const Asset* Content::FindAsset(std::string_view id) const {
 Template Content::FindTemplate(std::string_view name) const {
   auto it = templates_.find(name);
   return it == templates_.end() ? Template() : Template(it->second);
+}
+
+std::string Content::SceneFileOf(std::string_view topLevelName) const {
+  for (const auto& tree : sceneTrees_)
+    for (const auto& object : tree.json)
+      if (object.is_object() && object.contains("name") && object["name"].is_string() &&
+          object["name"].get<std::string>() == topLevelName)
+        return tree.file;
+  return "";
 }
 
 fs::path Content::SpriteFile(std::string_view id) const {

@@ -49,6 +49,8 @@ class Content {
   Vec2 SpriteSize(std::string_view id) const;
   std::filesystem::path SpriteFile(std::string_view id) const;
   bool HasSound(std::string_view id) const { return sounds_.contains(std::string(id)); }
+  // The file whose "objects" list holds the top-level object of that name; empty when none does.
+  std::string SceneFileOf(std::string_view topLevelName) const;
   const std::filesystem::path& Directory() const { return directory_; }
   const TypeRegistry& Registry() const { return registry_; }
 

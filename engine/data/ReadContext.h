@@ -60,6 +60,7 @@ class ReadContext {
   void Defer(Deferred resolve) { deferred_.push_back({where, self, std::move(resolve)}); }
   void ResolveAll(const Resolver& resolver);
   bool HasErrors() const { return !errors_.empty(); }
+  std::size_t ErrorCount() const { return errors_.size(); }
 
  private:
   struct Pending {

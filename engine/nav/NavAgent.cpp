@@ -3,15 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/nav/NavSurface.h"
 
 namespace engine {
 
 void NavAgent::Describe(TypeBuilder<NavAgent>& type) {
-  type.Field("speed", &NavAgent::speed)
-      .Field("acceleration", &NavAgent::acceleration)
-      .Field("stoppingDistance", &NavAgent::stoppingDistance)
-      .Field("radius", &NavAgent::radius);
+  type.Field("speed", &NavAgent::speed, Bounds{0, 100})
+      .Field("acceleration", &NavAgent::acceleration, Bounds{0, 1000})
+      .Field("stoppingDistance", &NavAgent::stoppingDistance, Bounds{0, 10})
+      .Field("radius", &NavAgent::radius, Bounds{0.01, kMaxRadius});
 }
 
 void NavAgent::SetDestination(Vec3 destination) {

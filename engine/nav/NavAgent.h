@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vec3.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace engine {
 
@@ -18,8 +18,10 @@ class NavAgent : public Component {
   float acceleration = 20.0f;
   // How close to the end of its path the agent stops, world units. Default 0.05.
   float stoppingDistance = 0.05f;
-  // Body radius, world units; the mesh keeps this far from edges. Default 0.2.
+  // Body radius, world units; the mesh keeps this far from edges. Default 0.2. The crowd takes
+  // at most kMaxRadius: its neighbour search grows with the radius and stalls on huge ones.
   float radius = 0.2f;
+  static constexpr float kMaxRadius = 10.0f;
 
   // Sends the agent to the point on the walkable ground nearest to `destination`.
   void SetDestination(Vec3 destination);

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshBuild.h"
 #include "engine/physics/Collider2D.h"
@@ -45,11 +46,12 @@ float FlatDistanceSqr(const float* a, const float* b) {
 
 dtCrowdAgentParams CrowdParams(const NavAgent& agent, float minimumReach) {
   dtCrowdAgentParams params{};
-  params.radius = std::max(agent.radius, 0.0f);
+  const float radius = std::clamp(agent.radius, 0.0f, NavAgent::kMaxRadius);
+  params.radius = radius;
   params.height = kAgentHeight;
   params.maxAcceleration = std::max(agent.acceleration, 0.0f);
   params.maxSpeed = std::max(agent.speed, 0.0f);
-  const float reach = std::max(agent.radius, minimumReach);
+  const float reach = std::max(radius, minimumReach);
   params.collisionQueryRange = reach * 12.0f;
   params.pathOptimizationRange = reach * 30.0f;
   params.separationWeight = 2.0f;
@@ -128,9 +130,9 @@ NavSurface::NavSurface() = default;
 NavSurface::~NavSurface() = default;
 
 void NavSurface::Describe(TypeBuilder<NavSurface>& type) {
-  type.Field("cellSize", &NavSurface::cellSize)
-      .Field("agentRadius", &NavSurface::agentRadius)
-      .Field("maxAgents", &NavSurface::maxAgents)
+  type.Field("cellSize", &NavSurface::cellSize, Bounds{0.01, 10})
+      .Field("agentRadius", &NavSurface::agentRadius, Bounds{0, 10})
+      .Field("maxAgents", &NavSurface::maxAgents, Bounds{1, 256})
       .Operation("Rebuild", &NavSurface::Rebuild);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace engine {
 
@@ -25,6 +26,10 @@ Vec2 Camera::WorldToScreen(Vec3 world) const {
   const Vec3 centre = Object().WorldPosition();
   return {display.pixelWidth * 0.5f + (world.x - centre.x) * scale,
           display.pixelHeight * 0.5f - (world.y - centre.y) * scale};
+}
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+  type.Field("size", &Camera::size, Bounds{0.1, 1000}).Field("background", &Camera::background);
 }
 
 }  // namespace engine

@@ -6,23 +6,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::json;
 
-// The parser names the byte it stopped at; authors look for lines.
-std::string ParseFault(const std::string& text, const Json::parse_error& error) {
-  const std::size_t end = std::min<std::size_t>(error.byte, text.size());
-  const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
-  std::string reason = error.what();
-  if (const std::size_t colon = reason.find(": "); colon != std::string::npos) reason.erase(0, colon + 2);
-  return "not valid JSON at line " + std::to_string(line) + ": " + reason;
-}
-
+// `keys` gets every key of the file, those with a bad value too, so that one fault is not
+// reported twice.
 Localization::Locale ReadLocale(const std::filesystem::path& file, std::string code,
-                                std::vector<std::string>& faults) {
+                                std::vector<std::string>& faults, std::set<std::string>& keys) {
   Localization::Locale locale{std::move(code), {}};
   const std::string name = file.string();
   std::ifstream in(file, std::ios::binary);
@@ -32,10 +26,8 @@ Localization::Locale ReadLocale(const std::filesystem::path& file, std::string c
   }
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   Json table;
-  try {
-    table = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    faults.push_back(name + ": " + ParseFault(text, error));
+  if (const std::string fault = ParseJson(text, table); !fault.empty()) {
+    faults.push_back(name + ": " + fault);
     return locale;
   }
   if (!table.is_object()) {
@@ -43,6 +35,7 @@ Localization::Locale ReadLocale(const std::filesystem::path& file, std::string c
     return locale;
   }
   for (const auto& [key, value] : table.items()) {
+    keys.insert(key);
     if (value.is_string())
       locale.texts.emplace(key, value.get<std::string>());
     else
@@ -52,14 +45,37 @@ Localization::Locale ReadLocale(const std::filesystem::path& file, std::string c
   return locale;
 }
 
+// Every locale must carry a text for every key any locale has, or a switch of language shows keys.
+// A file that could not be read is reported already and takes no part.
+void CheckSameKeys(const std::filesystem::path& folder, const std::vector<std::string>& codes,
+                   const std::vector<std::set<std::string>>& keys, std::vector<std::string>& faults) {
+  constexpr std::size_t kNamed = 5;
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    for (std::size_t j = 0; j < keys.size(); ++j) {
+      if (i == j || keys[i].empty() || keys[j].empty()) continue;
+      std::vector<std::string> lacking;
+      std::set_difference(keys[j].begin(), keys[j].end(), keys[i].begin(), keys[i].end(),
+                          std::back_inserter(lacking));
+      if (lacking.empty()) continue;
+      std::string names;
+      for (std::size_t k = 0; k < std::min(lacking.size(), kNamed); ++k)
+        names += (k ? ", \"" : "\"") + lacking[k] + "\"";
+      if (lacking.size() > kNamed) names += " and " + std::to_string(lacking.size() - kNamed) + " more";
+      faults.push_back((folder / (codes[i] + ".json")).string() + ": no text for " + names + ", which " +
+                       codes[j] + ".json has");
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Localization::Load(const std::filesystem::path& folder,
                                             const std::vector<std::string>& codes) {
   std::vector<std::string> faults;
   locales_.clear();
-  for (const std::string& code : codes)
-    locales_.push_back(ReadLocale(folder / (code + ".json"), code, faults));
+  std::vector<std::set<std::string>> keys(codes.size());
+  for (std::size_t i = 0; i < codes.size(); ++i)
+    locales_.push_back(ReadLocale(folder / (codes[i] + ".json"), codes[i], faults, keys[i]));
+  CheckSameKeys(folder, codes, keys, faults);
   if (selected_ >= static_cast<int>(locales_.size())) selected_ = 0;
   return faults;
 }

@@ -21,9 +21,9 @@ class Localization {
   };
 
   // Reads <folder>/<code>.json for each code, in order, in place of the tables held so far; each
-  // is an object of key -> text. Faults (a missing file, bad JSON, a value that is not a text)
-  // are returned, one line each, naming the file. A file that cannot be read still takes its
-  // place, empty, so that locale indices keep matching the codes.
+  // is an object of key -> text. Faults (a missing file, bad JSON, a value that is not a text, a
+  // key that another locale has and this one lacks) are returned, one line each, naming the file. A file that
+  // cannot be read still takes its place, empty, so that locale indices keep matching the codes.
   std::vector<std::string> Load(const std::filesystem::path& folder, const std::vector<std::string>& codes);
   void Add(Locale locale) { locales_.push_back(std::move(locale)); }
 

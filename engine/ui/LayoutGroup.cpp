@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/data/TypeRegistry.h"
+
 namespace engine {
 
 void HorizontalLayout::Arrange(const Box& own, const std::vector<UiRect*>& children) const {
@@ -40,6 +42,21 @@ void GridLayout::Arrange(const Box& own, const std::vector<UiRect*>& children) c
     child->PlaceAt({left + column * (cellSize.x + spacing.x) + cellSize.x * child->pivot.x,
                     top - row * (cellSize.y + spacing.y) - cellSize.y * (1.0f - child->pivot.y)});
   }
+}
+
+void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
+  type.Field("padding", &LayoutGroup::padding, Bounds{0, 10000})
+      .Field("spacing", &LayoutGroup::spacing, Bounds{-10000, 10000});
+}
+
+void HorizontalLayout::Describe(TypeBuilder<HorizontalLayout>& type) { type.Base<LayoutGroup>(); }
+
+void VerticalLayout::Describe(TypeBuilder<VerticalLayout>& type) { type.Base<LayoutGroup>(); }
+
+void GridLayout::Describe(TypeBuilder<GridLayout>& type) {
+  type.Base<LayoutGroup>()
+      .Field("cellSize", &GridLayout::cellSize, Bounds{1, 10000})
+      .Field("columns", &GridLayout::columns, Bounds{1, 100});
 }
 
 }  // namespace engine

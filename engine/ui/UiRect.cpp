@@ -1,6 +1,7 @@
 #include "engine/ui/UiRect.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace engine {
 
@@ -43,11 +44,11 @@ void UiRect::OnCreated() {
 }
 
 void UiRect::Describe(TypeBuilder<UiRect>& type) {
-  type.Field("anchorMin", &UiRect::anchorMin)
-      .Field("anchorMax", &UiRect::anchorMax)
-      .Field("pivot", &UiRect::pivot)
-      .Field("size", &UiRect::size)
-      .Field("offset", &UiRect::offset);
+  type.Field("anchorMin", &UiRect::anchorMin, Bounds{-10, 10})
+      .Field("anchorMax", &UiRect::anchorMax, Bounds{-10, 10})
+      .Field("pivot", &UiRect::pivot, Bounds{-10, 10})
+      .Field("size", &UiRect::size, Bounds{-10000, 10000})
+      .Field("offset", &UiRect::offset, Bounds{-10000, 10000});
 }
 
 }  // namespace engine

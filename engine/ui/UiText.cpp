@@ -1,8 +1,15 @@
 #include "engine/ui/UiText.h"
 
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace engine {
+
+// Scene data names the alignment "left", "center" or "right".
+template <>
+struct Codec<TextAlign> {
+  static void Read(const Json& value, TextAlign& out, ReadContext& context);
+};
 
 void Codec<TextAlign>::Read(const Json& value, TextAlign& out, ReadContext& context) {
   const std::string name = value.is_string() ? value.get<std::string>() : std::string();
@@ -23,7 +30,7 @@ const std::string& UiText::ShownText() const {
 void UiText::Describe(TypeBuilder<UiText>& type) {
   type.Field("text", &UiText::text)
       .Field("key", &UiText::key)
-      .Field("size", &UiText::size)
+      .Field("size", &UiText::size, Bounds{1, 500})
       .Field("color", &UiText::color)
       .Field("alignment", &UiText::alignment);
 }

@@ -3,18 +3,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
 
 namespace engine {
 
 enum class TextAlign { Left, Center, Right };
-
-// Scene data names the alignment "left", "center" or "right".
-template <>
-struct Codec<TextAlign> {
-  static void Read(const Json& value, TextAlign& out, ReadContext& context);
-};
 
 // An interface text label. With a localisation key the shown text comes from the locale table.
 class UiText : public Component {

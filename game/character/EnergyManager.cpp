@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 #include "game/items/StoredValues.h"
 
 namespace game {
@@ -45,6 +46,15 @@ void EnergyManager::Show() {
 void EnergyManager::UpdateDisplay() {
   Show();
   GetScene().Prefs().SetInt(kPref, currentEnergy);
+}
+
+void EnergyManager::Describe(engine::TypeBuilder<EnergyManager>& type) {
+  type.Field("maxEnergy", &EnergyManager::maxEnergy, engine::Bounds{1, 100000})
+      .Field("bar", &EnergyManager::bar)
+      .Field("energyText", &EnergyManager::energyText)
+      .Field("onLowEnergy", &EnergyManager::onLowEnergy)
+      .Operation("AddEnergy", &EnergyManager::AddEnergy)
+      .Operation("TakeEnergy", &EnergyManager::TakeEnergy);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace game {
 
@@ -20,6 +21,13 @@ void Chest::InteractEffect() {
   const engine::PrefsStore::Batch oneChange = GetScene().Prefs().BeginBatch();
   GiveItems({entry}, popUp, 0.0f);
   Interactable::InteractEffect();
+}
+
+void Chest::Describe(engine::TypeBuilder<Chest>& type) {
+  type.Base<Interactable>()
+      .Field("items", &Chest::items)
+      .Field("inventoryFullPopUp", &Chest::inventoryFullPopUp)
+      .Field("popUp", &Chest::popUp);
 }
 
 }  // namespace game

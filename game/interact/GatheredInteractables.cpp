@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 #include "game/character/AIMover.h"
 #include "game/character/EnergyManager.h"
 #include "game/items/Counts.h"
@@ -118,6 +119,23 @@ void GatheredInteractables::ShowIndicator(const ToolData& tool) {
 void GatheredInteractables::HideIndicator() {
   if (toolPopUpOnScene) GetScene().Destroy(*toolPopUpOnScene);
   toolPopUpOnScene = nullptr;
+}
+
+void GatheredInteractables::Describe(engine::TypeBuilder<GatheredInteractables>& type) {
+  type.Base<Interactable>()
+      .Field("items", &GatheredInteractables::items)
+      .Field("popUp", &GatheredInteractables::popUp)
+      .Field("toolPopUp", &GatheredInteractables::toolPopUp)
+      .Field("popUpTime", &GatheredInteractables::popUpTime, engine::Bounds{0, 60})
+      .Field("startHealth", &GatheredInteractables::startHealth, engine::Bounds{1, 100000})
+      .Field("timeBetweenGathering", &GatheredInteractables::timeBetweenGathering, engine::Bounds{0, 3600})
+      .Field("neededTools", &GatheredInteractables::neededTools)
+      .Field("energyForHit", &GatheredInteractables::energyForHit, engine::Bounds{0, 100000})
+      .Field("gatherSound", &GatheredInteractables::gatherSound)
+      .Field("getSound", &GatheredInteractables::getSound)
+      .Field("toolNeededPopUp", &GatheredInteractables::toolNeededPopUp)
+      .Field("energyPopUp", &GatheredInteractables::energyPopUp)
+      .Field("inventoryFullPopUp", &GatheredInteractables::inventoryFullPopUp);
 }
 
 }  // namespace game

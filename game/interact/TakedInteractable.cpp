@@ -1,6 +1,7 @@
 #include "game/interact/TakedInteractable.h"
 
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace game {
 
@@ -13,6 +14,14 @@ void TakedInteractable::InteractEffect() {
   const engine::PrefsStore::Batch oneChange = GetScene().Prefs().BeginBatch();
   GiveItems(items, popUp, popUpTime);
   Interactable::InteractEffect();
+}
+
+void TakedInteractable::Describe(engine::TypeBuilder<TakedInteractable>& type) {
+  type.Base<Interactable>()
+      .Field("items", &TakedInteractable::items)
+      .Field("inventoryFullPopUp", &TakedInteractable::inventoryFullPopUp)
+      .Field("popUp", &TakedInteractable::popUp)
+      .Field("popUpTime", &TakedInteractable::popUpTime, engine::Bounds{0, 60});
 }
 
 }  // namespace game

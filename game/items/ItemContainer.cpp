@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
 #include "game/items/Counts.h"
 #include "game/items/SaveSystem.h"
 #include "game/ui/InventoryItemUI.h"
@@ -235,6 +236,13 @@ void ItemContainer::UpdateDisplay() {
   if (sync_ == Sync::WriteOnDisplay && Saves()) SaveSystem::Instance->SaveInventoryItems(items, pref);
   for (const Stack& stack : items)
     if (stack) stack->Container = this;
+}
+
+void ItemContainer::Describe(engine::TypeBuilder<ItemContainer>& type) {
+  type.Field("isSaved", &ItemContainer::isSaved)
+      .Field("slots", &ItemContainer::slots, engine::Bounds{1, 200})
+      .Field("pref", &ItemContainer::pref)
+      .Operation("AddSlots", &ItemContainer::AddSlots);
 }
 
 }  // namespace game

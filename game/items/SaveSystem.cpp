@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 #include "game/StoreKeys.h"
 #include "game/items/Counts.h"
 
@@ -138,6 +139,13 @@ bool SaveSystem::IsTuttorialStepPassed(int index) {
 void SaveSystem::TuttorialStepPass(int index) {
   engine::Log::Info("Passed" + std::to_string(index));
   Store().SetInt(store_keys::TutorialStep(index), 1);
+}
+
+void SaveSystem::Describe(engine::TypeBuilder<SaveSystem>& type) {
+  type.Field("allItems", &SaveSystem::allItems)
+      .Operation("OpenIsland", &SaveSystem::OpenIsland)
+      .Operation("SkinBuy", &SaveSystem::SkinBuy)
+      .Operation("TuttorialStepPass", &SaveSystem::TuttorialStepPass);
 }
 
 }  // namespace game

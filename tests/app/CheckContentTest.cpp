@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -24,6 +25,9 @@ class ContentCopy {
   const fs::path& Dir() const { return dir_; }
   Json Read(const std::string& file) const { return Json::parse(std::ifstream(dir_ / file)); }
   void Write(const std::string& file, const Json& json) const { std::ofstream(dir_ / file) << json.dump(1); }
+  void WriteText(const std::string& file, const std::string& text) const {
+    std::ofstream(dir_ / file, std::ios::binary) << text;
+  }
 
  private:
   fs::path dir_;
@@ -119,6 +123,127 @@ TEST(CheckContent, AnItemMissingFromTheSaveStoresListIsAFault) {
   copy.Write("scene.json", scene);
   const std::string report = Joined(app::CheckContent(copy.Dir()));
   EXPECT_NE(report.find("item \"Wood\" is missing"), std::string::npos) << report;
+}
+
+// The first component or asset of that type, depth first.
+Json* FirstOfType(Json& node, const std::string& type) {
+  if (node.is_object() && node.contains("type") && node["type"] == type) return &node;
+  if (node.is_structured())
+    for (auto& child : node)
+      if (Json* found = FirstOfType(child, type)) return found;
+  return nullptr;
+}
+
+// Values that once got past the check and then hung, overflowed or ate the memory at the start.
+TEST(CheckContent, ValuesThatWouldBreakTheStartAreOutOfRangeFaults) {
+  struct Case {
+    std::string file;
+    std::string type;
+    std::string field;
+    Json value;
+    std::string fault;
+  };
+  const std::vector<Case> cases = {
+      {"scene.json", "Inventory", "slots", 100000,
+       "scene.json: Canvas/Bag: Inventory.slots: value 100000 is out of range (1 to 200)"},
+      {"items.json", "ItemData", "maxStack", -2147483648LL,
+       "items.json: wood: ItemData.maxStack: value -2.14748e+09 is out of range (1 to 10000)"},
+      {"scene.json", "NavAgent", "radius", 1e6,
+       "scene.json: Cat: NavAgent.radius: value 1e+06 is out of range (0.01 to 10)"},
+      {"scene.json", "NavSurface", "cellSize", 1e9,
+       "scene.json: Play: NavSurface.cellSize: value 1e+09 is out of range (0.01 to 10)"},
+      {"scene.json",
+       "SpriteView",
+       "size",
+       {100000, 1},
+       "SpriteView.size: value 100000 is out of range (0 to 50)"},
+      {"scene.json", "Canvas", "referenceHeight", 1e9,
+       "Canvas.referenceHeight: value 1e+09 is out of range (100 to 10000)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type + "." + c.field);
+    ContentCopy copy;
+    Json json = copy.Read(c.file);
+    Json* target = FirstOfType(json, c.type);
+    ASSERT_NE(target, nullptr);
+    (*target)[c.field] = c.value;
+    copy.Write(c.file, json);
+    const engine::LoadErrors faults = app::CheckContent(copy.Dir());
+    ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+    EXPECT_NE(faults[0].ToString().find(c.fault), std::string::npos) << faults[0].ToString();
+  }
+}
+
+TEST(CheckContent, BrokenLocaleTablesAreFaultsNamingTheirFile) {
+  struct Case {
+    std::string name;
+    std::string file;
+    std::function<void(const ContentCopy&)> spoil;
+    std::string words;
+  };
+  const std::vector<Case> cases = {
+      {"not JSON", "en.json", [](const ContentCopy& c) { c.WriteText("locale/en.json", "{\"a\": "); },
+       "not valid JSON"},
+      {"a number for a text", "ru.json",
+       [](const ContentCopy& c) {
+         Json table = c.Read("locale/ru.json");
+         table["item.Wood"] = 5;
+         c.Write("locale/ru.json", table);
+       },
+       "key \"item.Wood\": expected a text"},
+      {"a key the other locale lacks", "ru.json",
+       [](const ContentCopy& c) {
+         Json table = c.Read("locale/en.json");
+         table["ui.only-english"] = "Only here";
+         c.Write("locale/en.json", table);
+       },
+       "no text for \"ui.only-english\", which en.json has"},
+      {"a number beyond a double", "en.json",
+       [](const ContentCopy& c) { c.WriteText("locale/en.json", "{\"a\": 1e400}"); }, "1e400"},
+      {"nested far too deep", "ru.json",
+       [](const ContentCopy& c) { c.WriteText("locale/ru.json", std::string(100000, '[')); },
+       "nested deeper than"},
+      {"missing", "en.json", [](const ContentCopy& c) { fs::remove(c.Dir() / "locale/en.json"); },
+       "missing or unreadable"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContentCopy copy;
+    c.spoil(copy);
+    const std::string report = Joined(app::CheckContent(copy.Dir()));
+    EXPECT_NE(report.find(c.file + ": "), std::string::npos) << report;
+    EXPECT_NE(report.find(c.words), std::string::npos) << report;
+  }
+}
+
+TEST(CheckContent, AnInteractionPointOffTheWalkableGroundIsAFault) {
+  ContentCopy copy;
+  Json scene = copy.Read("scene.json");
+  Json* world = FindObject(scene["objects"], "World");
+  Json* chest = FindObject((*FindObject((*world)["children"], "Home"))["children"], "OldChest");
+  ASSERT_NE(chest, nullptr);
+  // Below the chest, on the sand past the edge of the ground.
+  (*FindObject((*chest)["children"], "IP"))["position"] = {0, -0.5};
+  copy.Write("scene.json", scene);
+  const engine::LoadErrors faults = app::CheckContent(copy.Dir());
+  ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+  EXPECT_EQ(
+      faults[0].ToString(),
+      "scene.json: World/Home/OldChest: Chest.interactionPoint: the interaction point (2.60, -5.40) is off "
+      "the walkable ground; the cat would stop short of it");
+}
+
+TEST(CheckContent, ContentThatLoadsButDoesNotStartCleanlyIsRefused) {
+  ContentCopy copy;
+  Json scene = copy.Read("scene.json");
+  // Within its bounds, but no ground is left once the edges are kept this far off.
+  for (auto& component : (*FindObject(scene["objects"], "Play"))["components"])
+    if (component["type"] == "NavSurface") component["agentRadius"] = 5;
+  copy.Write("scene.json", scene);
+  const std::string report = Joined(app::CheckContent(copy.Dir()));
+  EXPECT_NE(report.find("the game reports when it starts: "), std::string::npos) << report;
+  EXPECT_NE(report.find("no ground is left"), std::string::npos) << report;
+  EXPECT_NE(report.find("Chest.interactionPoint"), std::string::npos) << report;
 }
 
 }  // namespace

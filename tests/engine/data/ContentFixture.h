@@ -78,7 +78,9 @@ struct Slot {
   engine::Handle<engine::SceneObject> anchor;
 
   static void Describe(engine::TypeBuilder<Slot>& type) {
-    type.Field("count", &Slot::count).Field("label", &Slot::label).Field("anchor", &Slot::anchor);
+    type.Field("count", &Slot::count, engine::Bounds{0, 50})
+        .Field("label", &Slot::label)
+        .Field("anchor", &Slot::anchor);
   }
 };
 
@@ -113,10 +115,10 @@ class Gadget : public Journaled {
 
   static void Describe(engine::TypeBuilder<Gadget>& type) {
     type.Field("count", &Gadget::count)
-        .Field("speed", &Gadget::speed)
+        .Field("speed", &Gadget::speed, engine::Bounds{0, 100})
         .Field("armed", &Gadget::armed)
         .Field("label", &Gadget::label)
-        .Field("offset", &Gadget::offset)
+        .Field("offset", &Gadget::offset, engine::Bounds{-1000, 1000})
         .Field("target", &Gadget::target)
         .Field("probe", &Gadget::probe)
         .Field("spawn", &Gadget::spawn)

@@ -136,6 +136,18 @@ TEST_F(NavAgentTest, AnAgentLeftOnAVanishedBridgeIsPutOnTheNearestGround) {
   ASSERT_TRUE(RunUntilArrived(cat, 5.0f));
 }
 
+// Set by code past what scene data allows: the crowd's neighbour search once stalled on it.
+TEST_F(NavAgentTest, AHugeRadiusSetByCodeIsCappedAndTheAgentsStillWalk) {
+  NavAgent& cat = AddAgent(kStartOnA);
+  NavAgent& dog = AddAgent(kOnB, "Dog");
+  cat.radius = 1e6f;
+  dog.radius = 1e6f;
+  cat.SetDestination({-4.0f, 1.0f, 0.0f});
+  Run(1.0f);
+  EXPECT_TRUE(On(islandA, cat.Object().WorldPosition()));
+  EXPECT_TRUE(On(islandB, dog.Object().WorldPosition()));
+}
+
 struct SpeedCase {
   float speed;
   float acceleration;

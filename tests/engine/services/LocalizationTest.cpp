@@ -132,7 +132,7 @@ TEST_F(BrokenTables, ReportEachFaultNamingTheFileAndWhatIsWrong) {
   };
   const std::vector<Case> cases = {
       {"missing file", "", {"xx.json", "missing"}},
-      {"bad JSON", "{\n  \"a\": \"A\",\n  \"b\" \"B\"\n}", {"xx.json", "not valid JSON at line 3"}},
+      {"bad JSON", "{\n  \"a\": \"A\",\n  \"b\" \"B\"\n}", {"xx.json", "line 3: not valid JSON"}},
       {"not an object", R"(["a", "b"])", {"xx.json", "expected an object", "array"}},
       {"a number for a text", R"({"a": "A", "ui.count": 5})", {"xx.json", "\"ui.count\"", "expected a text"}},
   };
@@ -157,6 +157,19 @@ TEST_F(BrokenTables, KeepTheirGoodTextsAndTheirPlaceInTheLocaleOrder) {
   EXPECT_EQ(texts.Text("greet"), "Привет");
   // The first locale, "de", could not be read, so there is nothing to fall back on.
   EXPECT_EQ(texts.Text("close"), "close");
+}
+
+TEST_F(BrokenTables, ThatLackAKeyAnotherLocaleHasAreNamed) {
+  Write("en", R"({"greet": "Hello", "close": "Close", "a": "A", "b": "B", "c": "C", "d": "D", "e": "E"})");
+  Write("ru", R"({"greet": "Привет", "extra": "Ещё"})");
+  const std::vector<std::string> faults = texts.Load(dir.Path(), {"en", "ru"});
+  ASSERT_EQ(faults.size(), 2u) << Listing(faults);
+  EXPECT_NE(faults[0].find("en.json: no text for \"extra\", which ru.json has"), std::string::npos)
+      << faults[0];
+  EXPECT_NE(faults[1].find(
+                "ru.json: no text for \"a\", \"b\", \"c\", \"close\", \"d\" and 1 more, which en.json has"),
+            std::string::npos)
+      << faults[1];
 }
 
 // Counts raises of the locale-changed event.
