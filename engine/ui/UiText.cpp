@@ -25,7 +25,9 @@ void UiText::Describe(TypeBuilder<UiText>& type) {
       .Field("key", &UiText::key)
       .Field("size", &UiText::size)
       .Field("color", &UiText::color)
-      .Field("alignment", &UiText::alignment);
+      .Field("alignment", &UiText::alignment)
+      .Field("outlineColor", &UiText::outlineColor)
+      .Field("outlineWidth", &UiText::outlineWidth);
 }
 
 }  // namespace engine

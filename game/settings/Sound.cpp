@@ -12,6 +12,11 @@ void Sound::Play(const engine::SoundClip& clip) {
   ++currentIndex;
 }
 
+void Sound::OnButtonClicked(const engine::UiButton& button) {
+  const engine::SoundClip& clip = button.clickSound.IsSet() ? button.clickSound : buttonSound;
+  if (clip.IsSet()) Play(clip);
+}
+
 void Sound::SoundVolume(float volume) {
   for (const auto& channel : sounds)
     if (channel) channel->SetVolume(volume);

@@ -1,5 +1,6 @@
 #include "game/ui/CluePopUp.h"
 
+#include "game/settings/Sound.h"
 #include "game/ui/RectPin.h"
 
 namespace game {
@@ -8,6 +9,11 @@ namespace {
 // Where a text without a picture sits, relative to the pop-up.
 constexpr engine::Vec3 kTextAlone{0.0f, 0.06f, 0.0f};
 }  // namespace
+
+void CluePopUp::OnFirstActivated() {
+  SelfClosingPopUp::OnFirstActivated();
+  if (appearSound.IsSet() && Sound::Instance != nullptr) Sound::Instance->Play(appearSound);
+}
 
 void CluePopUp::SetPopUp(engine::SpriteRef sprite) {
   if (sprite.IsSet()) {

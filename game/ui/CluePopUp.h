@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/data/SoundClip.h"
 #include "engine/data/SpriteRef.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
@@ -14,13 +15,20 @@ class CluePopUp : public SelfClosingPopUp {
  public:
   engine::Handle<engine::UiText> clueText;
   engine::Handle<engine::UiImage> icon;
+  // Played when the hint appears.
+  engine::SoundClip appearSound;
 
   // Without a sprite the picture goes and the text takes the middle of the pop-up.
   void SetPopUp(engine::SpriteRef sprite);
 
   static void Describe(engine::TypeBuilder<CluePopUp>& type) {
-    type.Field("clueText", &CluePopUp::clueText).Field("icon", &CluePopUp::icon);
+    type.Field("clueText", &CluePopUp::clueText)
+        .Field("icon", &CluePopUp::icon)
+        .Field("appearSound", &CluePopUp::appearSound);
   }
+
+ protected:
+  void OnFirstActivated() override;
 };
 
 }  // namespace game

@@ -12,4 +12,8 @@ void DeleteButton::DeleteModeSwitch() {
   }
 }
 
+void DeleteButton::DeleteModeOff() {
+  if (isDeleteModeActive) DeleteModeSwitch();
+}
+
 }  // namespace game
