@@ -64,6 +64,17 @@ namespace {
 constexpr int kCheckFrames = 30;
 constexpr float kCheckFrame = 1.0f / 60.0f;
 
+// An error line of the running game names the object it is about in quotes ('World/Home/Pine1');
+// the fault then points at that object and the data file that holds it.
+engine::DataLocation PlaceNamedIn(const std::string& line, const GameSession& session) {
+  const std::size_t open = line.find('\'');
+  const std::size_t close = open == std::string::npos ? open : line.find('\'', open + 1);
+  if (close == std::string::npos || !session.Ok()) return {};
+  const std::string path = line.substr(open + 1, close - open - 1);
+  const std::string file = session.Content().SceneFileOf(path.substr(0, path.find('/')));
+  return file.empty() ? engine::DataLocation{} : engine::DataLocation{file, path, ""};
+}
+
 // Starts the game on the content as a headless run does and plays a few frames: an error the game
 // logs meanwhile is a fault, and so is an interaction point off the walkable ground.
 engine::LoadErrors CheckStart(const std::filesystem::path& contentDir) {
@@ -80,7 +91,7 @@ engine::LoadErrors CheckStart(const std::filesystem::path& contentDir) {
     faults = session.Faults();
   }
   for (const std::string& line : log.Errors())
-    faults.push_back({{}, "the game reports when it starts: " + line});
+    faults.push_back({PlaceNamedIn(line, session), "the game reports when it starts: " + line});
   return faults;
 }
 

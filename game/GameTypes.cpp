@@ -37,6 +37,7 @@
 #include "game/ui/ItemAddPopUp.h"
 #include "game/ui/ItemDragSwitch.h"
 #include "game/ui/ItemPointerInteract.h"
+#include "game/ui/KeepOnScreen.h"
 #include "game/ui/MainCanvas.h"
 #include "game/ui/ToolPopUp.h"
 #include "game/ui/UIWindowBehaviour.h"
@@ -64,6 +65,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<ItemDragSwitch>("ItemDragSwitch");
   registry.AddComponent<CluePopUp>("CluePopUp");
   registry.AddComponent<ItemAddPopUp>("ItemAddPopUp");
+  registry.AddComponent<KeepOnScreen>("KeepOnScreen");
   registry.AddComponent<ToolPopUp>("ToolPopUp");
   registry.AddComponent<Sound>("Sound");
   registry.AddComponent<SettingsPanel>("SettingsPanel");

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace engine {
 
@@ -23,9 +25,14 @@ class AudioDevice {
   virtual void SetPaused(bool paused) = 0;
 };
 
-// The null backend: plays nothing and remembers what would have played, at which volume.
+// The null backend: plays nothing and remembers what would have played, at which volume. It
+// keeps only the latest records, so a long headless run does not grow without end; the counts
+// say how many there were in all.
 class RecordingAudioDevice final : public AudioDevice {
  public:
+  // Records kept of each kind (plays, stops, closes); older ones are forgotten.
+  static constexpr std::size_t kKeptRecords = 512;
+
   struct PlayRecord {
     int channel;
     std::string clip;
@@ -35,22 +42,27 @@ class RecordingAudioDevice final : public AudioDevice {
 
   int OpenChannel() override { return nextChannel_++; }
   void CloseChannel(int channel) override {
-    closed_.push_back(channel);
+    Keep(closed_, channel);
     current_.erase(channel);
+    volumes_.erase(channel);
   }
   void Play(int channel, const std::string& clipId, float volume, bool loop) override {
-    plays_.push_back({channel, clipId, volume, loop});
+    Keep(plays_, PlayRecord{channel, clipId, volume, loop});
+    ++playCount_;
     volumes_[channel] = volume;
     current_[channel] = clipId;
   }
   void SetVolume(int channel, float volume) override { volumes_[channel] = volume; }
   void Stop(int channel) override {
-    stops_.push_back(channel);
+    Keep(stops_, channel);
     current_.erase(channel);
   }
   void SetPaused(bool paused) override { paused_ = paused; }
 
-  const std::vector<PlayRecord>& Plays() const { return plays_; }
+  // The latest plays, oldest first; at most kKeptRecords.
+  const std::deque<PlayRecord>& Plays() const { return plays_; }
+  // Every play since the device was made, kept or forgotten.
+  std::size_t PlayCount() const { return playCount_; }
   float Volume(int channel) const {
     auto it = volumes_.find(channel);
     return it == volumes_.end() ? 1.0f : it->second;
@@ -58,8 +70,8 @@ class RecordingAudioDevice final : public AudioDevice {
   bool Paused() const { return paused_; }
   // How many channels were ever opened; numbers are never handed out twice.
   int OpenedCount() const { return nextChannel_; }
-  const std::vector<int>& Stops() const { return stops_; }
-  const std::vector<int>& Closed() const { return closed_; }
+  const std::deque<int>& Stops() const { return stops_; }
+  const std::deque<int>& Closed() const { return closed_; }
   // The clip last started on the channel and neither stopped nor closed since; "" when none. A
   // clip that is not looped counts as playing until then, as this device knows no lengths.
   std::string Current(int channel) const {
@@ -68,12 +80,19 @@ class RecordingAudioDevice final : public AudioDevice {
   }
 
  private:
+  template <class T>
+  static void Keep(std::deque<T>& records, T record) {
+    if (records.size() == kKeptRecords) records.pop_front();
+    records.push_back(std::move(record));
+  }
+
   int nextChannel_ = 0;
-  std::vector<PlayRecord> plays_;
+  std::deque<PlayRecord> plays_;
+  std::size_t playCount_ = 0;
   std::map<int, float> volumes_;
   std::map<int, std::string> current_;
-  std::vector<int> stops_;
-  std::vector<int> closed_;
+  std::deque<int> stops_;
+  std::deque<int> closed_;
   bool paused_ = false;
 };
 

@@ -18,13 +18,17 @@ struct SpriteDraw {
   bool flipX = false;
 };
 
-// A line of text in screen pixels: placed inside the box, vertically centred.
+// A line of text in screen pixels: placed inside the box, vertically centred. A line wider than
+// its box is drawn smaller until it fits, so no text runs out of its box in any language.
 struct TextDraw {
   std::string text;
   float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;  // the box, top-left corner and size
   float pixelSize = 16.0f;
   Color color;
   TextAlign align = TextAlign::Center;
+  // A rim around the glyphs, outlinePixels wide; none while its colour is fully transparent.
+  Color outline{0.0f, 0.0f, 0.0f, 0.0f};
+  float outlinePixels = 0.0f;
 };
 
 // Draws one frame. The SDL backend draws into the window (or a software surface for

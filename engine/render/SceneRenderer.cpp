@@ -102,6 +102,9 @@ class UiPainter {
     draw.color = text.color;
     draw.color.a *= alpha;
     draw.align = text.alignment;
+    draw.outline = text.outlineColor;
+    draw.outline.a *= alpha;
+    draw.outlinePixels = text.outlineWidth * box.h / unitsHigh;
     renderer_.DrawText(draw);
   }
 

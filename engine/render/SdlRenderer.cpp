@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -273,14 +274,35 @@ void SdlRenderer::Copy(SDL_Texture* texture, int textureWidth, int textureHeight
 }
 
 void SdlRenderer::PaintText(const TextDraw& draw) {
-  const CachedTexture* cached = TextTexture(draw.text, static_cast<int>(std::lround(draw.pixelSize)));
+  const bool outlined = ToByte(draw.outline.a) > 0 && draw.outlinePixels >= 0.5f;
+  const float rim = outlined ? std::round(draw.outlinePixels) : 0.0f;
+  int pixelSize = static_cast<int>(std::lround(draw.pixelSize));
+  const CachedTexture* cached = TextTexture(draw.text, pixelSize);
   if (cached == nullptr) return;
-  float left = draw.x;
+  // Too wide for its box: one smaller size, scaled by how much it overflows, fits it.
+  const float room = draw.w - 2.0f * rim;
+  if (room > 0.0f && cached->width > room) {
+    pixelSize =
+        std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * room / cached->width)));
+    cached = TextTexture(draw.text, pixelSize);
+    if (cached == nullptr) return;
+  }
+  float left = draw.x + rim;
   if (draw.align == TextAlign::Center) left = draw.x + (draw.w - cached->width) / 2.0f;
-  if (draw.align == TextAlign::Right) left = draw.x + draw.w - cached->width;
+  if (draw.align == TextAlign::Right) left = draw.x + draw.w - rim - cached->width;
   // Whole pixels keep the glyphs sharp: the texture is drawn one to one.
   const SDL_FRect target{std::round(left), std::round(draw.y + (draw.h - cached->height) / 2.0f),
                          static_cast<float>(cached->width), static_cast<float>(cached->height)};
+  if (outlined) {
+    // The rim is the same glyphs in the outline colour, stamped around the text's place.
+    Tint(cached->texture.get(), ToSdl(draw.outline));
+    for (const auto& [dx, dy] :
+         {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
+      const SDL_FRect around{target.x + static_cast<float>(dx) * rim, target.y + static_cast<float>(dy) * rim,
+                             target.w, target.h};
+      SDL_RenderCopyF(renderer_.get(), cached->texture.get(), nullptr, &around);
+    }
+  }
   Tint(cached->texture.get(), ToSdl(draw.color));
   SDL_RenderCopyF(renderer_.get(), cached->texture.get(), nullptr, &target);
 }

@@ -7,6 +7,7 @@ namespace engine {
 void UiButton::Describe(TypeBuilder<UiButton>& type) {
   type.Field("onClick", &UiButton::onClick)
       .Field("interactable", &UiButton::interactable)
+      .Field("clickSound", &UiButton::clickSound)
       .Operation("SetInteractable", &UiButton::SetInteractable)
       .Operation("Click", &UiButton::Click);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -11,14 +13,22 @@ namespace engine {
 // by any that code adds; they stay until the button is destroyed.
 class UiButton : public Component, public PointerHandler {
  public:
+  // Raised by every button just before its click list runs, so that one listener can answer
+  // every press (the game plays its button sound from here).
+  static inline Event<const UiButton&> OnAnyClick;
+
   ActionList onClick;
   // A button that is not interactable shows its disabled look and ignores presses.
   bool interactable = true;
+  // The sound this button's press asks for; unset means the game's usual button sound.
+  SoundClip clickSound;
 
   void SetInteractable(bool value) { interactable = value; }
   // What a completed press does: runs the click list when the button can be used.
   void Click() {
-    if (interactable && IsActiveAndEnabled()) onClick.Invoke();
+    if (!interactable || !IsActiveAndEnabled()) return;
+    OnAnyClick.Raise(*this);
+    onClick.Invoke();
   }
   // Held down by a pointer right now; drawn with the pressed tint.
   bool IsPressed() const { return pressed_; }

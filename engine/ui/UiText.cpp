@@ -32,7 +32,9 @@ void UiText::Describe(TypeBuilder<UiText>& type) {
       .Field("key", &UiText::key)
       .Field("size", &UiText::size, Bounds{1, 500})
       .Field("color", &UiText::color)
-      .Field("alignment", &UiText::alignment);
+      .Field("alignment", &UiText::alignment)
+      .Field("outlineColor", &UiText::outlineColor)
+      .Field("outlineWidth", &UiText::outlineWidth, Bounds{0, 50});
 }
 
 }  // namespace engine

@@ -20,6 +20,10 @@ class UiText : public Component {
   float size = 24.0f;
   Color color{0.29f, 0.2f, 0.15f, 1.0f};
   TextAlign alignment = TextAlign::Center;
+  // A rim drawn around every glyph so that the text reads on any background: its colour (fully
+  // transparent, the default, draws none) and its width in canvas units (default 2).
+  Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
+  float outlineWidth = 2.0f;
 
   const std::string& Text() const { return text; }
   // What the label shows: the key's text in the chosen locale when a key is set.

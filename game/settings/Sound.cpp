@@ -14,6 +14,11 @@ void Sound::Play(const engine::SoundClip& clip) {
   ++currentIndex;
 }
 
+void Sound::OnButtonClicked(const engine::UiButton& button) {
+  const engine::SoundClip& clip = button.clickSound.IsSet() ? button.clickSound : buttonSound;
+  if (clip.IsSet()) Play(clip);
+}
+
 void Sound::SoundVolume(float volume) {
   for (const auto& channel : sounds)
     if (channel) channel->SetVolume(volume);
@@ -28,6 +33,7 @@ void Sound::Describe(engine::TypeBuilder<Sound>& type) {
       .Field("music", &Sound::music)
       .Field("soundInitialize", &Sound::soundInitialize)
       .Field("currentIndex", &Sound::currentIndex, engine::Bounds{0, 1000})
+      .Field("buttonSound", &Sound::buttonSound)
       .Operation("SoundVolume", &Sound::SoundVolume)
       .Operation("MusicVolume", &Sound::MusicVolume);
 }

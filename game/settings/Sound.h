@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
+#include "engine/ui/UiButton.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ class Sound : public engine::Component {
   engine::ActionList soundInitialize;
   // The effect channel the next Play takes.
   int currentIndex = 0;
+  // What a button press plays unless the button names its own sound.
+  engine::SoundClip buttonSound;
 
   // Plays the clip from its start on the next effect channel. With no effect channels nothing
   // plays.
@@ -34,11 +37,18 @@ class Sound : public engine::Component {
   static void Describe(engine::TypeBuilder<Sound>& type);
 
  protected:
-  void OnCreated() override { Instance = this; }
+  void OnCreated() override {
+    Instance = this;
+    engine::UiButton::OnAnyClick.Add(this, &Sound::OnButtonClicked);
+  }
   void OnFirstActivated() override { soundInitialize.Invoke(); }
   void OnDestroyed() override {
+    engine::UiButton::OnAnyClick.Remove(this, &Sound::OnButtonClicked);
     if (Instance == this) Instance = nullptr;
   }
+
+ private:
+  void OnButtonClicked(const engine::UiButton& button);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/ui/CluePopUp.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/settings/Sound.h"
 #include "game/ui/RectPin.h"
 
 namespace game {
@@ -9,6 +10,11 @@ namespace {
 // Where a text without a picture sits, relative to the pop-up.
 constexpr engine::Vec3 kTextAlone{0.0f, 0.06f, 0.0f};
 }  // namespace
+
+void CluePopUp::OnFirstActivated() {
+  SelfClosingPopUp::OnFirstActivated();
+  if (appearSound.IsSet() && Sound::Instance != nullptr) Sound::Instance->Play(appearSound);
+}
 
 void CluePopUp::SetPopUp(engine::SpriteRef sprite) {
   if (sprite.IsSet()) {
@@ -20,7 +26,9 @@ void CluePopUp::SetPopUp(engine::SpriteRef sprite) {
 }
 
 void CluePopUp::Describe(engine::TypeBuilder<CluePopUp>& type) {
-  type.Field("clueText", &CluePopUp::clueText).Field("icon", &CluePopUp::icon);
+  type.Field("clueText", &CluePopUp::clueText)
+      .Field("icon", &CluePopUp::icon)
+      .Field("appearSound", &CluePopUp::appearSound);
 }
 
 }  // namespace game

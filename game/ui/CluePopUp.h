@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/data/SoundClip.h"
 #include "engine/data/SpriteRef.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
@@ -14,11 +15,16 @@ class CluePopUp : public SelfClosingPopUp {
  public:
   engine::Handle<engine::UiText> clueText;
   engine::Handle<engine::UiImage> icon;
+  // Played when the hint appears.
+  engine::SoundClip appearSound;
 
   // Without a sprite the picture goes and the text takes the middle of the pop-up.
   void SetPopUp(engine::SpriteRef sprite);
 
   static void Describe(engine::TypeBuilder<CluePopUp>& type);
+
+ protected:
+  void OnFirstActivated() override;
 };
 
 }  // namespace game

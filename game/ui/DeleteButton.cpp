@@ -14,6 +14,10 @@ void DeleteButton::DeleteModeSwitch() {
   }
 }
 
+void DeleteButton::DeleteModeOff() {
+  if (isDeleteModeActive) DeleteModeSwitch();
+}
+
 void DeleteButton::Describe(engine::TypeBuilder<DeleteButton>& type) {
   type.Operation("DeleteModeSwitch", &DeleteButton::DeleteModeSwitch);
 }

@@ -18,6 +18,8 @@ class DeleteButton : public engine::Component {
   bool isDeleteModeActive = false;
 
   void DeleteModeSwitch();
+  // Ends delete mode if it is on; a window opening over the bag calls it.
+  void DeleteModeOff();
 
   static void Describe(engine::TypeBuilder<DeleteButton>& type);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -148,7 +149,7 @@ TEST_F(AudioChannelScene, StopEndsTheClipOnItsDeviceChannelAndBeforeAnyPlayOpens
   channel.Play();
   channel.Stop();
   const int deviceChannel = Device().Plays()[0].channel;
-  EXPECT_EQ(Device().Stops(), std::vector<int>{deviceChannel});
+  EXPECT_EQ(Device().Stops(), std::deque<int>{deviceChannel});
   EXPECT_EQ(Device().Current(deviceChannel), "");
 }
 
@@ -160,7 +161,7 @@ TEST_F(AudioChannelScene, DestroyingAChannelGivesItsDeviceChannelBackSoRestartsD
   scene_.Destroy(neverPlayed);
   EXPECT_TRUE(Device().Closed().empty());
   scene_.Destroy(played.Object());
-  EXPECT_EQ(Device().Closed(), std::vector<int>{deviceChannel});
+  EXPECT_EQ(Device().Closed(), std::deque<int>{deviceChannel});
 }
 
 TEST(AudioChannelTeardown, ChannelsStillOpenWhenTheSceneGoesAreClosed) {
@@ -172,7 +173,7 @@ TEST(AudioChannelTeardown, ChannelsStillOpenWhenTheSceneGoesAreClosed) {
     channel.clip.id = "island_theme";
     channel.Play();
   }
-  EXPECT_EQ(device.Closed(), std::vector<int>{0});
+  EXPECT_EQ(device.Closed(), std::deque<int>{0});
 }
 
 // The channel as content authors it: fields and operations by the names the scene data uses.
@@ -213,6 +214,24 @@ TEST_F(AudioChannelData, AClipThatIsNotInTheSoundsFolderIsAFaultOfTheData) {
       R"({"objects": [{"name": "Music", "components": [{"type": "AudioChannel", "clip": "islnd_theme"}]}]})");
   EXPECT_FALSE(LoadAndBuild());
   EXPECT_NE(Listing().find("islnd_theme"), std::string::npos) << Listing();
+}
+
+TEST(RecordingAudioDevice, KeepsOnlyTheLatestRecordsAndForgetsClosedChannels) {
+  RecordingAudioDevice device;
+  const std::size_t rounds = RecordingAudioDevice::kKeptRecords * 3;
+  for (std::size_t i = 0; i < rounds; ++i) {
+    const int channel = device.OpenChannel();
+    device.Play(channel, "tap" + std::to_string(i), 0.5f, false);
+    device.Stop(channel);
+    device.CloseChannel(channel);
+  }
+  EXPECT_EQ(device.PlayCount(), rounds);
+  ASSERT_EQ(device.Plays().size(), RecordingAudioDevice::kKeptRecords);
+  EXPECT_EQ(device.Plays().back().clip, "tap" + std::to_string(rounds - 1));
+  EXPECT_EQ(device.Stops().size(), RecordingAudioDevice::kKeptRecords);
+  EXPECT_EQ(device.Closed().size(), RecordingAudioDevice::kKeptRecords);
+  // A closed channel's volume is gone with it: a fresh one reads full volume.
+  EXPECT_FLOAT_EQ(device.Volume(0), 1.0f);
 }
 
 }  // namespace

@@ -347,6 +347,49 @@ TEST_F(SdlRendererTest, TextSitsInItsBoxByAlignment) {
   }
 }
 
+TEST_F(SdlRendererTest, ATextTooWideForItsBoxIsDrawnSmallerInsideIt) {
+  const float left = 40, top = 10, width = 120, height = 40;
+  auto renderer = Make(kSprites, 256, 64);
+  for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+    for (const char* text : {"You need a tool for this", "Для этого нужен инструмент"}) {
+      SCOPED_TRACE(text);
+      TextDraw draw = Text(text, left, top, width, height, align);
+      draw.pixelSize = 22;
+      Frame(*renderer, kBlack, {}, {draw});
+      const InkBounds ink = Ink(renderer->Surface(), kBlack);
+      ASSERT_GT(ink.count, 50);
+      EXPECT_GE(ink.minX, left);
+      EXPECT_LE(ink.maxX, left + width);
+    }
+  }
+}
+
+TEST_F(SdlRendererTest, AnOutlinedTextHasARimOfTheOutlineColourAroundItsGlyphs) {
+  auto renderer = Make(kSprites, 128, 64);
+  TextDraw draw = Text("12", 0, 0, 128, 64);
+  draw.pixelSize = 40;
+  draw.color = Of(kRed);
+  Frame(*renderer, kBlack, {}, {draw});
+  const InkBounds plain = Ink(renderer->Surface(), kBlack);
+  draw.outline = Of(kBlue);
+  draw.outlinePixels = 2;
+  Frame(*renderer, kBlack, {}, {draw});
+  const InkBounds outlined = Ink(renderer->Surface(), kBlack);
+  EXPECT_LE(outlined.minX, plain.minX - 2);
+  EXPECT_GE(outlined.maxX, plain.maxX + 2);
+  int rim = 0;
+  int glyph = 0;
+  for (int y = outlined.minY; y <= outlined.maxY; ++y) {
+    for (int x = outlined.minX; x <= outlined.maxX; ++x) {
+      const Rgb pixel = ReadPixel(renderer->Surface(), x, y);
+      rim += Near(pixel, kBlue);
+      glyph += Near(pixel, kRed);
+    }
+  }
+  EXPECT_GT(rim, 20);
+  EXPECT_GT(glyph, 20);
+}
+
 TEST_F(SdlRendererTest, FontFallsBackOrStopsTextsWithOneErrorLine) {
   prefs_test::TempDir dir;
   prefs_test::WriteFile(dir.Path() / "broken.ttf", "not a font at all");
