@@ -124,7 +124,7 @@ engine::SceneObject* ScriptRunner::Find(const std::string& path) const {
 }
 
 std::string ScriptRunner::Press(engine::Vec3 world, engine::Vec3 releaseWorld, int steps) {
-  const engine::Camera* camera = engine::Camera::Main;
+  const engine::Camera* camera = engine::Camera::Main(session_.Scene());
   if (camera == nullptr) return "the scene has no camera to aim with";
   engine::Input& input = session_.Scene().GetPlatform().input;
   const engine::Vec2 from = camera->WorldToScreen(world);

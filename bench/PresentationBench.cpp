@@ -40,7 +40,7 @@ struct InventoryScreen {
     const auto& view = *game::Inventory::Instance->GetUIItems()[static_cast<std::size_t>(slot)];
     const engine::Box box = view.Object().Get<engine::UiRect>()->LocalBox();
     const engine::Vec3 centre = view.Object().LocalToWorld({box.x + box.w / 2, box.y + box.h / 2, 0.0f});
-    return engine::Camera::Main->WorldToScreen(centre);
+    return engine::Camera::Main(session->Scene())->WorldToScreen(centre);
   }
 
   engine::Platform platform;

@@ -1,8 +1,18 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Scene.h"
+#include "engine/render/RunningList.h"
 
 namespace engine {
+
+Camera* Camera::Main(Scene& scene) {
+  const std::vector<Camera*>& running = RunningList<Camera>::Of(scene);
+  return running.empty() ? nullptr : running.front();
+}
+
+void Camera::OnShown() { RunningList<Camera>::Join(*this); }
+
+void Camera::OnHidden() { RunningList<Camera>::Leave(*this); }
 
 float Camera::Aspect() const { return GetScene().GetPlatform().display.Aspect(); }
 

@@ -11,8 +11,9 @@ namespace engine {
 // from the display.
 class Camera : public Component {
  public:
-  // The camera that draws the scene: the last one created.
-  static inline Camera* Main = nullptr;
+  // The camera that draws the scene and aims its presses: of the scene's running cameras, the
+  // one that started to run first; nullptr while none runs.
+  static Camera* Main(Scene& scene);
 
   // Half of the visible height, world units. Default 5.
   float size = 5.0f;
@@ -32,10 +33,8 @@ class Camera : public Component {
   }
 
  protected:
-  void OnCreated() override { Main = this; }
-  void OnDestroyed() override {
-    if (Main == this) Main = nullptr;
-  }
+  void OnShown() final;
+  void OnHidden() final;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Vec3.h"
 #include "engine/data/SpriteRef.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/render/RunningList.h"
 #include "engine/ui/UiImage.h"
 
 namespace engine {
@@ -38,7 +39,14 @@ class SpriteView : public Component {
         .Field("pivot", &SpriteView::pivot)
         .Field("flipX", &SpriteView::flipX);
   }
+
+ protected:
+  void OnShown() final;
+  void OnHidden() final;
 };
+
+inline void SpriteView::OnShown() { RunningList<SpriteView>::Join(*this); }
+inline void SpriteView::OnHidden() { RunningList<SpriteView>::Leave(*this); }
 
 inline Vec2 SpriteView::DrawnSize() const {
   if (size.x > 0.0f && size.y > 0.0f) return size;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/render/RunningList.h"
 
 namespace engine {
 
@@ -25,6 +26,10 @@ class Canvas : public Component {
         .Field("worldScale", &Canvas::worldScale)
         .Field("sortOrder", &Canvas::sortOrder);
   }
+
+ protected:
+  void OnShown() final { RunningList<Canvas>::Join(*this); }
+  void OnHidden() final { RunningList<Canvas>::Leave(*this); }
 };
 
 }  // namespace engine

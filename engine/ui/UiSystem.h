@@ -23,15 +23,14 @@ class UiSystem {
 
   // Places every element of every active canvas for the current display and camera.
   void LayOut();
+  // A layout was made and the display has not changed since.
+  bool LayoutHolds() const;
   // Delivers this frame's pointer samples.
   void DispatchPointers();
   // The topmost element under a screen point that catches pointer presses, or nullptr.
   SceneObject* Raycast(Vec2 screen) const;
   // Draws the world sprites and then the canvases.
   void Render();
-
-  // Canvases in drawing order: camera-bound first, then by sort order.
-  std::vector<Canvas*> CanvasesInOrder() const;
 
  private:
   struct PointerState {
@@ -43,14 +42,22 @@ class UiSystem {
   };
 
   Vec3 WorldAt(Vec2 screen) const;
-  void PointerDown(const PointerSample& sample);
+  void PointerDown(const PointerSample& sample, SceneObject* hit);
   void PointerMove(const PointerSample& sample);
   void PointerUp(const PointerSample& sample);
   PointerEvent EventFor(const PointerSample& sample) const;
 
   Scene& scene_;
   std::map<int, PointerState> pointers_;
+  bool laidOut_ = false;
+  Display laidOutDisplay_;
 };
+
+// The running canvases in drawing order: camera-bound first, then by sort order, scene order on
+// ties.
+std::vector<Canvas*> CanvasesInOrder(Scene& scene);
+// The topmost element under a screen point that catches pointer presses, or nullptr.
+SceneObject* RaycastElements(Scene& scene, Vec2 screen);
 
 // The first component on the object or its parents that takes `kind`, or nullptr.
 Component* FindPointerHandler(SceneObject* object, PointerKind kind);

@@ -64,8 +64,8 @@ TEST_F(Island, APressOnAColliderReachesTheHandlersOfItsObjectOnly) {
   auto& groundPresses = ground.Add<PressCounter>();
   scene.CreateObject("Camera").Add<engine::Camera>().size = 5.0f;
   engine::Physics2D::Install(scene);
-  const engine::Vec2 onTree = engine::Camera::Main->WorldToScreen({1.0f, 0.5f, 0.0f});
-  const engine::Vec2 onWater = engine::Camera::Main->WorldToScreen({0.0f, 4.5f, 0.0f});
+  const engine::Vec2 onTree = engine::Camera::Main(scene)->WorldToScreen({1.0f, 0.5f, 0.0f});
+  const engine::Vec2 onWater = engine::Camera::Main(scene)->WorldToScreen({0.0f, 4.5f, 0.0f});
   auto& input = scene.GetPlatform().input;
   input.Push({0, engine::PointerPhase::Down, onTree.x, onTree.y});
   input.Push({0, engine::PointerPhase::Up, onTree.x, onTree.y});
