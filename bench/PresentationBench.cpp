@@ -26,7 +26,6 @@ const std::filesystem::path kContent = TIDEPAW_SOURCE_CONTENT;
 // software renderer the screenshots use.
 struct InventoryScreen {
   InventoryScreen() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
     platform.display = {kWidth, kHeight, 1.0f};
     store.SetText("bag", "5,3,12,30,Wood,Stone,Berries,Axe");
     renderer = engine::SdlRenderer::Offscreen(kWidth, kHeight, kContent / "sprites");
@@ -43,6 +42,8 @@ struct InventoryScreen {
     return engine::Camera::Main(session->Scene())->WorldToScreen(centre);
   }
 
+  // The software renderer needs SDL's video but no display.
+  ScopedEnv videoDriver{"SDL_VIDEODRIVER", "dummy"};
   engine::Platform platform;
   engine::MemoryPrefsStore store;
   std::unique_ptr<engine::SdlRenderer> renderer;

@@ -50,7 +50,7 @@ void HomeIslandFrameHeadless(benchmark::State& state) {
 BENCHMARK(HomeIslandFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 void HomeIslandFrameSoftware(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  const ScopedEnv videoDriver("SDL_VIDEODRIVER", "dummy");
   auto renderer = engine::SdlRenderer::Offscreen(540, 960, kContent / "sprites");
   WalkingCat world(renderer.get());
   if (world.agent == nullptr) return state.SkipWithError("the content did not load");
