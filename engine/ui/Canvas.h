@@ -9,7 +9,8 @@ namespace engine {
 // The root of an interface tree. A camera-bound canvas covers the camera's view and follows it,
 // so an element's world position is where it shows in the world; a world-space canvas (pop-ups)
 // sits in the world at its object's place, at `worldScale` world units per canvas unit. Canvases
-// draw after the world sprites, in `sortOrder`, the camera-bound ones first on ties.
+// draw after the world sprites: the camera-bound ones first, then in `sortOrder`, scene order on
+// ties.
 class Canvas : public Component {
  public:
   bool worldSpace = false;

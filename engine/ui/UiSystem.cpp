@@ -21,26 +21,27 @@ namespace {
 constexpr float kDragThresholdDp = 8.0f;
 
 void ArrangeChildren(SceneObject& parent, const Box& box) {
+  if (parent.ChildCount() == 0) return;
   const LayoutGroup* group = parent.Get<LayoutGroup>();
   if (group && !group->IsEnabled()) group = nullptr;
+  // Each shown child's rect, looked up once for both passes.
+  std::vector<std::pair<SceneObject*, UiRect*>> shown;
   std::vector<UiRect*> grouped;
   for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
     SceneObject& child = parent.Child(i);
     if (!child.IsShown()) continue;
-    if (UiRect* rect = child.Get<UiRect>()) {
-      if (group)
-        grouped.push_back(rect);
-      else
-        rect->Arrange(box);
-    }
+    UiRect* rect = child.Get<UiRect>();
+    shown.emplace_back(&child, rect);
+    if (rect == nullptr) continue;
+    if (group)
+      grouped.push_back(rect);
+    else
+      rect->Arrange(box);
   }
   if (group) group->Arrange(box, grouped);
-  for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
-    SceneObject& child = parent.Child(i);
-    if (!child.IsShown()) continue;
-    const UiRect* rect = child.Get<UiRect>();
-    const Vec3 at = child.LocalPosition();
-    ArrangeChildren(child, rect ? rect->LocalBox() : Box{box.x - at.x, box.y - at.y, box.w, box.h});
+  for (auto [child, rect] : shown) {
+    const Vec3 at = child->LocalPosition();
+    ArrangeChildren(*child, rect ? rect->LocalBox() : Box{box.x - at.x, box.y - at.y, box.w, box.h});
   }
 }
 

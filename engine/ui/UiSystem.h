@@ -13,8 +13,8 @@ class Canvas;
 
 // The interface of one scene: lays out its canvases, turns the frame's pointer samples into
 // notifications for the elements under the pointers, and draws the frame. Install puts it into
-// the scene's frame: layout and pointers at the input step, layout and drawing at the render
-// step.
+// the scene's frame: pointers at the input step (after a layout only when the last one no longer
+// holds), layout and drawing at the render step.
 class UiSystem {
  public:
   static UiSystem& Install(Scene& scene);
@@ -29,7 +29,8 @@ class UiSystem {
   void DispatchPointers();
   // The topmost element under a screen point that catches pointer presses, or nullptr.
   SceneObject* Raycast(Vec2 screen) const;
-  // Draws the world sprites and then the canvases.
+  // Draws the world sprites and then the canvases; nothing at all for a renderer that draws
+  // nothing.
   void Render();
 
  private:
