@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/FramePresses.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -251,6 +254,28 @@ TEST_F(Pressing, APressAfterTheDisplayChangedLandsWhereTheElementNowShows) {
   scene.GetPlatform().display = {1080, 1920, 2.0f};
   Send(PointerPhase::Down, {540.0f + 2 * 110.0f, 960.0f});
   EXPECT_EQ(heard, Heard{"Front down"});
+}
+
+// Counts the presses its object's collider receives.
+class WorldPresses : public engine::Component, public engine::ColliderPressHandler {
+ public:
+  int presses = 0;
+  void OnColliderPressed() override { ++presses; }
+};
+
+TEST_F(Pressing, APressOnAnElementOverTheWorldIsAPressOnTheWorldTooFoundOnce) {
+  engine::Physics2D::Install(scene);
+  SceneObject& rock = scene.CreateObject("Rock");
+  rock.Add<engine::BoxCollider2D>().size = {20, 20};
+  auto& world = rock.Add<WorldPresses>();
+  Takes(*front, kTap);
+  Send(PointerPhase::Down, Screen(kFrontOnly));
+  EXPECT_EQ(heard, Heard{"Front down"});
+  EXPECT_EQ(world.presses, 1);
+  const engine::Press* press = engine::FramePresses::Find(scene, 0);
+  ASSERT_NE(press, nullptr);
+  EXPECT_EQ(press->element.Get(), front);
+  EXPECT_EQ(&press->collider->Object(), &rock);
 }
 
 TEST_F(Pressing, AButtonThatIsNotInteractableIgnoresPresses) {
