@@ -10,6 +10,11 @@ Camera* Camera::Main(Scene& scene) {
   return running.empty() ? nullptr : running.front();
 }
 
+Vec3 Camera::WorldUnder(Scene& scene, Vec2 screen) {
+  const Camera* camera = Main(scene);
+  return camera ? camera->ScreenToWorld(screen) : Vec3{screen.x, screen.y, 0.0f};
+}
+
 void Camera::OnShown() { RunningList<Camera>::Join(*this); }
 
 void Camera::OnHidden() { RunningList<Camera>::Leave(*this); }

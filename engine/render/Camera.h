@@ -14,6 +14,9 @@ class Camera : public Component {
   // The camera that draws the scene and aims its presses: of the scene's running cameras, the
   // one that started to run first; nullptr while none runs.
   static Camera* Main(Scene& scene);
+  // The world point under a screen point through the main camera; the screen point itself while
+  // the scene has no camera.
+  static Vec3 WorldUnder(Scene& scene, Vec2 screen);
 
   // Half of the visible height, world units. Default 5.
   float size = 5.0f;

@@ -12,15 +12,15 @@ const std::vector<Press>& FramePresses::Of(Scene& scene) {
   if (own.frame_ == scene.FrameCount()) return own.presses_;
   own.frame_ = scene.FrameCount();
   own.presses_.clear();
-  const Camera* camera = Camera::Main(scene);
+  const bool aimed = Camera::Main(scene) != nullptr;
   for (const PointerSample& sample : scene.GetPlatform().input.FrameSamples()) {
     if (sample.phase != PointerPhase::Down) continue;
     Press press;
     press.pointerId = sample.id;
     press.screen = {sample.x, sample.y};
-    press.world = camera ? camera->ScreenToWorld(press.screen) : Vec3{sample.x, sample.y, 0.0f};
+    press.world = Camera::WorldUnder(scene, press.screen);
     press.element = RaycastElements(scene, press.screen);
-    if (camera) press.collider = Physics2D::OverlapPoint(scene, press.world);
+    if (aimed) press.collider = Physics2D::OverlapPoint(scene, press.world);
     own.presses_.push_back(press);
   }
   return own.presses_;

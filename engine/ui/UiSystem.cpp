@@ -128,10 +128,7 @@ void UiSystem::LayOut() {
 
 SceneObject* UiSystem::Raycast(Vec2 screen) const { return RaycastElements(scene_, screen); }
 
-Vec3 UiSystem::WorldAt(Vec2 screen) const {
-  const Camera* camera = Camera::Main(scene_);
-  return camera ? camera->ScreenToWorld(screen) : Vec3{screen.x, screen.y, 0.0f};
-}
+Vec3 UiSystem::WorldAt(Vec2 screen) const { return Camera::WorldUnder(scene_, screen); }
 
 PointerEvent UiSystem::EventFor(const PointerSample& sample) const {
   PointerEvent event;
@@ -210,8 +207,7 @@ void UiSystem::Render() {
 SceneObject* RaycastElements(Scene& scene, Vec2 screen) {
   std::vector<SceneObject*> targets;
   for (Canvas* canvas : CanvasesInOrder(scene)) CollectTargets(canvas->Object(), false, targets);
-  const Camera* camera = Camera::Main(scene);
-  const Vec3 world = camera ? camera->ScreenToWorld(screen) : Vec3{screen.x, screen.y, 0.0f};
+  const Vec3 world = Camera::WorldUnder(scene, screen);
   for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
     const Vec3 local = (*it)->WorldToLocal(world);
     if ((*it)->Get<UiRect>()->LocalBox().Contains({local.x, local.y})) return *it;
