@@ -76,22 +76,26 @@ TEST_F(Island, APressOnAColliderReachesTheHandlersOfItsObjectOnly) {
   EXPECT_EQ(groundPresses.presses, 0);
 }
 
-// Destroys itself, or its object, when pressed; counts first.
+// Destroys itself, or its object, when pressed; counts first, into a count that outlives it.
 class DestroyingOnPress : public engine::Component, public engine::ColliderPressHandler {
  public:
+  explicit DestroyingOnPress(int& presses) : presses_(presses) {}
   bool wholeObject = false;
-  int presses = 0;
   void OnColliderPressed() override {
-    ++presses;
+    ++presses_;
     if (wholeObject)
       GetScene().Destroy(Object());
     else
       GetScene().Destroy(*this);
   }
+
+ private:
+  int& presses_;
 };
 
 TEST_F(Island, APressHandlerThatDestroysItselfLeavesTheNextHandlerItsPress) {
-  auto& leaving = tree.Add<DestroyingOnPress>();
+  int leaving = 0;
+  tree.Add<DestroyingOnPress>(leaving);
   auto& after = tree.Add<PressCounter>();
   auto& last = tree.Add<PressCounter>();
   scene.CreateObject("Camera").Add<engine::Camera>().size = 5.0f;
@@ -99,22 +103,25 @@ TEST_F(Island, APressHandlerThatDestroysItselfLeavesTheNextHandlerItsPress) {
   const engine::Vec2 onTree = engine::Camera::Main(scene)->WorldToScreen({1.0f, 0.5f, 0.0f});
   scene.GetPlatform().input.Push({0, engine::PointerPhase::Down, onTree.x, onTree.y});
   scene.Tick(1.0f / 60.0f);
-  EXPECT_EQ(leaving.presses, 1);
+  EXPECT_EQ(leaving, 1);
   EXPECT_EQ(after.presses, 1);
   EXPECT_EQ(last.presses, 1);
 }
 
 TEST_F(Island, AHandlerThatDestroysTheObjectEndsThePressForTheRestOfIt) {
-  auto& first = tree.Add<PressCounter>();
-  tree.Add<DestroyingOnPress>().wholeObject = true;
-  auto& gone = tree.Add<PressCounter>();
+  // Counts that outlive the tree, whose memory goes with the frame.
+  int before = 0, destroying = 0, after = 0;
+  tree.Add<DestroyingOnPress>(before).wholeObject = false;
+  tree.Add<DestroyingOnPress>(destroying).wholeObject = true;
+  tree.Add<DestroyingOnPress>(after);
   scene.CreateObject("Camera").Add<engine::Camera>().size = 5.0f;
   engine::Physics2D::Install(scene);
   const engine::Vec2 onTree = engine::Camera::Main(scene)->WorldToScreen({1.0f, 0.5f, 0.0f});
   scene.GetPlatform().input.Push({0, engine::PointerPhase::Down, onTree.x, onTree.y});
   scene.Tick(1.0f / 60.0f);
-  EXPECT_EQ(first.presses, 1);
-  EXPECT_EQ(gone.presses, 0) << "a destroyed component hears nothing";
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(destroying, 1);
+  EXPECT_EQ(after, 0) << "a component destroyed with its object hears nothing";
 }
 
 TEST_F(Island, ThisFramesPressesHoldWhatEachPointerCameDownOnFoundOnce) {
