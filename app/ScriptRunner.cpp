@@ -104,7 +104,7 @@ class Play {
   }
 
   std::string Press(engine::Vec3 world, engine::Vec3 releaseWorld, int steps) {
-    const engine::Camera* camera = engine::Camera::Main;
+    const engine::Camera* camera = engine::Camera::Main(Scene());
     if (camera == nullptr) return "the scene has no camera to aim with";
     engine::Input& input = Platform().input;
     const engine::Vec2 from = camera->WorldToScreen(world);

@@ -26,7 +26,6 @@ const std::filesystem::path kContent = TIDEPAW_SOURCE_CONTENT;
 // software renderer the screenshots use.
 struct InventoryScreen {
   InventoryScreen() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
     platform.display = {kWidth, kHeight, 1.0f};
     store.SetText("bag", "5,3,12,30,Wood,Stone,Berries,Axe");
     renderer = engine::SdlRenderer::Offscreen(kWidth, kHeight, kContent / "sprites");
@@ -40,9 +39,11 @@ struct InventoryScreen {
     const auto& view = *game::Inventory::Instance->GetUIItems()[static_cast<std::size_t>(slot)];
     const engine::Box box = view.Object().Get<engine::UiRect>()->LocalBox();
     const engine::Vec3 centre = view.Object().LocalToWorld({box.x + box.w / 2, box.y + box.h / 2, 0.0f});
-    return engine::Camera::Main->WorldToScreen(centre);
+    return engine::Camera::Main(session->Scene())->WorldToScreen(centre);
   }
 
+  // The software renderer needs SDL's video but no display.
+  ScopedEnv videoDriver{"SDL_VIDEODRIVER", "dummy"};
   engine::Platform platform;
   engine::MemoryPrefsStore store;
   std::unique_ptr<engine::SdlRenderer> renderer;

@@ -6,8 +6,10 @@
 #include "app/GameSession.h"
 #include "bench/Frame.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace tidepaw_bench {
 namespace {
@@ -48,7 +50,7 @@ void HomeIslandFrameHeadless(benchmark::State& state) {
 BENCHMARK(HomeIslandFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 void HomeIslandFrameSoftware(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  const ScopedEnv videoDriver("SDL_VIDEODRIVER", "dummy");
   auto renderer = engine::SdlRenderer::Offscreen(540, 960, kContent / "sprites");
   WalkingCat world(renderer.get());
   if (world.agent == nullptr) return state.SkipWithError("the content did not load");
@@ -56,6 +58,32 @@ void HomeIslandFrameSoftware(benchmark::State& state) {
   state.SetLabel("cat walking, 540x960 software renderer");
 }
 BENCHMARK(HomeIslandFrameSoftware)->Unit(benchmark::kMillisecond);
+
+// The baseline for the game's frame: a scene with nothing in it, but with the interface and the
+// collider presses in its frame as the game has them.
+void EmptySceneFrameHeadless(benchmark::State& state) {
+  engine::Scene scene;
+  engine::UiSystem::Install(scene);
+  engine::Physics2D::Install(scene);
+  scene.Tick(kFrame);
+  for (auto _ : state) scene.Tick(kFrame);
+  state.SetLabel("no objects, null renderer");
+}
+BENCHMARK(EmptySceneFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// The whole game as a headless run builds it, left alone: every object of the content, the
+// interface laid out, nothing drawn.
+void GameFrameHeadless(benchmark::State& state) {
+  engine::Platform platform;
+  platform.display = {540, 960, 1.0f};
+  engine::MemoryPrefsStore store;
+  app::GameSession session(kContent, store, platform, 1);
+  if (!session.Ok()) return state.SkipWithError("the content did not load");
+  session.Scene().Tick(kFrame);
+  for (auto _ : state) session.Scene().Tick(kFrame);
+  state.SetLabel("the shipped content, null renderer");
+}
+BENCHMARK(GameFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tidepaw_bench

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -95,6 +97,16 @@ class Scene {
   void Adopt(std::shared_ptr<RoutineState> routine) { routines_.push_back(std::move(routine)); }
   void StopRoutinesOf(const Component& owner);
 
+  // What an engine subsystem keeps for this scene (its running cameras and canvases, this
+  // frame's presses): made at the first call and kept until the scene is gone, so each scene
+  // has its own and nothing of one scene leaks into the next.
+  template <class T>
+  T& Slot() {
+    std::shared_ptr<void>& slot = slots_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
  private:
   friend class SceneObject;
 
@@ -120,6 +132,7 @@ class Scene {
   std::vector<std::function<void()>> fixedStages_;
   std::vector<std::function<void()>> renderStages_;
   std::vector<Component*> updateList_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
   Random random_;
   std::unique_ptr<PrefsStore> ownPrefs_;
   PrefsStore* prefs_ = nullptr;

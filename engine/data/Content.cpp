@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonText.h"
+#include "engine/data/PictureSize.h"
 
 namespace engine {
 
@@ -53,37 +54,6 @@ class Content::TemplateData : public TemplateSource {
   std::string file_;
   Json json_;
 };
-
-namespace {
-
-// The size a picture file declares: an SVG's view box (or width and height), a PNG's header.
-Vec2 ReadPictureSize(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  std::string head(4096, '\0');
-  stream.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(stream.gcount()));
-  if (file.extension() == ".png") {
-    if (head.size() < 24) return {};
-    const auto be32 = [&](std::size_t at) {
-      return static_cast<float>(
-          (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
-          (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]));
-    };
-    return {be32(16), be32(20)};
-  }
-  const auto attribute = [&](const std::string& name) -> std::string {
-    const std::size_t at = head.find(" " + name + "=\"");
-    if (at == std::string::npos) return "";
-    const std::size_t begin = at + name.size() + 3;
-    return head.substr(begin, head.find('"', begin) - begin);
-  };
-  float x = 0, y = 0, w = 0, h = 0;
-  if (std::sscanf(attribute("viewBox").c_str(), "%f %f %f %f", &x, &y, &w, &h) == 4) return {w, h};
-  return {std::strtof(attribute("width").c_str(), nullptr),
-          std::strtof(attribute("height").c_str(), nullptr)};
-}
-
-}  // namespace
 
 Vec2 Content::SpriteSize(std::string_view id) const {
   auto it = sprites_.find(id);

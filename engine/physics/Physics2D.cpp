@@ -1,7 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Camera.h"
+#include "engine/ui/FramePresses.h"
 
 namespace engine {
 
@@ -25,19 +25,18 @@ Collider2D* Physics2D::OverlapPoint(const Scene& scene, Vec3 world) {
 
 void Physics2D::Install(Scene& scene) {
   scene.AddInputStage([&scene] {
-    const Camera* camera = Camera::Main;
-    if (camera == nullptr) return;
-    for (const PointerSample& sample : scene.GetPlatform().input.FrameSamples()) {
-      if (sample.phase != PointerPhase::Down) continue;
-      Collider2D* hit = OverlapPoint(scene, camera->ScreenToWorld({sample.x, sample.y}));
-      if (hit == nullptr) continue;
+    for (const Press& press : FramePresses::Of(scene)) {
+      Collider2D* hit = press.collider.Get();
+      if (hit == nullptr || !hit->IsActiveAndEnabled()) continue;
+      // Taken first, so a handler that destroys itself or another one moves no one out of turn.
+      std::vector<Handle<Component>> handlers;
       SceneObject& object = hit->Object();
-      for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        Component& component = object.ComponentAt(i);
-        if (auto* handler = dynamic_cast<ColliderPressHandler*>(&component);
-            handler && component.IsActiveAndEnabled())
-          handler->OnColliderPressed();
-      }
+      for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        if (dynamic_cast<ColliderPressHandler*>(&object.ComponentAt(i)))
+          handlers.emplace_back(&object.ComponentAt(i));
+      for (const Handle<Component>& handler : handlers)
+        if (Component* live = handler.Get(); live && live->IsActiveAndEnabled())
+          dynamic_cast<ColliderPressHandler*>(live)->OnColliderPressed();
     }
   });
 }

@@ -16,7 +16,8 @@ class Physics2D {
   static Collider2D* OverlapPoint(const Scene& scene, Vec3 world);
 
   // Puts collider presses into the scene's frame: at the input step, every pointer that comes
-  // down on a collider tells the ColliderPressHandler components of the collider's object.
+  // down on a collider tells the ColliderPressHandler components of the collider's object, in
+  // their order on it. The hit is this frame's press (FramePresses), found once for everyone.
   static void Install(Scene& scene);
 };
 

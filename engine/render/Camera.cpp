@@ -2,8 +2,23 @@
 
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/render/RunningList.h"
 
 namespace engine {
+
+Camera* Camera::Main(Scene& scene) {
+  const std::vector<Camera*>& running = RunningList<Camera>::Of(scene);
+  return running.empty() ? nullptr : running.front();
+}
+
+Vec3 Camera::WorldUnder(Scene& scene, Vec2 screen) {
+  const Camera* camera = Main(scene);
+  return camera ? camera->ScreenToWorld(screen) : Vec3{screen.x, screen.y, 0.0f};
+}
+
+void Camera::OnShown() { RunningList<Camera>::Join(*this); }
+
+void Camera::OnHidden() { RunningList<Camera>::Leave(*this); }
 
 float Camera::Aspect() const { return GetScene().GetPlatform().display.Aspect(); }
 

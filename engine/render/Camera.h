@@ -11,8 +11,12 @@ namespace engine {
 // from the display.
 class Camera : public Component {
  public:
-  // The camera that draws the scene: the last one created.
-  static inline Camera* Main = nullptr;
+  // The camera that draws the scene and aims its presses: of the scene's running cameras, the
+  // one that started to run first; nullptr while none runs.
+  static Camera* Main(Scene& scene);
+  // The world point under a screen point through the main camera; the screen point itself while
+  // the scene has no camera.
+  static Vec3 WorldUnder(Scene& scene, Vec2 screen);
 
   // Half of the visible height, world units. Default 5.
   float size = 5.0f;
@@ -30,10 +34,8 @@ class Camera : public Component {
   static void Describe(TypeBuilder<Camera>& type);
 
  protected:
-  void OnCreated() override { Main = this; }
-  void OnDestroyed() override {
-    if (Main == this) Main = nullptr;
-  }
+  void OnShown() final;
+  void OnHidden() final;
 };
 
 }  // namespace engine

@@ -36,6 +36,8 @@ struct TextDraw {
 class Renderer {
  public:
   virtual ~Renderer() = default;
+  // False for a renderer that draws nothing: the frame then builds no draw list for it.
+  virtual bool Draws() const { return true; }
   virtual void BeginFrame(Color clear) = 0;
   virtual void DrawSprite(const SpriteDraw& draw) = 0;
   virtual void DrawText(const TextDraw& draw) = 0;
@@ -46,6 +48,7 @@ class Renderer {
 
 class NullRenderer final : public Renderer {
  public:
+  bool Draws() const override { return false; }
   void BeginFrame(Color) override {}
   void DrawSprite(const SpriteDraw&) override {}
   void DrawText(const TextDraw&) override {}

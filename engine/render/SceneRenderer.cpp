@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RunningList.h"
 #include "engine/render/SpriteView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
@@ -113,16 +114,9 @@ class UiPainter {
 };
 
 void PaintSprites(Scene& scene, Renderer& renderer, const Camera& camera) {
-  std::vector<SpriteView*> sprites;
-  scene.Walk([&](SceneObject& object) {
-    if (!object.IsActiveInScene()) return;
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-      if (auto* view = dynamic_cast<SpriteView*>(&object.ComponentAt(i)); view && view->IsEnabled())
-        sprites.push_back(view);
-  });
-  std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteView* a, const SpriteView* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
+  std::vector<SpriteView*> sprites = RunningList<SpriteView>::Of(scene);
+  SortInSceneOrder(
+      sprites, [](const SpriteView* a, const SpriteView* b) { return a->sortingOrder < b->sortingOrder; });
   for (const SpriteView* view : sprites) {
     const Vec2 size = view->DrawnSize();
     const Box box{-size.x * view->pivot.x, -size.y * view->pivot.y, size.x, size.y};
@@ -144,7 +138,8 @@ void PaintSprites(Scene& scene, Renderer& renderer, const Camera& camera) {
 
 void DrawScene(Scene& scene, const std::vector<Canvas*>& canvases) {
   Renderer& renderer = scene.GetPlatform().GetRenderer();
-  const Camera* camera = Camera::Main;
+  if (!renderer.Draws()) return;
+  const Camera* camera = Camera::Main(scene);
   renderer.BeginFrame(camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f});
   if (camera != nullptr) {
     PaintSprites(scene, renderer, *camera);

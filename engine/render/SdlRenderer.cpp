@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/data/PictureSize.h"
 
 namespace engine {
 namespace {
@@ -38,8 +39,8 @@ bool Visible(const SpriteDraw& draw) {
 
 // The width to rasterise at: enough for both drawn sides at the sprite's own aspect, since the
 // picture is stretched to the drawn box, rounded up to a step.
-int RasterWidth(float drawWidth, float drawHeight, int naturalWidth, int naturalHeight) {
-  const float aspect = static_cast<float>(naturalWidth) / static_cast<float>(naturalHeight);
+int RasterWidth(float drawWidth, float drawHeight, float naturalWidth, float naturalHeight) {
+  const float aspect = naturalWidth / naturalHeight;
   const float needed = std::max(drawWidth, drawHeight * aspect);
   const int step = SdlRenderer::kSizeStep;
   const int limit = std::max(step, static_cast<int>(kMaxRasterSide * std::min(1.0f, aspect)) / step * step);
@@ -327,16 +328,27 @@ SdlRenderer::SpriteSource& SdlRenderer::Source(const std::string& id) {
                " could not be read or is empty");
     return source;
   }
+  // An SVG's header gives its shape, which is all the sizing needs; rasterising the picture at
+  // its own size only to learn that would cost a whole extra rasterisation.
+  if (source.svg) {
+    const Vec2 declared = PictureSize(source.bytes, false);
+    if (declared.x > 0.0f && declared.y > 0.0f) {
+      source.naturalWidth = declared.x;
+      source.naturalHeight = declared.y;
+      source.usable = true;
+      return source;
+    }
+  }
   Owned<SDL_Surface> natural(Decode(source.bytes, source.svg, 0));
   if (!natural || natural->w <= 0 || natural->h <= 0) {
     Log::Error("sprite '" + id + "' is broken: " + source.file.string() + ": " + IMG_GetError());
     return source;
   }
-  source.naturalWidth = natural->w;
-  source.naturalHeight = natural->h;
+  source.naturalWidth = static_cast<float>(natural->w);
+  source.naturalHeight = static_cast<float>(natural->h);
   source.usable = true;
   // A PNG has only this one size, so its first decoding is its texture.
-  if (!source.svg) Upload(source, id, source.naturalWidth, std::move(natural));
+  if (!source.svg) Upload(source, id, static_cast<int>(source.naturalWidth), std::move(natural));
   return source;
 }
 
@@ -345,7 +357,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& 
   SpriteSource& source = Source(id);
   if (!source.usable) return nullptr;
   const int width = source.svg ? RasterWidth(drawWidth, drawHeight, source.naturalWidth, source.naturalHeight)
-                               : source.naturalWidth;
+                               : static_cast<int>(source.naturalWidth);
   auto found = source.textures.find(width);
   if (found == source.textures.end()) {
     Owned<SDL_Surface> surface(Decode(source.bytes, source.svg, width));

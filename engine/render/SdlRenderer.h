@@ -84,8 +84,9 @@ class SdlRenderer final : public Renderer {
     bool svg = false;
     std::filesystem::path file;
     std::string bytes;
-    int naturalWidth = 0;
-    int naturalHeight = 0;
+    // The picture's own size: an SVG's as its header declares it, a PNG's in pixels.
+    float naturalWidth = 0.0f;
+    float naturalHeight = 0.0f;
     std::map<int, CachedTexture> textures;
   };
   struct CachedFont {

@@ -4,6 +4,9 @@
 
 namespace engine {
 
+void SpriteView::OnShown() { RunningList<SpriteView>::Join(*this); }
+void SpriteView::OnHidden() { RunningList<SpriteView>::Leave(*this); }
+
 void SpriteView::Describe(TypeBuilder<SpriteView>& type) {
   type.Field("sprite", &SpriteView::sprite)
       .Field("color", &SpriteView::color)

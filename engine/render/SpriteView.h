@@ -4,6 +4,7 @@
 #include "engine/core/Vec3.h"
 #include "engine/data/SpriteRef.h"
 #include "engine/data/TypeBuilderFwd.h"
+#include "engine/render/RunningList.h"
 #include "engine/ui/UiImage.h"
 
 namespace engine {
@@ -30,6 +31,10 @@ class SpriteView : public Component {
   void SetSprite(SpriteRef value) { sprite = std::move(value); }
 
   static void Describe(TypeBuilder<SpriteView>& type);
+
+ protected:
+  void OnShown() final;
+  void OnHidden() final;
 };
 
 inline Vec2 SpriteView::DrawnSize() const {

@@ -2,13 +2,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/TypeBuilderFwd.h"
+#include "engine/render/RunningList.h"
 
 namespace engine {
 
 // The root of an interface tree. A camera-bound canvas covers the camera's view and follows it,
 // so an element's world position is where it shows in the world; a world-space canvas (pop-ups)
 // sits in the world at its object's place, at `worldScale` world units per canvas unit. Canvases
-// draw after the world sprites, in `sortOrder`, the camera-bound ones first on ties.
+// draw after the world sprites: the camera-bound ones first, then in `sortOrder`, scene order on
+// ties.
 class Canvas : public Component {
  public:
   bool worldSpace = false;
@@ -20,6 +22,10 @@ class Canvas : public Component {
   int sortOrder = 0;
 
   static void Describe(TypeBuilder<Canvas>& type);
+
+ protected:
+  void OnShown() final { RunningList<Canvas>::Join(*this); }
+  void OnHidden() final { RunningList<Canvas>::Leave(*this); }
 };
 
 }  // namespace engine

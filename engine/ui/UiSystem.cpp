@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "engine/render/Camera.h"
+#include "engine/render/RunningList.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FramePresses.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
@@ -19,26 +21,27 @@ namespace {
 constexpr float kDragThresholdDp = 8.0f;
 
 void ArrangeChildren(SceneObject& parent, const Box& box) {
+  if (parent.ChildCount() == 0) return;
   const LayoutGroup* group = parent.Get<LayoutGroup>();
   if (group && !group->IsEnabled()) group = nullptr;
+  // Each shown child's rect, looked up once for both passes.
+  std::vector<std::pair<SceneObject*, UiRect*>> shown;
   std::vector<UiRect*> grouped;
   for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
     SceneObject& child = parent.Child(i);
     if (!child.IsShown()) continue;
-    if (UiRect* rect = child.Get<UiRect>()) {
-      if (group)
-        grouped.push_back(rect);
-      else
-        rect->Arrange(box);
-    }
+    UiRect* rect = child.Get<UiRect>();
+    shown.emplace_back(&child, rect);
+    if (rect == nullptr) continue;
+    if (group)
+      grouped.push_back(rect);
+    else
+      rect->Arrange(box);
   }
   if (group) group->Arrange(box, grouped);
-  for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
-    SceneObject& child = parent.Child(i);
-    if (!child.IsShown()) continue;
-    const UiRect* rect = child.Get<UiRect>();
-    const Vec3 at = child.LocalPosition();
-    ArrangeChildren(child, rect ? rect->LocalBox() : Box{box.x - at.x, box.y - at.y, box.w, box.h});
+  for (auto [child, rect] : shown) {
+    const Vec3 at = child->LocalPosition();
+    ArrangeChildren(*child, rect ? rect->LocalBox() : Box{box.x - at.x, box.y - at.y, box.w, box.h});
   }
 }
 
@@ -65,7 +68,9 @@ UiSystem& UiSystem::Install(Scene& scene) {
   auto system = std::make_shared<UiSystem>(scene);
   UiSystem& ref = *system;
   scene.AddInputStage([system] {
-    system->LayOut();
+    // The last frame's layout still holds unless the display changed since; only presses need it.
+    if (!system->scene_.GetPlatform().input.FrameSamples().empty() && !system->LayoutHolds())
+      system->LayOut();
     system->DispatchPointers();
   });
   scene.AddRenderStage([system] {
@@ -75,23 +80,27 @@ UiSystem& UiSystem::Install(Scene& scene) {
   return ref;
 }
 
-std::vector<Canvas*> UiSystem::CanvasesInOrder() const {
-  std::vector<Canvas*> canvases;
-  scene_.Walk([&](SceneObject& object) {
-    if (!object.IsActiveInScene()) return;
-    if (Canvas* canvas = object.Get<Canvas>(); canvas && canvas->IsEnabled()) canvases.push_back(canvas);
-  });
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+std::vector<Canvas*> CanvasesInOrder(Scene& scene) {
+  std::vector<Canvas*> canvases = RunningList<Canvas>::Of(scene);
+  SortInSceneOrder(canvases, [](const Canvas* a, const Canvas* b) {
     if (a->worldSpace != b->worldSpace) return !a->worldSpace;
     return a->sortOrder < b->sortOrder;
   });
   return canvases;
 }
 
+bool UiSystem::LayoutHolds() const {
+  const Display& display = scene_.GetPlatform().display;
+  return laidOut_ && display.pixelWidth == laidOutDisplay_.pixelWidth &&
+         display.pixelHeight == laidOutDisplay_.pixelHeight && display.density == laidOutDisplay_.density;
+}
+
 void UiSystem::LayOut() {
-  const Camera* camera = Camera::Main;
-  const float aspect = scene_.GetPlatform().display.Aspect();
-  for (Canvas* canvas : CanvasesInOrder()) {
+  const Camera* camera = Camera::Main(scene_);
+  laidOut_ = true;
+  laidOutDisplay_ = scene_.GetPlatform().display;
+  const float aspect = laidOutDisplay_.Aspect();
+  for (Canvas* canvas : CanvasesInOrder(scene_)) {
     SceneObject& root = canvas->Object();
     UiRect* rect = root.Get<UiRect>();
     Box box;
@@ -117,20 +126,9 @@ void UiSystem::LayOut() {
   }
 }
 
-SceneObject* UiSystem::Raycast(Vec2 screen) const {
-  std::vector<SceneObject*> targets;
-  for (Canvas* canvas : CanvasesInOrder()) CollectTargets(canvas->Object(), false, targets);
-  const Vec3 world = WorldAt(screen);
-  for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
-    const Vec3 local = (*it)->WorldToLocal(world);
-    if ((*it)->Get<UiRect>()->LocalBox().Contains({local.x, local.y})) return *it;
-  }
-  return nullptr;
-}
+SceneObject* UiSystem::Raycast(Vec2 screen) const { return RaycastElements(scene_, screen); }
 
-Vec3 UiSystem::WorldAt(Vec2 screen) const {
-  return Camera::Main ? Camera::Main->ScreenToWorld(screen) : Vec3{screen.x, screen.y, 0.0f};
-}
+Vec3 UiSystem::WorldAt(Vec2 screen) const { return Camera::WorldUnder(scene_, screen); }
 
 PointerEvent UiSystem::EventFor(const PointerSample& sample) const {
   PointerEvent event;
@@ -141,10 +139,12 @@ PointerEvent UiSystem::EventFor(const PointerSample& sample) const {
 }
 
 void UiSystem::DispatchPointers() {
+  const std::vector<Press>& presses = FramePresses::Of(scene_);
+  std::size_t nextPress = 0;
   for (const PointerSample& sample : scene_.GetPlatform().input.FrameSamples()) {
     switch (sample.phase) {
       case PointerPhase::Down:
-        PointerDown(sample);
+        PointerDown(sample, presses[nextPress++].element.Get());
         break;
       case PointerPhase::Move:
         PointerMove(sample);
@@ -156,8 +156,7 @@ void UiSystem::DispatchPointers() {
   }
 }
 
-void UiSystem::PointerDown(const PointerSample& sample) {
-  SceneObject* hit = Raycast({sample.x, sample.y});
+void UiSystem::PointerDown(const PointerSample& sample, SceneObject* hit) {
   PointerState state;
   state.down = {sample.x, sample.y};
   state.click = FindPointerHandler(hit, kPointerClick);
@@ -201,7 +200,20 @@ void UiSystem::PointerUp(const PointerSample& sample) {
   if (PointerHandler* drag = AsHandler(state.drag)) drag->OnEndDrag(event);
 }
 
-void UiSystem::Render() { DrawScene(scene_, CanvasesInOrder()); }
+void UiSystem::Render() {
+  if (scene_.GetPlatform().GetRenderer().Draws()) DrawScene(scene_, CanvasesInOrder(scene_));
+}
+
+SceneObject* RaycastElements(Scene& scene, Vec2 screen) {
+  std::vector<SceneObject*> targets;
+  for (Canvas* canvas : CanvasesInOrder(scene)) CollectTargets(canvas->Object(), false, targets);
+  const Vec3 world = Camera::WorldUnder(scene, screen);
+  for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+    const Vec3 local = (*it)->WorldToLocal(world);
+    if ((*it)->Get<UiRect>()->LocalBox().Contains({local.x, local.y})) return *it;
+  }
+  return nullptr;
+}
 
 Component* FindPointerHandler(SceneObject* object, PointerKind kind) {
   for (SceneObject* at = object; at != nullptr; at = at->Parent()) {

@@ -3,8 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
+#include "engine/ui/FramePresses.h"
 #include "game/interact/Interactable.h"
 #include "game/settings/Sound.h"
 #include "game/ui/UIWindowBehaviour.h"
@@ -18,12 +17,11 @@ void TouchControl::Update() {
   const engine::Input::Touch& touch = touches.front();
   if (!touch.began) return;
   if (UIWindowBehaviour::IsWindowOpen) return;
-  const engine::Camera* camera = engine::Camera::Main;
-  if (camera == nullptr) return;
-
-  const engine::Vec3 world = camera->ScreenToWorld({touch.x, touch.y});
-  engine::Collider2D* hit = engine::Physics2D::OverlapPoint(GetScene(), world);
+  // What the finger came down on was found at the input step, once for every reader of presses.
+  const engine::Press* press = engine::FramePresses::Find(GetScene(), touch.id);
+  engine::Collider2D* hit = press ? press->collider.Get() : nullptr;
   if (hit == nullptr) return;
+  const engine::Vec3 world = press->world;
   Interactable* target = hit->Object().Get<Interactable>();
   const engine::Vec3 destination = target ? target->InteractPosition() : world;
 

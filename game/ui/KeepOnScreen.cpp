@@ -20,7 +20,7 @@ float ShiftInto(float low, float size, float min, float max) {
 }  // namespace
 
 void KeepOnScreen::LateUpdate() {
-  const auto* camera = GetScene().FindFirstActive<engine::Camera>();
+  const engine::Camera* camera = engine::Camera::Main(GetScene());
   const auto* canvas = Object().Get<engine::Canvas>();
   const auto* rect = Object().Get<engine::UiRect>();
   if (camera == nullptr || canvas == nullptr || rect == nullptr || !canvas->worldSpace) return;

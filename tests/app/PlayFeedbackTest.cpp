@@ -113,7 +113,7 @@ View FreeView(const engine::Camera& camera) {
 }
 
 TEST_F(ShippedGame, HintsAppearWithABuzzAndWholeInsideTheViewBetweenTheBands) {
-  const auto* camera = Scene().FindFirstActive<engine::Camera>();
+  const engine::Camera* camera = engine::Camera::Main(Scene());
   ASSERT_NE(camera, nullptr);
   const View view = FreeView(*camera);
   struct Case {

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteView.h"
+#include "engine/ui/FramePresses.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ TEST_F(Island, APressOnAColliderReachesTheHandlersOfItsObjectOnly) {
   auto& groundPresses = ground.Add<PressCounter>();
   scene.CreateObject("Camera").Add<engine::Camera>().size = 5.0f;
   engine::Physics2D::Install(scene);
-  const engine::Vec2 onTree = engine::Camera::Main->WorldToScreen({1.0f, 0.5f, 0.0f});
-  const engine::Vec2 onWater = engine::Camera::Main->WorldToScreen({0.0f, 4.5f, 0.0f});
+  const engine::Vec2 onTree = engine::Camera::Main(scene)->WorldToScreen({1.0f, 0.5f, 0.0f});
+  const engine::Vec2 onWater = engine::Camera::Main(scene)->WorldToScreen({0.0f, 4.5f, 0.0f});
   auto& input = scene.GetPlatform().input;
   input.Push({0, engine::PointerPhase::Down, onTree.x, onTree.y});
   input.Push({0, engine::PointerPhase::Up, onTree.x, onTree.y});
@@ -73,6 +74,80 @@ TEST_F(Island, APressOnAColliderReachesTheHandlersOfItsObjectOnly) {
   scene.Tick(1.0f / 60.0f);
   EXPECT_EQ(treePresses.presses, 1);
   EXPECT_EQ(groundPresses.presses, 0);
+}
+
+// Destroys itself, or its object, when pressed; counts first, into a count that outlives it.
+class DestroyingOnPress : public engine::Component, public engine::ColliderPressHandler {
+ public:
+  explicit DestroyingOnPress(int& presses) : presses_(presses) {}
+  bool wholeObject = false;
+  void OnColliderPressed() override {
+    ++presses_;
+    if (wholeObject)
+      GetScene().Destroy(Object());
+    else
+      GetScene().Destroy(*this);
+  }
+
+ private:
+  int& presses_;
+};
+
+TEST_F(Island, APressHandlerThatDestroysItselfLeavesTheNextHandlerItsPress) {
+  int leaving = 0;
+  tree.Add<DestroyingOnPress>(leaving);
+  auto& after = tree.Add<PressCounter>();
+  auto& last = tree.Add<PressCounter>();
+  scene.CreateObject("Camera").Add<engine::Camera>().size = 5.0f;
+  engine::Physics2D::Install(scene);
+  const engine::Vec2 onTree = engine::Camera::Main(scene)->WorldToScreen({1.0f, 0.5f, 0.0f});
+  scene.GetPlatform().input.Push({0, engine::PointerPhase::Down, onTree.x, onTree.y});
+  scene.Tick(1.0f / 60.0f);
+  EXPECT_EQ(leaving, 1);
+  EXPECT_EQ(after.presses, 1);
+  EXPECT_EQ(last.presses, 1);
+}
+
+TEST_F(Island, AHandlerThatDestroysTheObjectEndsThePressForTheRestOfIt) {
+  // Counts that outlive the tree, whose memory goes with the frame.
+  int before = 0, destroying = 0, after = 0;
+  tree.Add<DestroyingOnPress>(before).wholeObject = false;
+  tree.Add<DestroyingOnPress>(destroying).wholeObject = true;
+  tree.Add<DestroyingOnPress>(after);
+  scene.CreateObject("Camera").Add<engine::Camera>().size = 5.0f;
+  engine::Physics2D::Install(scene);
+  const engine::Vec2 onTree = engine::Camera::Main(scene)->WorldToScreen({1.0f, 0.5f, 0.0f});
+  scene.GetPlatform().input.Push({0, engine::PointerPhase::Down, onTree.x, onTree.y});
+  scene.Tick(1.0f / 60.0f);
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(destroying, 1);
+  EXPECT_EQ(after, 0) << "a component destroyed with its object hears nothing";
+}
+
+TEST_F(Island, ThisFramesPressesHoldWhatEachPointerCameDownOnFoundOnce) {
+  scene.CreateObject("Camera").Add<engine::Camera>().size = 5.0f;
+  engine::Physics2D::Install(scene);
+  engine::Camera& camera = *engine::Camera::Main(scene);
+  const engine::Vec2 onTree = camera.WorldToScreen({1.0f, 0.5f, 0.0f});
+  const engine::Vec2 onWater = camera.WorldToScreen({0.0f, 4.5f, 0.0f});
+  auto& input = scene.GetPlatform().input;
+  input.Push({3, engine::PointerPhase::Down, onWater.x, onWater.y});
+  input.Push({4, engine::PointerPhase::Down, onTree.x, onTree.y});
+  scene.Tick(1.0f / 60.0f);
+  const auto& presses = engine::FramePresses::Of(scene);
+  ASSERT_EQ(presses.size(), 2u);
+  EXPECT_EQ(presses[0].pointerId, 3);
+  EXPECT_EQ(presses[0].collider.Get(), nullptr);
+  EXPECT_EQ(&presses[1].collider->Object(), &tree);
+  EXPECT_NEAR(presses[1].world.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(presses[1].world.y, 0.5f, 1e-4f);
+  EXPECT_EQ(engine::FramePresses::Find(scene, 4), &presses[1]);
+  EXPECT_EQ(engine::FramePresses::Find(scene, 0), nullptr);
+  // The hit stays what it was at the input step, even if the tree moves away later in the frame.
+  tree.SetLocalPosition({-50.0f, 0.0f, 0.0f});
+  EXPECT_EQ(&engine::FramePresses::Of(scene)[1].collider->Object(), &tree);
+  scene.Tick(1.0f / 60.0f);
+  EXPECT_TRUE(engine::FramePresses::Of(scene).empty()) << "the next frame has no presses of its own";
 }
 
 TEST(ColliderShape, ATurnedPolygonContainsItsTurnedInsideAndGivesACounterClockwiseOutline) {

@@ -278,6 +278,23 @@ TEST_F(SdlRendererTest, SpriteIsRasterisedOncePerSizeStep) {
   EXPECT_EQ(renderer->GetStats().spriteTextures, 2);
 }
 
+TEST_F(SdlRendererTest, AnSvgTakesItsShapeFromItsHeaderAndIsRasterisedOnlyAtDrawnSizes) {
+  prefs_test::TempDir dir;
+  // Four times as wide as high, as the view box says.
+  prefs_test::WriteFile(dir.Path() / "plank.svg",
+                        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 64 16\">"
+                        "<rect width=\"64\" height=\"16\" fill=\"#ff0000\"/></svg>");
+  auto renderer = Make(dir.Path());
+  // A square box 32 high needs the plank 128 wide; a 128 x 32 box and a 16 x 32 one need the same.
+  Frame(*renderer, kBlue, {Box(32, 32, 32, 32, Of(kWhite), "plank")});
+  EXPECT_EQ(renderer->GetStats().rasterisations, 1);
+  Frame(*renderer, kBlue,
+        {Box(32, 32, 128, 32, Of(kWhite), "plank"), Box(32, 32, 16, 32, Of(kWhite), "plank")});
+  EXPECT_EQ(renderer->GetStats().rasterisations, 1);
+  EXPECT_EQ(renderer->GetStats().spriteTextures, 1);
+  EXPECT_TRUE(Near(At(*renderer, 32, 32), kRed));
+}
+
 TEST_F(SdlRendererTest, UnusedTexturesAreDroppedAndMadeAgainWhenNeeded) {
   auto renderer = Make();
   Frame(*renderer, kBlue, {Box(32, 32, 48, 48, Of(kWhite), "apple")}, {Text("Hi", 0, 0, 64, 20)});

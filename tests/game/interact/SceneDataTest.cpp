@@ -117,13 +117,13 @@ TEST_F(InteractablesInSceneData, EveryFieldIsReadByItsNameAndATapOnTheTreeChopsI
   scene.Tick(0.25f);
   scene.Tick(0.25f);
 
-  EXPECT_NEAR(engine::Camera::Main->size, 4.0f / 0.5625f, 1e-4f);
+  EXPECT_NEAR(engine::Camera::Main(scene)->size, 4.0f / 0.5625f, 1e-4f);
   EXPECT_EQ(On<engine::SpriteView>("Tree").sortingOrder, 49980);
   const bool aReady = On<game::Interactable>("Shells/A").IsCanInteract();
   EXPECT_NE(aReady, On<game::Interactable>("Shells/B").IsCanInteract())
       << "the cap of one readies exactly one";
 
-  const engine::Vec2 screen = engine::Camera::Main->WorldToScreen({1.0f, 2.0f, 0.0f});
+  const engine::Vec2 screen = engine::Camera::Main(scene)->WorldToScreen({1.0f, 2.0f, 0.0f});
   scene.GetPlatform().input.Push({0, engine::PointerPhase::Down, screen.x, screen.y});
   scene.Tick(0.25f);
   ASSERT_TRUE(On<game::GatheredInteractables>("Tree").IsGathering());

@@ -130,10 +130,10 @@ class DragScene : public ::testing::Test {
 
   SceneObject& Slot(int slot) const { return bag.GetUIItems()[static_cast<std::size_t>(slot)]->Object(); }
   SceneObject& IconOf(int slot) const { return *Slot(slot).Find("Icon"); }
-  static Vec2 ScreenOf(const SceneObject& object) {
-    return engine::Camera::Main->WorldToScreen(object.WorldPosition());
+  Vec2 ScreenOf(const SceneObject& object) {
+    return engine::Camera::Main(scene)->WorldToScreen(object.WorldPosition());
   }
-  static Vec3 WorldAt(Vec2 screen) { return engine::Camera::Main->ScreenToWorld(screen); }
+  Vec3 WorldAt(Vec2 screen) { return engine::Camera::Main(scene)->ScreenToWorld(screen); }
 
   void Send(PointerPhase phase, Vec2 at, int finger = 0) {
     scene.GetPlatform().input.Push({finger, phase, at.x, at.y});
@@ -228,7 +228,7 @@ struct MissCase {
 
 class ItemDragReleasedWithoutADrop : public DragScene, public ::testing::WithParamInterface<MissCase> {
  protected:
-  Vec2 PointOf(Spot spot) const {
+  Vec2 PointOf(Spot spot) {
     switch (spot) {
       case Spot::TheSign:
         return ScreenOf(*sign);
