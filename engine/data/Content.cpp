@@ -43,14 +43,15 @@ class Content::TemplateData : public TemplateSource {
   }
 
   // Builds and resolves a copy without running any lifecycle; outer references resolve in
-  // `outer`.
+  // `outer`, through `outerIndex` when one is given.
   SceneObject* BuildUnstarted(Scene& scene, SceneObject* parent, LoadErrors& errors,
-                              std::vector<Component*>& built, Scene* outer) const {
+                              std::vector<Component*>& built, Scene* outer,
+                              const PathIndex* outerIndex = nullptr) const {
     ReadContext context(errors);
     context.where.file = file_;
     const std::string cloneName = name_ + "(Clone)";
     SceneObject* copy = content_.BuildTree(scene, parent, json_, context, built, &cloneName);
-    context.ResolveAll(Resolver(content_, outer, copy, name_));
+    context.ResolveAll(Resolver(content_, outer, copy, name_, outerIndex));
     return copy;
   }
 
@@ -379,13 +380,15 @@ bool Content::BuildScene(Scene& scene, LoadErrors& errors, Lifecycle lifecycle) 
     context.where = {tree.file, "", ""};
     for (const auto& object : tree.json) BuildTree(scene, nullptr, object, context, built, nullptr);
   }
-  context.ResolveAll(Resolver(*this, &scene, nullptr, ""));
+  // Nothing is made or destroyed in the scene from here until the lifecycle runs.
+  const PathIndex index(scene);
+  context.ResolveAll(Resolver(*this, &scene, nullptr, "", &index));
 
   // Test-build every template in a scratch scene, its outer references against this scene.
   for (const auto& [name, data] : templates_) {
     Scene scratch;
     std::vector<Component*> ignored;
-    data->BuildUnstarted(scratch, nullptr, errors, ignored, &scene);
+    data->BuildUnstarted(scratch, nullptr, errors, ignored, &scene, &index);
   }
   if (errors.size() != errorsBefore) return false;
   if (lifecycle == Lifecycle::Run) {

@@ -5,8 +5,49 @@
 
 namespace engine {
 
-Resolver::Resolver(const Content& content, Scene* scene, SceneObject* buildRoot, std::string buildRootName)
-    : content_(content), scene_(scene), buildRoot_(buildRoot), buildRootName_(std::move(buildRootName)) {}
+PathIndex::PathIndex(const Scene& scene) {
+  for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+    SceneObject& root = scene.Root(i);
+    roots_[root.Name()].push_back(&root);
+  }
+  scene.Walk([&](SceneObject& object) {
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+      SceneObject& child = object.Child(i);
+      children_.try_emplace(Key{&object, child.Name()}, &child);
+    }
+  });
+}
+
+SceneObject* PathIndex::Find(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  auto it = roots_.find(path.substr(0, slash));
+  if (it == roots_.end()) return nullptr;
+  for (SceneObject* root : it->second) {
+    if (slash == std::string_view::npos) return root;
+    if (SceneObject* found = Child(*root, path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+SceneObject* PathIndex::Child(const SceneObject& parent, std::string_view path) const {
+  SceneObject* current = const_cast<SceneObject*>(&parent);
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    auto it = children_.find(Key{current, path.substr(0, slash)});
+    if (it == children_.end()) return nullptr;
+    current = it->second;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return current;
+}
+
+Resolver::Resolver(const Content& content, Scene* scene, SceneObject* buildRoot, std::string buildRootName,
+                   const PathIndex* index)
+    : content_(content),
+      scene_(scene),
+      buildRoot_(buildRoot),
+      buildRootName_(std::move(buildRootName)),
+      index_(index) {}
 
 SceneObject* Resolver::FindObject(std::string_view path, SceneObject* self) const {
   if (path == ".") return self;
@@ -16,6 +57,7 @@ SceneObject* Resolver::FindObject(std::string_view path, SceneObject* self) cons
     if (path.substr(0, slash) == buildRootName_)
       return slash == std::string_view::npos ? buildRoot_ : buildRoot_->Find(path.substr(slash + 1));
   }
+  if (index_ != nullptr) return index_->Find(path);
   return scene_ ? scene_->FindByPath(path) : nullptr;
 }
 
