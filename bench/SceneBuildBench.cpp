@@ -21,7 +21,9 @@ class Link : public engine::Component {
   engine::Handle<engine::SceneObject> target;
   engine::Handle<Link> peer;
 
-  static void Describe(engine::TypeBuilder<Link>& type) { type.Field("target", &Link::target).Field("peer", &Link::peer); }
+  static void Describe(engine::TypeBuilder<Link>& type) {
+    type.Field("target", &Link::target).Field("peer", &Link::peer);
+  }
 };
 
 // A content folder whose one island holds `count` objects side by side, each with a Link to two
@@ -30,10 +32,11 @@ void WriteContent(const std::filesystem::path& directory, int count) {
   std::ofstream file(directory / "scene.json");
   file << R"({"objects": [{"name": "Island", "children": [)";
   for (int i = 0; i < count; ++i) {
-    const int target = (i * 7919 + 13) % count;
-    const int peer = (i * 104729 + 7) % count;
-    file << (i == 0 ? "" : ",") << R"({"name": "Thing)" << i << R"(", "components": [{"type": "Link", "target": "Island/Thing)"
-         << target << R"(", "peer": "Island/Thing)" << peer << R"(:Link"}]})";
+    const long long target = (i * 7919LL + 13) % count;
+    const long long peer = (i * 104729LL + 7) % count;
+    file << (i == 0 ? "" : ",") << R"({"name": "Thing)" << i
+         << R"(", "components": [{"type": "Link", "target": "Island/Thing)" << target
+         << R"(", "peer": "Island/Thing)" << peer << R"(:Link"}]})";
   }
   file << "]}]}";
 }

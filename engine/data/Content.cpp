@@ -80,7 +80,8 @@ class Content::TemplateData : public TemplateSource {
       // Every object and component of the copy exists before any field is copied, so each
       // reference into the prototype finds its counterpart whichever way it points.
       const HandleRemap::Scope scope(remap);
-      for (std::size_t i = 0; i < parts.size(); ++i) parts[i].type->copyComponent(*made[i], *parts[i].component);
+      for (std::size_t i = 0; i < parts.size(); ++i)
+        parts[i].type->copyComponent(*made[i], *parts[i].component);
       built.insert(built.end(), made.begin(), made.end());
       return copy;
     }
@@ -99,7 +100,8 @@ class Content::TemplateData : public TemplateSource {
         remap.Map(original, component);
         made.push_back(&component);
       }
-      for (std::size_t i = 0; i < from.ChildCount(); ++i) CopyObjects(target, &object, from.Child(i), remap, made);
+      for (std::size_t i = 0; i < from.ChildCount(); ++i)
+        CopyObjects(target, &object, from.Child(i), remap, made);
       return &object;
     }
   };

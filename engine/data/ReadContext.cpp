@@ -97,7 +97,8 @@ const TypeRegistry& Resolver::Registry() const { return content_.Registry(); }
 void ReadContext::ResolveAll(const Resolver& resolver) {
   // Resolving may queue more (nested references), so drain by index.
   for (std::size_t i = 0; i < deferred_.size(); ++i) {
-    Pending pending = deferred_[i];
+    // Moved out: a nested reference queued below may move the list.
+    Pending pending = std::move(deferred_[i]);
     where = pending.where;
     self = pending.self;
     pending.resolve(resolver, *this);

@@ -152,7 +152,9 @@ class TypeRegistry {
     TypeInfo info = DescribeType<T>(name);
     info.makeComponent = [] { return std::make_unique<T>(); };
     if constexpr (std::is_copy_assignable_v<T>)
-      info.copyComponent = [](Component& to, const Component& from) { static_cast<T&>(to) = static_cast<const T&>(from); };
+      info.copyComponent = [](Component& to, const Component& from) {
+        static_cast<T&>(to) = static_cast<const T&>(from);
+      };
     isOfType_[name] = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     Add(std::type_index(typeid(T)), std::move(info));
   }

@@ -21,7 +21,8 @@ void Inventory::OnDestroyed() {
 
 void Inventory::UpdateDisplay() {
   if (ViewsFitSlots()) {
-    for (std::size_t k = 0; k < UIItems.size(); ++k) UIItems[k]->ShowSlot(k < items.size() ? items[k] : nullptr, this);
+    for (std::size_t k = 0; k < UIItems.size(); ++k)
+      UIItems[k]->ShowSlot(k < items.size() ? items[k] : nullptr, this);
   } else {
     RebuildViews();
   }
@@ -54,7 +55,8 @@ void Inventory::RebuildViews() {
       engine::Log::Error("inventory slot template \"" + itemUITemplate.Name() + "\" has no InventoryItemUI");
       break;
     }
-    view->SetItem(static_cast<std::size_t>(k) < items.size() ? items[static_cast<std::size_t>(k)] : nullptr, this);
+    view->SetItem(static_cast<std::size_t>(k) < items.size() ? items[static_cast<std::size_t>(k)] : nullptr,
+                  this);
     view->Slot = k;
     UIItems.emplace_back(view);
   }

@@ -102,14 +102,22 @@ TEST(InventoryViews, AChangeRedrawsOnlyTheViewsOfTheSlotsItChangedAndKeepsEveryV
     Slots after;
     std::vector<bool> redrawn;
   } cases[] = {
-      {"one unit more on a stack", [](GameWorld& w, TestInventory& i) { i.ItemAdd(&w.items.wood, 1); },
-       {"Wood:6", "Stone:3", "", ""}, {true, false, false, false}},
-      {"a new stack into the first empty slot", [](GameWorld& w, TestInventory& i) { i.ItemAdd(&w.items.berry, 2); },
-       {"Wood:5", "Stone:3", "Berry:2", ""}, {false, false, true, false}},
-      {"a stack emptied", [](GameWorld&, TestInventory& i) { i.TakeFromSlot(i.items[1], 3); },
-       {"Wood:5", "", "", ""}, {false, true, false, false}},
-      {"a slot deleted", [](GameWorld&, TestInventory& i) { i.DeleteCell(i.items[0]); },
-       {"", "Stone:3", "", ""}, {true, false, false, false}},
+      {"one unit more on a stack",
+       [](GameWorld& w, TestInventory& i) { i.ItemAdd(&w.items.wood, 1); },
+       {"Wood:6", "Stone:3", "", ""},
+       {true, false, false, false}},
+      {"a new stack into the first empty slot",
+       [](GameWorld& w, TestInventory& i) { i.ItemAdd(&w.items.berry, 2); },
+       {"Wood:5", "Stone:3", "Berry:2", ""},
+       {false, false, true, false}},
+      {"a stack emptied",
+       [](GameWorld&, TestInventory& i) { i.TakeFromSlot(i.items[1], 3); },
+       {"Wood:5", "", "", ""},
+       {false, true, false, false}},
+      {"a slot deleted",
+       [](GameWorld&, TestInventory& i) { i.DeleteCell(i.items[0]); },
+       {"", "Stone:3", "", ""},
+       {true, false, false, false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,7 +164,8 @@ TEST(InventoryViews, AChangeOfTheSlotCountMakesEveryViewAnew) {
   EXPECT_FALSE(button);
   ASSERT_EQ(inventory.GetUIItems().size(), 4u);
   EXPECT_EQ(Panel(inventory).ChildCount(), 5u) << "four views and the button";
-  for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(inventory.GetUIItems()[k]->ContainedItem(), inventory.items[k]);
+  for (std::size_t k = 0; k < 4; ++k)
+    EXPECT_EQ(inventory.GetUIItems()[k]->ContainedItem(), inventory.items[k]);
   EXPECT_EQ(inventory.GetUIItems()[0]->countText->Text(), "5");
   ASSERT_EQ(inventory.SlotAddButtons().size(), 1u);
 }
