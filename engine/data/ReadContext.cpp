@@ -6,16 +6,45 @@
 namespace engine {
 
 PathIndex::PathIndex(const Scene& scene) {
+  std::vector<std::pair<SceneObject*, SceneObject*>> pairs;
   for (std::size_t i = 0; i < scene.RootCount(); ++i) {
     SceneObject& root = scene.Root(i);
     roots_[root.Name()].push_back(&root);
   }
   scene.Walk([&](SceneObject& object) {
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-      SceneObject& child = object.Child(i);
-      children_.try_emplace(Key{&object, child.Name()}, &child);
-    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) pairs.emplace_back(&object, &object.Child(i));
   });
+  std::size_t size = 16;
+  while (size < 2 * pairs.size()) size *= 2;
+  children_.resize(size);
+  for (const auto& [parent, child] : pairs) Insert(*parent, *child);
+}
+
+std::size_t PathIndex::Hash(const SceneObject* parent, std::string_view name) {
+  return std::hash<std::string_view>()(name) ^ (std::hash<const void*>()(parent) * 0x9e3779b97f4a7c15ULL);
+}
+
+void PathIndex::Insert(const SceneObject& parent, SceneObject& child) {
+  const std::size_t hash = Hash(&parent, child.Name());
+  const std::size_t mask = children_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    Entry& entry = children_[i];
+    if (entry.child == nullptr) {
+      entry = {hash, &parent, &child};
+      return;
+    }
+    if (entry.hash == hash && entry.parent == &parent && entry.child->Name() == child.Name()) return;
+  }
+}
+
+SceneObject* PathIndex::Lookup(const SceneObject& parent, std::string_view name) const {
+  const std::size_t hash = Hash(&parent, name);
+  const std::size_t mask = children_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Entry& entry = children_[i];
+    if (entry.child == nullptr) return nullptr;
+    if (entry.hash == hash && entry.parent == &parent && entry.child->Name() == name) return entry.child;
+  }
 }
 
 SceneObject* PathIndex::Find(std::string_view path) const {
@@ -33,9 +62,8 @@ SceneObject* PathIndex::Child(const SceneObject& parent, std::string_view path) 
   SceneObject* current = const_cast<SceneObject*>(&parent);
   while (!path.empty()) {
     const std::size_t slash = path.find('/');
-    auto it = children_.find(Key{current, path.substr(0, slash)});
-    if (it == children_.end()) return nullptr;
-    current = it->second;
+    current = Lookup(*current, path.substr(0, slash));
+    if (current == nullptr) return nullptr;
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }
   return current;

@@ -33,22 +33,22 @@ class PathIndex {
   SceneObject* Find(std::string_view path) const;
 
  private:
-  struct Key {
-    const SceneObject* parent;
-    std::string_view name;
-    bool operator==(const Key&) const = default;
+  // One child under its parent, in an open table: a lookup reads one entry, not a chain of nodes,
+  // which keeps a build of many objects from waiting on memory for each step of each path.
+  struct Entry {
+    std::size_t hash = 0;
+    const SceneObject* parent = nullptr;
+    SceneObject* child = nullptr;
   };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const {
-      return std::hash<const void*>()(key.parent) * 31 + std::hash<std::string_view>()(key.name);
-    }
-  };
+  static std::size_t Hash(const SceneObject* parent, std::string_view name);
+  // Keeps the first child of a name, the one a path step takes.
+  void Insert(const SceneObject& parent, SceneObject& child);
+  SceneObject* Lookup(const SceneObject& parent, std::string_view name) const;
   SceneObject* Child(const SceneObject& parent, std::string_view path) const;
 
   // Top-level objects may share a name; a path is tried under each of them in turn.
   std::unordered_map<std::string_view, std::vector<SceneObject*>> roots_;
-  // Below, the first child of that name is the one a path step takes.
-  std::unordered_map<Key, SceneObject*, KeyHash> children_;
+  std::vector<Entry> children_;  // a power of two long, at most half full
 };
 
 // Answers the references of a freshly built tree once every object of it exists. Paths are
