@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,22 @@ using engine::Vec3;
 
 using Lines = std::vector<std::string>;
 
+// A component that cannot be copied, so that its templates are read from their data every time.
+class Keeper : public engine::Component {
+ public:
+  std::unique_ptr<int> owned = std::make_unique<int>(7);
+  engine::Handle<engine::SceneObject> target;
+
+  static void Describe(engine::TypeBuilder<Keeper>& type) { type.Field("target", &Keeper::target); }
+};
+
 // "Crate" refers only inside itself, through every kind of field; "Tag" refers inside and into the
 // scene. The scene holds an object named like the crate, with the same child, so a copy's inner
 // references have a wrong place to land in, and two top-level objects of one name.
 class TemplateCopy : public ContentFolder {
  protected:
   void SetUp() override {
+    registry_.AddComponent<Keeper>("Keeper");
     Write("assets.json", R"({"assets": [{"type": "Recipe", "id": "soup", "servings": 4}]})");
     Write("templates.json", R"({"templates": [
       {"name": "Crate", "position": [1, 2], "rotation": 15, "scale": [2, 2],
@@ -30,6 +41,7 @@ class TemplateCopy : public ContentFolder {
                                   {"target": "./Lid", "operation": "Hide"}]}],
        "children": [{"name": "Lid", "components": [{"type": "Probe"}, {"type": "Gadget", "target": "Crate", "probe": "."}]},
                     {"name": "Latch", "shown": false}]},
+      {"name": "Vault", "components": [{"type": "Keeper", "target": "Vault/Door"}], "children": [{"name": "Door"}]},
       {"name": "Tag", "components": [{"type": "Gadget", "target": "Tag/Pin", "probe": "Post:Probe"}],
        "children": [{"name": "Pin"}]}
     ]})");
@@ -161,6 +173,20 @@ TEST_F(TemplateCopy, InnerReferencesPointIntoTheCopyAndOuterOnesIntoTheSceneAsIt
   EXPECT_EQ(On<Gadget>(*second).target.Get(), second->Find("Pin"));
   EXPECT_EQ(On<Gadget>(*second).probe.Get(), &newPost);
   EXPECT_EQ(On<Gadget>(*first).probe.Get(), nullptr);
+}
+
+TEST_F(TemplateCopy, ATemplateWithAComponentThatCannotBeCopiedIsReadForEachCopy) {
+  ASSERT_FALSE(registry_.Find("Keeper")->copyComponent);
+  const Template vault = content_->FindTemplate("Vault");
+  SceneObject* first = vault.Instantiate(scene_, {});
+  SceneObject* second = vault.Instantiate(scene_, {});
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  for (SceneObject* copy : {first, second}) {
+    EXPECT_EQ(copy->Name(), "Vault(Clone)");
+    EXPECT_EQ(On<Keeper>(*copy).target.Get(), copy->Find("Door"));
+    EXPECT_EQ(*On<Keeper>(*copy).owned, 7);
+  }
 }
 
 TEST_F(TemplateCopy, AScenePathTakesTheFirstChildOfEachNameUnderTheFirstTopLevelObjectThatHasIt) {
