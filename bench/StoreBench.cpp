@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BagWorld.h"
 #include "bench/ChestWorld.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -68,13 +69,22 @@ std::array<std::string, 2> SavedListTexts() {
   return texts;
 }
 
+// The real bag's saved list before and after one added unit, as the bag itself writes it.
+std::array<std::string, 2> SavedBagTexts() {
+  engine::MemoryPrefsStore store;
+  BagWorld world(store);
+  std::array<std::string, 2> texts;
+  texts[0] = store.GetText(world.Bag().Pref());
+  world.AddOne();
+  texts[1] = store.GetText(world.Bag().Pref());
+  return texts;
+}
+
 // What one saved change costs at the least: the row rewritten in the same file, by a statement
 // prepared once, with nothing around it. The text alternates because SQLite leaves a page that
 // would not change untouched, and a commit with no changed page does not sync at all.
-void BareSqliteUpsert(benchmark::State& state) {
+void RunBareUpsert(benchmark::State& state, const std::string& key, const std::array<std::string, 2>& lists) {
   TempDir dir;
-  const std::string key = "chest";
-  const std::array<std::string, 2> lists = SavedListTexts();
   std::filesystem::path file;
   {
     // Made by the store itself, so the table and the file's journal mode are exactly its own.
@@ -92,7 +102,8 @@ void BareSqliteUpsert(benchmark::State& state) {
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
   sqlite3_stmt* upsert = nullptr;
   if (opened != SQLITE_OK ||
-      sqlite3_exec(db.get(), "PRAGMA synchronous=FULL; PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db.get(), "PRAGMA synchronous=FULL; PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) !=
+          SQLITE_OK ||
       sqlite3_prepare_v2(db.get(),
                          "INSERT INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2) "
                          "ON CONFLICT (key) DO UPDATE SET int_value = NULL, text_value = excluded.text_value",
@@ -114,7 +125,13 @@ void BareSqliteUpsert(benchmark::State& state) {
     next = 1 - next;
   }
 }
+
+void BareSqliteUpsert(benchmark::State& state) { RunBareUpsert(state, "chest", SavedListTexts()); }
 BENCHMARK(BareSqliteUpsert)->Unit(benchmark::kMicrosecond);
+
+// The baseline of InventoryItemAdd/file: the bag's own list text under the bag's own key.
+void BareSqliteUpsertBag(benchmark::State& state) { RunBareUpsert(state, "bag", SavedBagTexts()); }
+BENCHMARK(BareSqliteUpsertBag)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tidepaw_bench

@@ -50,6 +50,15 @@ class Component : public Tracked {
   // stays valid until the end of the frame.
   virtual void OnDestroyed() {}
 
+  Component() = default;
+  // A template copy's components are copied from the template's prototype, which never ran: a
+  // copy takes the authored state (fields and whether it is enabled) and none of the lifecycle.
+  Component(const Component& other) : Tracked(other), enabled_(other.enabled_) {}
+  Component& operator=(const Component& other) {
+    enabled_ = other.enabled_;
+    return *this;
+  }
+
  private:
   friend class SceneObject;
   friend class Scene;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 namespace engine {
 
@@ -12,12 +14,13 @@ struct Lifetime {
   bool freed = false;
 };
 
-// Base of everything a handle can point at: scene objects and components.
+// Base of everything a handle can point at: scene objects and components. A copy is a thing of
+// its own, with a lifetime of its own.
 class Tracked {
  public:
   Tracked() = default;
-  Tracked(const Tracked&) = delete;
-  Tracked& operator=(const Tracked&) = delete;
+  Tracked(const Tracked&) : Tracked() {}
+  Tracked& operator=(const Tracked&) { return *this; }
 
   const std::shared_ptr<Lifetime>& GetLifetime() const { return lifetime_; }
   bool IsDestroyed() const { return lifetime_->destroyed; }
@@ -33,6 +36,47 @@ class Tracked {
   std::shared_ptr<Lifetime> lifetime_ = std::make_shared<Lifetime>();
 };
 
+// While one is in force on a thread, every handle copied there that points at one of its
+// originals points at that original's counterpart instead. A template copy is made this way: its
+// components are copied from the template's prototype with the prototype's objects and
+// components mapped to the copy's, so references inside the template land inside the copy, at
+// whatever depth of records, lists or bound actions they sit.
+class HandleRemap {
+ public:
+  HandleRemap() = default;
+  HandleRemap(const HandleRemap&) = delete;
+  HandleRemap& operator=(const HandleRemap&) = delete;
+
+  struct Pair {
+    const Tracked* original;
+    Tracked* counterpart;
+  };
+  void Map(const Tracked& original, Tracked& counterpart) {
+    map_[original.GetLifetime().get()] = {&original, &counterpart};
+  }
+  const Pair* Find(const Lifetime* original) const {
+    auto it = map_.find(original);
+    return it == map_.end() ? nullptr : &it->second;
+  }
+
+  // Puts the remap in force on this thread until the scope ends.
+  class Scope {
+   public:
+    explicit Scope(const HandleRemap& remap) : saved_(active_) { active_ = &remap; }
+    ~Scope() { active_ = saved_; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    const HandleRemap* saved_;
+  };
+  static const HandleRemap* Active() { return active_; }
+
+ private:
+  static inline thread_local const HandleRemap* active_ = nullptr;
+  std::unordered_map<const Lifetime*, Pair> map_;
+};
+
 // A reference that may outlive its target: it answers null once the target is destroyed, so a
 // routine or a stored field never reaches a destroyed object.
 template <class T>
@@ -42,7 +86,18 @@ class Handle {
   Handle(std::nullptr_t) {}
   Handle(T* target) : target_(target), lifetime_(target ? target->GetLifetime() : nullptr) {}
   template <class U>
-  Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
+  Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {
+    Remap();
+  }
+  Handle(const Handle& other) : target_(other.target_), lifetime_(other.lifetime_) { Remap(); }
+  Handle& operator=(const Handle& other) {
+    target_ = other.target_;
+    lifetime_ = other.lifetime_;
+    Remap();
+    return *this;
+  }
+  Handle(Handle&&) noexcept = default;
+  Handle& operator=(Handle&&) noexcept = default;
 
   T* Get() const { return lifetime_ && !lifetime_->destroyed ? target_ : nullptr; }
   T* operator->() const { return Get(); }
@@ -52,6 +107,19 @@ class Handle {
   bool operator==(const T* other) const { return Get() == other; }
 
  private:
+  void Remap() {
+    const HandleRemap* remap = HandleRemap::Active();
+    if (remap == nullptr || !lifetime_) return;
+    const HandleRemap::Pair* pair = remap->Find(lifetime_.get());
+    if (pair == nullptr) return;
+    // The counterpart is of the original's very type, so the part of it a handle points at lies
+    // as far from its Tracked base as in the original. Worked out on addresses, so that T may be
+    // a type only declared here.
+    const auto address = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+    target_ = reinterpret_cast<T*>(address(pair->counterpart) + (address(target_) - address(pair->original)));
+    lifetime_ = pair->counterpart->GetLifetime();
+  }
+
   T* target_ = nullptr;
   std::shared_ptr<Lifetime> lifetime_;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonText.h"
@@ -13,7 +14,9 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-// A template as authored: its JSON tree, copied into the scene on demand.
+// A template as authored: its JSON tree, copied into the scene on demand. The first copy reads
+// the tree once into a prototype that never runs; every copy after that is made from the
+// prototype, object by object and component by component, without reading any data again.
 class Content::TemplateData : public TemplateSource {
  public:
   TemplateData(const Content& content, std::string name, std::string file, Json json)
@@ -24,35 +27,123 @@ class Content::TemplateData : public TemplateSource {
   const Json& Tree() const { return json_; }
 
   SceneObject* Build(Scene& scene, SceneObject* parent, const Placement* placement) const override {
-    LoadErrors errors;
     std::vector<Component*> built;
-    SceneObject* copy = BuildUnstarted(scene, parent, errors, built, &scene);
+    SceneObject* copy = nullptr;
+    if (const Prototype* prototype = GetPrototype()) {
+      copy = prototype->Copy(scene, parent, built);
+    } else {
+      LoadErrors errors;
+      copy = BuildUnstarted(scene, parent, errors, built, &scene);
+      for (const auto& error : errors) Log::Error("template copy: " + error.ToString());
+    }
     if (copy != nullptr && placement != nullptr) {
       copy->SetWorldPosition(placement->worldPosition);
       copy->SetWorldRotation(placement->rotation);
     }
-    for (const auto& error : errors) Log::Error("template copy: " + error.ToString());
     scene.RunCreatedAndShown(built);
     return copy;
   }
 
   // Builds and resolves a copy without running any lifecycle; outer references resolve in
-  // `outer`.
+  // `outer`, through `outerIndex` when one is given.
   SceneObject* BuildUnstarted(Scene& scene, SceneObject* parent, LoadErrors& errors,
-                              std::vector<Component*>& built, Scene* outer) const {
+                              std::vector<Component*>& built, Scene* outer,
+                              const PathIndex* outerIndex = nullptr) const {
     ReadContext context(errors);
     context.where.file = file_;
     const std::string cloneName = name_ + "(Clone)";
     SceneObject* copy = content_.BuildTree(scene, parent, json_, context, built, &cloneName);
-    context.ResolveAll(Resolver(content_, outer, copy, name_));
+    context.ResolveAll(Resolver(content_, outer, copy, name_, outerIndex));
     return copy;
   }
 
+  // The prototype's components may hold templates, this one included; letting go of it breaks
+  // that ring so the content is freed whole.
+  void ReleasePrototype() { prototype_.reset(); }
+
  private:
+  // The template built once in a scene of its own, references resolved, no hook run.
+  struct Prototype {
+    struct Part {
+      const Component* component;
+      const TypeInfo* type;
+    };
+    Scene scene;
+    SceneObject* root = nullptr;
+    // In the order of a walk of the tree, which is the order the data was read in and so the
+    // order a copy runs their hooks in.
+    std::vector<Part> parts;
+
+    SceneObject* Copy(Scene& target, SceneObject* parent, std::vector<Component*>& built) const {
+      HandleRemap remap;
+      std::vector<Component*> made;
+      made.reserve(parts.size());
+      SceneObject* copy = CopyObjects(target, parent, *root, remap, made);
+      // Every object and component of the copy exists before any field is copied, so each
+      // reference into the prototype finds its counterpart whichever way it points.
+      const HandleRemap::Scope scope(remap);
+      for (std::size_t i = 0; i < parts.size(); ++i)
+        parts[i].type->copyComponent(*made[i], *parts[i].component);
+      built.insert(built.end(), made.begin(), made.end());
+      return copy;
+    }
+
+    SceneObject* CopyObjects(Scene& target, SceneObject* parent, const SceneObject& from, HandleRemap& remap,
+                             std::vector<Component*>& made) const {
+      SceneObject& object = target.CreateObject(from.Name(), parent);
+      object.SetShown(from.IsShown());
+      object.SetLocalPosition(from.LocalPosition());
+      object.SetLocalRotation(from.LocalRotation());
+      object.SetLocalScale(from.LocalScale());
+      remap.Map(from, object);
+      for (std::size_t i = 0; i < from.ComponentCount(); ++i) {
+        const Component& original = from.ComponentAt(i);
+        Component& component = object.Attach(parts[made.size()].type->makeComponent());
+        remap.Map(original, component);
+        made.push_back(&component);
+      }
+      for (std::size_t i = 0; i < from.ChildCount(); ++i)
+        CopyObjects(target, &object, from.Child(i), remap, made);
+      return &object;
+    }
+  };
+
+  // Null when copies must be read from the data each time: when the template refers to the scene
+  // (those references resolve wherever and whenever a copy is made), when it has a fault (each
+  // copy reports it), or when one of its component types cannot be copied.
+  const Prototype* GetPrototype() const {
+    std::call_once(prototypeOnce_, [this] { prototype_ = MakePrototype(); });
+    return prototype_.get();
+  }
+
+  std::unique_ptr<Prototype> MakePrototype() const {
+    auto prototype = std::make_unique<Prototype>();
+    LoadErrors errors;
+    std::vector<Component*> built;
+    prototype->root = BuildUnstarted(prototype->scene, nullptr, errors, built, nullptr);
+    if (!errors.empty() || prototype->root == nullptr) return nullptr;
+    return CollectParts(*prototype->root, prototype->parts) ? std::move(prototype) : nullptr;
+  }
+
+  // In the order a copy makes them: an object's components, then its children's.
+  bool CollectParts(const SceneObject& object, std::vector<Prototype::Part>& parts) const {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+      const Component& component = object.ComponentAt(i);
+      const TypeInfo* type = content_.Registry().TypeOf(component);
+      if (type == nullptr || !type->copyComponent) return false;
+      parts.push_back({&component, type});
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+      if (!CollectParts(object.Child(i), parts)) return false;
+    return true;
+  }
+
   const Content& content_;
   std::string name_;
   std::string file_;
   Json json_;
+  mutable std::once_flag prototypeOnce_;
+  mutable std::unique_ptr<Prototype> prototype_;
 };
 
 Vec2 Content::SpriteSize(std::string_view id) const {
@@ -62,6 +153,10 @@ Vec2 Content::SpriteSize(std::string_view id) const {
 
 Content::Content(fs::path directory, const TypeRegistry& registry)
     : directory_(std::move(directory)), registry_(registry) {}
+
+Content::~Content() {
+  for (const auto& [name, data] : templates_) data->ReleasePrototype();
+}
 
 std::unique_ptr<Content> Content::Load(const fs::path& directory, const TypeRegistry& registry,
                                        LoadErrors& errors) {
@@ -259,13 +354,15 @@ bool Content::BuildScene(Scene& scene, LoadErrors& errors, Lifecycle lifecycle) 
     context.where = {tree.file, "", ""};
     for (const auto& object : tree.json) BuildTree(scene, nullptr, object, context, built, nullptr);
   }
-  context.ResolveAll(Resolver(*this, &scene, nullptr, ""));
+  // Nothing is made or destroyed in the scene from here until the lifecycle runs.
+  const PathIndex index(scene);
+  context.ResolveAll(Resolver(*this, &scene, nullptr, "", &index));
 
   // Test-build every template in a scratch scene, its outer references against this scene.
   for (const auto& [name, data] : templates_) {
     Scene scratch;
     std::vector<Component*> ignored;
-    data->BuildUnstarted(scratch, nullptr, errors, ignored, &scene);
+    data->BuildUnstarted(scratch, nullptr, errors, ignored, &scene, &index);
   }
   if (errors.size() != errorsBefore) return false;
   if (lifecycle == Lifecycle::Run) {

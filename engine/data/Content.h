@@ -23,6 +23,10 @@ class Content {
  public:
   enum class Lifecycle { Run, Skip };
 
+  ~Content();
+  Content(const Content&) = delete;
+  Content& operator=(const Content&) = delete;
+
   // Reads the folder; faults go to `errors`, each with its file, object path and field.
   static std::unique_ptr<Content> Load(const std::filesystem::path& directory, const TypeRegistry& registry,
                                        LoadErrors& errors);

@@ -5,8 +5,77 @@
 
 namespace engine {
 
-Resolver::Resolver(const Content& content, Scene* scene, SceneObject* buildRoot, std::string buildRootName)
-    : content_(content), scene_(scene), buildRoot_(buildRoot), buildRootName_(std::move(buildRootName)) {}
+PathIndex::PathIndex(const Scene& scene) {
+  std::vector<std::pair<SceneObject*, SceneObject*>> pairs;
+  for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+    SceneObject& root = scene.Root(i);
+    roots_[root.Name()].push_back(&root);
+  }
+  scene.Walk([&](SceneObject& object) {
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) pairs.emplace_back(&object, &object.Child(i));
+  });
+  std::size_t size = 16;
+  while (size < 2 * pairs.size()) size *= 2;
+  children_.resize(size);
+  for (const auto& [parent, child] : pairs) Insert(*parent, *child);
+}
+
+std::size_t PathIndex::Hash(const SceneObject* parent, std::string_view name) {
+  return std::hash<std::string_view>()(name) ^ (std::hash<const void*>()(parent) * 0x9e3779b97f4a7c15ULL);
+}
+
+void PathIndex::Insert(const SceneObject& parent, SceneObject& child) {
+  const std::size_t hash = Hash(&parent, child.Name());
+  const std::size_t mask = children_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    Entry& entry = children_[i];
+    if (entry.child == nullptr) {
+      entry = {hash, &parent, &child};
+      return;
+    }
+    if (entry.hash == hash && entry.parent == &parent && entry.child->Name() == child.Name()) return;
+  }
+}
+
+SceneObject* PathIndex::Lookup(const SceneObject& parent, std::string_view name) const {
+  const std::size_t hash = Hash(&parent, name);
+  const std::size_t mask = children_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Entry& entry = children_[i];
+    if (entry.child == nullptr) return nullptr;
+    if (entry.hash == hash && entry.parent == &parent && entry.child->Name() == name) return entry.child;
+  }
+}
+
+SceneObject* PathIndex::Find(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  auto it = roots_.find(path.substr(0, slash));
+  if (it == roots_.end()) return nullptr;
+  for (SceneObject* root : it->second) {
+    if (slash == std::string_view::npos) return root;
+    if (SceneObject* found = Child(*root, path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+SceneObject* PathIndex::Child(const SceneObject& parent, std::string_view path) const {
+  SceneObject* current = const_cast<SceneObject*>(&parent);
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    current = Lookup(*current, path.substr(0, slash));
+    if (current == nullptr) return nullptr;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return current;
+}
+
+Resolver::Resolver(const Content& content, Scene* scene, SceneObject* buildRoot, std::string buildRootName,
+                   const PathIndex* index)
+    : content_(content),
+      scene_(scene),
+      buildRoot_(buildRoot),
+      buildRootName_(std::move(buildRootName)),
+      index_(index) {}
 
 SceneObject* Resolver::FindObject(std::string_view path, SceneObject* self) const {
   if (path == ".") return self;
@@ -16,6 +85,7 @@ SceneObject* Resolver::FindObject(std::string_view path, SceneObject* self) cons
     if (path.substr(0, slash) == buildRootName_)
       return slash == std::string_view::npos ? buildRoot_ : buildRoot_->Find(path.substr(slash + 1));
   }
+  if (index_ != nullptr) return index_->Find(path);
   return scene_ ? scene_->FindByPath(path) : nullptr;
 }
 
@@ -55,7 +125,8 @@ const TypeRegistry& Resolver::Registry() const { return content_.Registry(); }
 void ReadContext::ResolveAll(const Resolver& resolver) {
   // Resolving may queue more (nested references), so drain by index.
   for (std::size_t i = 0; i < deferred_.size(); ++i) {
-    Pending pending = deferred_[i];
+    // Moved out: a nested reference queued below may move the list.
+    Pending pending = std::move(deferred_[i]);
     where = pending.where;
     self = pending.self;
     pending.resolve(resolver, *this);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Template.h"
@@ -18,12 +20,45 @@ class Scene;
 class SceneObject;
 class TypeRegistry;
 
+// Every object of a scene by its parent and name, taken once, for a build that resolves a great
+// many paths: looking each step up among the siblings by name would cost, over a whole build,
+// the square of the objects side by side. It answers as Scene::FindByPath would and holds only
+// while no object of the scene is made, renamed or destroyed.
+class PathIndex {
+ public:
+  explicit PathIndex(const Scene& scene);
+  PathIndex(const PathIndex&) = delete;
+  PathIndex& operator=(const PathIndex&) = delete;
+
+  SceneObject* Find(std::string_view path) const;
+
+ private:
+  // One child under its parent, in an open table: a lookup reads one entry, not a chain of nodes,
+  // which keeps a build of many objects from waiting on memory for each step of each path.
+  struct Entry {
+    std::size_t hash = 0;
+    const SceneObject* parent = nullptr;
+    SceneObject* child = nullptr;
+  };
+  static std::size_t Hash(const SceneObject* parent, std::string_view name);
+  // Keeps the first child of a name, the one a path step takes.
+  void Insert(const SceneObject& parent, SceneObject& child);
+  SceneObject* Lookup(const SceneObject& parent, std::string_view name) const;
+  SceneObject* Child(const SceneObject& parent, std::string_view path) const;
+
+  // Top-level objects may share a name; a path is tried under each of them in turn.
+  std::unordered_map<std::string_view, std::vector<SceneObject*>> roots_;
+  std::vector<Entry> children_;  // a power of two long, at most half full
+};
+
 // Answers the references of a freshly built tree once every object of it exists. Paths are
 // tried inside the tree being built first (its top object is named as authored), then in the
 // scene. "." is the object that holds the field and "./A/B" a path below it.
 class Resolver {
  public:
-  Resolver(const Content& content, Scene* scene, SceneObject* buildRoot, std::string buildRootName);
+  // With an index, paths into the scene are looked up there; it must be of `scene`.
+  Resolver(const Content& content, Scene* scene, SceneObject* buildRoot, std::string buildRootName,
+           const PathIndex* index = nullptr);
 
   SceneObject* FindObject(std::string_view path, SceneObject* self) const;
   // "Path:Type" names the first component of that registered type (or derived) on the object;
@@ -42,6 +77,7 @@ class Resolver {
   Scene* scene_;
   SceneObject* buildRoot_;
   std::string buildRootName_;
+  const PathIndex* index_;
 };
 
 // The state of one read of scene data: the current place, the faults found so far and the

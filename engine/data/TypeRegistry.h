@@ -43,6 +43,9 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
   std::function<std::unique_ptr<Component>()> makeComponent;
+  // Copies the fields of one component onto a fresh one of the same type; unset for a type that
+  // cannot be copied, whose templates are then read from their data for every copy.
+  std::function<void(Component& to, const Component& from)> copyComponent;
   std::function<std::unique_ptr<Asset>()> makeAsset;
 
   const FieldInfo* FindField(std::string_view field) const;
@@ -199,6 +202,10 @@ class TypeRegistry {
     static_assert(std::is_base_of_v<Component, T>);
     TypeInfo info = DescribeType<T>(name);
     info.makeComponent = [] { return std::make_unique<T>(); };
+    if constexpr (std::is_copy_assignable_v<T>)
+      info.copyComponent = [](Component& to, const Component& from) {
+        static_cast<T&>(to) = static_cast<const T&>(from);
+      };
     isOfType_[name] = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     Add(std::type_index(typeid(T)), std::move(info));
   }

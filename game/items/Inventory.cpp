@@ -21,6 +21,25 @@ void Inventory::OnDestroyed() {
 }
 
 void Inventory::UpdateDisplay() {
+  if (ViewsFitSlots()) {
+    for (std::size_t k = 0; k < UIItems.size(); ++k)
+      UIItems[k]->ShowSlot(k < items.size() ? items[k] : nullptr, this);
+  } else {
+    RebuildViews();
+  }
+  OnItemCountChange.Raise();
+  ItemContainer::UpdateDisplay();
+}
+
+bool Inventory::ViewsFitSlots() const {
+  if (!panel || UIItems.size() != static_cast<std::size_t>(slots)) return false;
+  for (const auto& view : UIItems)
+    if (!view) return false;
+  const bool wantsButton = slots < maxSlots;
+  return wantsButton ? slotAddButtons.size() == 1 && slotAddButtons.front() : slotAddButtons.empty();
+}
+
+void Inventory::RebuildViews() {
   for (const auto& view : UIItems)
     if (view) GetScene().Destroy(view->Object());
   UIItems.clear();
@@ -28,27 +47,24 @@ void Inventory::UpdateDisplay() {
     if (button) GetScene().Destroy(button->Object());
   slotAddButtons.clear();
 
-  if (engine::SceneObject* parent = panel.Get()) {
-    for (int k = 0; k < slots; ++k) {
-      engine::SceneObject* copy = itemUITemplate.Instantiate(*parent);
-      auto* view = copy ? copy->Get<InventoryItemUI>() : nullptr;
-      if (view == nullptr) {
-        engine::Log::Error("inventory slot template \"" + itemUITemplate.Name() +
-                           "\" has no InventoryItemUI");
-        break;
-      }
-      view->SetItem(static_cast<std::size_t>(k) < items.size() ? items[static_cast<std::size_t>(k)] : nullptr,
-                    this);
-      view->Slot = k;
-      UIItems.emplace_back(view);
+  engine::SceneObject* parent = panel.Get();
+  if (parent == nullptr) return;
+  for (int k = 0; k < slots; ++k) {
+    engine::SceneObject* copy = itemUITemplate.Instantiate(*parent);
+    auto* view = copy ? copy->Get<InventoryItemUI>() : nullptr;
+    if (view == nullptr) {
+      engine::Log::Error("inventory slot template \"" + itemUITemplate.Name() + "\" has no InventoryItemUI");
+      break;
     }
-    if (slots < maxSlots) {
-      engine::SceneObject* copy = slotAddButtonTemplate.Instantiate(*parent);
-      if (auto* button = copy ? copy->Get<SlotAddButton>() : nullptr) slotAddButtons.emplace_back(button);
-    }
+    view->SetItem(static_cast<std::size_t>(k) < items.size() ? items[static_cast<std::size_t>(k)] : nullptr,
+                  this);
+    view->Slot = k;
+    UIItems.emplace_back(view);
   }
-  OnItemCountChange.Raise();
-  ItemContainer::UpdateDisplay();
+  if (slots < maxSlots) {
+    engine::SceneObject* copy = slotAddButtonTemplate.Instantiate(*parent);
+    if (auto* button = copy ? copy->Get<SlotAddButton>() : nullptr) slotAddButtons.emplace_back(button);
+  }
 }
 
 void Inventory::Describe(engine::TypeBuilder<Inventory>& type) {

@@ -12,8 +12,9 @@ class InventoryItemUI;
 class SlotAddButton;
 
 // The player's inventory: the container the whole game adds to and takes from. It shows one slot
-// view per slot under its panel, rebuilt on every change, and an add-slot button while it may
-// still grow.
+// view per slot under its panel and an add-slot button while it may still grow. The views stay
+// across changes, each brought up to its slot only when that slot changed; they are made anew
+// only when the number of slots changes.
 class Inventory : public ItemContainer {
  public:
   // The first inventory created; a later one removes itself.
@@ -26,10 +27,10 @@ class Inventory : public ItemContainer {
   engine::Template slotAddButtonTemplate;
   // Parent of the slot views and the add-slot button.
   engine::Handle<engine::SceneObject> panel;
-  // Raised on every display update, after the views were rebuilt.
+  // Raised on every display update, after the views were brought up to date.
   engine::Event<> OnItemCountChange;
 
-  // The slot views of the last rebuild, in slot order; keep none across a change.
+  // The slot views, in slot order; they are replaced when the number of slots changes.
   const std::vector<engine::Handle<InventoryItemUI>>& GetUIItems() const { return UIItems; }
   const std::vector<engine::Handle<SlotAddButton>>& SlotAddButtons() const { return slotAddButtons; }
 
@@ -42,6 +43,11 @@ class Inventory : public ItemContainer {
   int MostSlots() const override { return maxSlots; }
 
  private:
+  // Whether the views on screen are one per slot, every one still there, with the add-slot
+  // button exactly when the bag may still grow.
+  bool ViewsFitSlots() const;
+  void RebuildViews();
+
   std::vector<engine::Handle<InventoryItemUI>> UIItems;
   std::vector<engine::Handle<SlotAddButton>> slotAddButtons;
 };

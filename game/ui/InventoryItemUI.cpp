@@ -14,6 +14,8 @@ void InventoryItemUI::SetItem(Stack item) {
     return;
   }
   containedItem_ = std::move(item);
+  shownData_ = containedItem_->ItemData;
+  shownCount_ = containedItem_->Count;
   if (icon) {
     icon->Object().Show();
     icon->SetSprite(containedItem_->ItemData->Sprite);
@@ -32,6 +34,18 @@ void InventoryItemUI::SetItem(Stack item) {
 void InventoryItemUI::SetItem(Stack item, ItemContainer* container) {
   container_ = container;
   SetItem(std::move(item));
+}
+
+void InventoryItemUI::ShowSlot(const Stack& item, ItemContainer* container) {
+  const bool same = item == containedItem_ && container == container_.Get() &&
+                    (!item || (item->ItemData == shownData_ && item->Count == shownCount_));
+  if (same) return;
+  if (item) return SetItem(item, container);
+  container_ = container;
+  containedItem_ = nullptr;
+  if (icon) icon->Object().Hide();
+  if (animator && animator->CurrentState() == "ShakeAnimation") animator->Play("New State");
+  if (deleteButton) deleteButton->Hide();
 }
 
 void InventoryItemUI::ClickOnItem() { OnItemClick.Raise(this); }

@@ -38,6 +38,10 @@ class InventoryItemUI : public engine::Component {
   // Shows a stack; with no stack only the icon hides and everything else stays as it was.
   void SetItem(Stack item);
   void SetItem(Stack item, ItemContainer* container);
+  // Brings a view that stays on screen up to its slot of `container`: a stack as SetItem shows
+  // it; an empty slot forgets the stack it held and leaves delete mode as a new view would be,
+  // still and with no delete button. Does nothing when the view shows that already.
+  void ShowSlot(const Stack& item, ItemContainer* container);
   void ClickOnItem();
   void PlayBounceAnimation();
   void DeleteItemInCell();
@@ -56,6 +60,9 @@ class InventoryItemUI : public engine::Component {
 
   Stack containedItem_;
   engine::Handle<ItemContainer> container_;
+  // What the view last drew of its stack, which may have changed in place since.
+  const ItemData* shownData_ = nullptr;
+  int shownCount_ = 0;
 };
 
 }  // namespace game

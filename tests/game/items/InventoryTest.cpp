@@ -93,6 +93,83 @@ TEST(InventoryViews, ARestartShowsTheStoredSlotCount) {
   EXPECT_EQ(inventory.GetUIItems().size(), 4u);
 }
 
+// Each view's count text is marked before the change: a view the change left alone still shows
+// the mark, a redrawn one its count, and every view stays the same object.
+TEST(InventoryViews, AChangeRedrawsOnlyTheViewsOfTheSlotsItChangedAndKeepsEveryView) {
+  const struct {
+    const char* name;
+    std::function<void(GameWorld&, TestInventory&)> change;
+    Slots after;
+    std::vector<bool> redrawn;
+  } cases[] = {
+      {"one unit more on a stack",
+       [](GameWorld& w, TestInventory& i) { i.ItemAdd(&w.items.wood, 1); },
+       {"Wood:6", "Stone:3", "", ""},
+       {true, false, false, false}},
+      {"a new stack into the first empty slot",
+       [](GameWorld& w, TestInventory& i) { i.ItemAdd(&w.items.berry, 2); },
+       {"Wood:5", "Stone:3", "Berry:2", ""},
+       {false, false, true, false}},
+      {"a stack emptied",
+       [](GameWorld&, TestInventory& i) { i.TakeFromSlot(i.items[1], 3); },
+       {"Wood:5", "", "", ""},
+       {false, true, false, false}},
+      {"a slot deleted",
+       [](GameWorld&, TestInventory& i) { i.DeleteCell(i.items[0]); },
+       {"", "Stone:3", "", ""},
+       {true, false, false, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameWorld world;
+    world.store.SetText("inv", "5,3,Wood,Stone");
+    TestInventory& inventory = world.AddInventory(4, 5);
+    world.Frame();
+    const std::vector<engine::Handle<InventoryItemUI>> before = inventory.GetUIItems();
+    for (const auto& view : before) view->countText->SetText("mark");
+
+    c.change(world, inventory);
+
+    ASSERT_EQ(Contents(inventory), c.after);
+    ASSERT_EQ(inventory.GetUIItems().size(), before.size());
+    for (std::size_t k = 0; k < before.size(); ++k) {
+      SCOPED_TRACE(k);
+      const InventoryItemUI* view = inventory.GetUIItems()[k].Get();
+      ASSERT_NE(view, nullptr);
+      EXPECT_EQ(view, before[k].Get()) << "the view was made anew";
+      EXPECT_EQ(view->Slot, static_cast<int>(k));
+      EXPECT_EQ(view->ContainedItem(), inventory.items[k]);
+      const bool filled = inventory.items[k] != nullptr;
+      EXPECT_EQ(view->icon->Object().IsShown(), filled);
+      if (!c.redrawn[k]) {
+        EXPECT_EQ(view->countText->Text(), "mark");
+      } else if (filled) {
+        EXPECT_EQ(view->countText->Text(), std::to_string(inventory.items[k]->Count));
+      }
+    }
+  }
+}
+
+TEST(InventoryViews, AChangeOfTheSlotCountMakesEveryViewAnew) {
+  GameWorld world;
+  world.store.SetText("inv", "5,3,Wood,Stone");
+  TestInventory& inventory = world.AddInventory(3, 5);
+  world.Frame();
+  const std::vector<engine::Handle<InventoryItemUI>> before = inventory.GetUIItems();
+  const engine::Handle<game::SlotAddButton> button = inventory.SlotAddButtons().at(0);
+
+  inventory.AddSlots(1);
+
+  for (const auto& view : before) EXPECT_FALSE(view) << "an old view outlived the slot count";
+  EXPECT_FALSE(button);
+  ASSERT_EQ(inventory.GetUIItems().size(), 4u);
+  EXPECT_EQ(Panel(inventory).ChildCount(), 5u) << "four views and the button";
+  for (std::size_t k = 0; k < 4; ++k)
+    EXPECT_EQ(inventory.GetUIItems()[k]->ContainedItem(), inventory.items[k]);
+  EXPECT_EQ(inventory.GetUIItems()[0]->countText->Text(), "5");
+  ASSERT_EQ(inventory.SlotAddButtons().size(), 1u);
+}
+
 TEST(InventoryCountChange, EveryDisplayUpdateRaisesItExactlyOnce) {
   GameWorld world;
   TestInventory& inventory = world.AddInventory(3, 3);

@@ -278,16 +278,59 @@ TEST_P(ItemDragReleasedWithoutADrop, PutsTheIconBackInItsSlotAndChangesNothing) 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemDragReleasedWithoutADrop, ::testing::ValuesIn(kMissCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ItemDrag, ADropThatRebuildsTheBagLeavesNoIconOnTheCanvas) {
+TEST_F(ItemDrag, ADropPutsTheCarriedIconBackIntoItsOwnViewWhichShowsTheEmptiedSlot) {
   Fill({"Shell:7", "", ""});
   const Handle<SceneObject> carried(&IconOf(0));
   const std::size_t canvasChildren = canvas->ChildCount();
 
   DragAndRelease(ScreenOf(Slot(0)), ScreenOf(Slot(1)));
 
-  EXPECT_FALSE(carried) << "the carried icon outlived its view";
+  ASSERT_TRUE(carried);
+  EXPECT_EQ(carried->Parent(), &Slot(0));
+  EXPECT_FALSE(carried->IsShown()) << "the emptied slot still shows its icon";
   EXPECT_EQ(canvas->ChildCount(), canvasChildren);
   EXPECT_EQ(IconOf(1).Parent(), &Slot(1));
+  EXPECT_TRUE(IconOf(1).IsShown());
+}
+
+// Other slots, and the carried one itself, change while the finger is down: the icon stays with
+// the finger, and the drop still lands.
+TEST_F(ItemDrag, ChangesToTheBagDuringADragLeaveTheDragWhole) {
+  Fill({"Shell:5", "Wood:3", ""});
+  const Handle<InventoryItemUI> source(bag.GetUIItems()[0]);
+  const Handle<SceneObject> carried(&IconOf(0));
+  Carry(ScreenOf(Slot(0)), {400.0f, 300.0f});
+  ASSERT_EQ(carried->Parent(), canvas);
+
+  bag.ItemAdd(world.items.Find("Wood"), 1);
+  bag.ItemAdd(world.items.Find("Shell"), 1);
+  Send(PointerPhase::Move, {420.0f, 310.0f});
+
+  EXPECT_EQ(bag.GetUIItems()[0], source);
+  EXPECT_EQ(carried->Parent(), canvas);
+  ExpectNear(carried->WorldPosition(), WorldAt({420.0f, 310.0f}));
+  EXPECT_EQ(source->countText->Text(), "6");
+
+  Send(PointerPhase::Move, ScreenOf(Slot(2)));
+  Send(PointerPhase::Up, ScreenOf(Slot(2)));
+  EXPECT_EQ(Contents(bag), (Slots{"", "Wood:4", "Shell:6"}));
+  EXPECT_EQ(carried->Parent(), &Slot(0));
+}
+
+// Only a change of the slot count makes the views anew; the carried icon goes with its view.
+TEST_F(ItemDrag, ASlotCountChangeDuringADragTakesTheCarriedIconAlongWithItsView) {
+  Fill({"Shell:7", "", ""});
+  const Handle<SceneObject> carried(&IconOf(0));
+  const std::size_t canvasChildren = canvas->ChildCount();
+  Carry(ScreenOf(Slot(0)), {400.0f, 300.0f});
+
+  bag.maxSlots = 4;
+  bag.AddSlots(1);
+  Send(PointerPhase::Up, {400.0f, 300.0f});
+
+  EXPECT_FALSE(carried) << "the carried icon outlived its view";
+  EXPECT_EQ(canvas->ChildCount(), canvasChildren);
+  EXPECT_EQ(Contents(bag), (Slots{"Shell:7", "", "", ""}));
 }
 
 struct ReleaseCase {

@@ -176,6 +176,16 @@ TEST_F(DeleteMode, SwitchingOnShakesExactlyTheFilledSlotsAndShowsTheirDeleteButt
   EXPECT_EQ(DeleteButtonsShown(), std::vector<bool>(5, false));
 }
 
+TEST_F(DeleteMode, AStackEmptiedWhileTheModeIsOnStillsOnlyItsViewAndTheModeStaysOn) {
+  modeButton.DeleteModeSwitch();
+
+  inventory.TakeFromSlot(inventory.items[2], 3);
+
+  EXPECT_TRUE(modeButton.isDeleteModeActive);
+  EXPECT_EQ(States(), (std::vector<std::string>{kShake, kRest, kRest, kRest, kShake}));
+  EXPECT_EQ(DeleteButtonsShown(), (std::vector<bool>{true, false, false, false, true}));
+}
+
 TEST_F(DeleteMode, PressingASlotsDeleteButtonEmptiesTheSlotRedrawsAndLeavesTheModeOff) {
   modeButton.DeleteModeSwitch();
 
