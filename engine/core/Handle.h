@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -41,8 +42,16 @@ class Handle {
   Handle() = default;
   Handle(std::nullptr_t) {}
   Handle(T* target) : target_(target), lifetime_(target ? target->GetLifetime() : nullptr) {}
+  // Only an upcast converts on its own; anything else goes through As.
   template <class U>
-  Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
+    requires std::is_base_of_v<T, U>
+  Handle(const Handle<U>& other) : Handle(other.Get()) {}
+
+  // The same target as a U, or null when the target is not a U (or is gone).
+  template <class U>
+  Handle<U> As() const {
+    return Handle<U>(dynamic_cast<U*>(Get()));
+  }
 
   T* Get() const { return lifetime_ && !lifetime_->destroyed ? target_ : nullptr; }
   T* operator->() const { return Get(); }

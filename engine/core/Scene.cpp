@@ -16,7 +16,16 @@ Scene::Scene(std::uint32_t seed)
 Scene::~Scene() {
   // Tear down as a destroy of everything, so components unsubscribe from static events and
   // singletons let go of themselves.
-  while (!roots_.empty()) DestroyTree(*roots_.back());
+  // A "destroyed" hook may make new top-level objects; passes repeat until none is left.
+  for (bool any = true; any;) {
+    any = false;
+    for (std::size_t i = roots_.slots.size(); i-- > 0;) {
+      SceneObject* root = roots_.slots[i].get();
+      if (root == nullptr || root->IsDestroyed()) continue;
+      DestroyTree(*root);
+      any = true;
+    }
+  }
   for (auto& routine : routines_) routine->Stop();
   routines_.clear();
   FreeDestroyed();
@@ -34,7 +43,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     return ref;
   }
   ref.parent_ = parent;
-  (parent ? parent->children_ : roots_).push_back(std::move(object));
+  (parent ? parent->children_ : roots_).slots.push_back(std::move(object));
   ref.RefreshActive(parent == nullptr || parent->activeInScene_);
   return ref;
 }
@@ -56,11 +65,12 @@ void Scene::DestroyTree(SceneObject& object) {
   std::vector<Component*> components;
   std::function<void(SceneObject&)> collect = [&](SceneObject& node) {
     for (auto& component : node.components_) components.push_back(component.get());
-    for (auto& child : node.children_) collect(*child);
+    for (auto& child : node.children_.slots)
+      if (child && !child->IsDestroyed()) collect(*child);
   };
   collect(object);
   object.MarkTreeDestroyed();
-  destroyedObjects_.push_back(TakeOut(object.Siblings(), object));
+  object.LeaveGap();
   for (Component* component : components) {
     component->StopAllRoutines();
     if (component->created_) component->OnDestroyed();
@@ -77,32 +87,51 @@ void Scene::Destroy(Component& component) {
   destroyedComponents_.push_back(TakeOut(component.object_->components_, component));
 }
 
-void Scene::Walk(const std::function<void(SceneObject&)>& visit) const {
-  std::function<void(SceneObject&)> descend = [&](SceneObject& object) {
-    visit(object);
-    for (std::size_t i = 0; i < object.children_.size(); ++i) descend(*object.children_[i]);
-  };
-  for (std::size_t i = 0; i < roots_.size(); ++i) descend(*roots_[i]);
+void Scene::CollectLive(const SiblingList& list, std::vector<SceneObject*>& out) {
+  for (const auto& slot : list.slots)
+    if (slot && !slot->IsDestroyed()) {
+      out.push_back(slot.get());
+      CollectLive(slot->children_, out);
+    }
 }
 
-SceneObject* Scene::FindByName(std::string_view name) const {
-  SceneObject* found = nullptr;
-  Walk([&](SceneObject& object) {
-    if (!found && object.Name() == name) found = &object;
-  });
-  return found;
+SceneObject* Scene::FindNamed(const SiblingList& list, std::string_view name) {
+  for (const auto& slot : list.slots) {
+    if (!slot || slot->IsDestroyed()) continue;
+    if (slot->Name() == name) return slot.get();
+    if (SceneObject* found = FindNamed(slot->children_, name)) return found;
+  }
+  return nullptr;
 }
+
+void Scene::Walk(const std::function<void(SceneObject&)>& visit) const {
+  // The visits may destroy, move and make objects; the order is taken before the first one.
+  // Nothing is freed before step 7, so the pointers stay valid while the walk runs.
+  std::vector<SceneObject*> order;
+  CollectLive(roots_, order);
+  for (SceneObject* object : order)
+    if (!object->IsDestroyed()) visit(*object);
+}
+
+SceneObject* Scene::FindByName(std::string_view name) const { return FindNamed(roots_, name); }
 
 SceneObject* Scene::FindByPath(std::string_view path) const {
   const std::size_t slash = path.find('/');
   const std::string_view top = path.substr(0, slash);
-  for (const auto& root : roots_) {
-    if (root->Name() != top) continue;
+  for (const auto& root : roots_.slots) {
+    if (!root || root->IsDestroyed() || root->Name() != top) continue;
     if (slash == std::string_view::npos) return root.get();
     if (SceneObject* found = root->Find(path.substr(slash + 1))) return found;
   }
   return nullptr;
 }
+
+SceneObject& Scene::Root(std::size_t index) const {
+  CloseRootGaps();
+  return *roots_.slots[index];
+}
+
+void Scene::CloseRootGaps() const { roots_.Close(destroyedObjects_); }
 
 void Scene::QueueFirstActivation(Component& component) {
   component.queuedForStart_ = true;
@@ -178,14 +207,16 @@ void Scene::RunCreatedAndShown(const std::vector<Component*>& components) {
 
 void Scene::CollectRunning() {
   updateList_.clear();
-  for (const auto& root : roots_) CollectRunning(*root);
+  for (const auto& root : roots_.slots)
+    if (root) CollectRunning(*root);
 }
 
 void Scene::CollectRunning(SceneObject& object) {
   if (!object.IsActiveInScene()) return;
   for (auto& component : object.components_)
     if (component->running_ && component->started_) updateList_.push_back(component.get());
-  for (const auto& child : object.children_) CollectRunning(*child);
+  for (const auto& child : object.children_.slots)
+    if (child) CollectRunning(*child);
 }
 
 void Scene::RunUpdates(bool late) {
@@ -219,9 +250,20 @@ void Scene::ResumeRoutines(RoutineWait kind) {
   std::erase_if(routines_, [](const auto& routine) { return routine->finished; });
 }
 
+void Scene::CloseGaps() {
+  std::vector<SceneObject*> lists = std::move(gappedLists_);
+  gappedLists_.clear();
+  for (SceneObject* parent : lists) {
+    if (parent == nullptr)
+      CloseRootGaps();
+    else if (!parent->IsDestroyed())
+      parent->CloseChildGaps();
+  }
+}
+
 void Scene::FreeDestroyed() {
   // Freeing may destroy components that stop routines, so drain until nothing is left.
-  while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
+  for (CloseGaps(); !destroyedObjects_.empty() || !destroyedComponents_.empty(); CloseGaps()) {
     auto objects = std::move(destroyedObjects_);
     auto components = std::move(destroyedComponents_);
     destroyedObjects_.clear();

@@ -36,8 +36,9 @@ class Scene {
   // --- Objects -------------------------------------------------------------------------------
   // A new, shown object with no components, at the top level or as the last child of parent.
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
-  std::size_t RootCount() const { return roots_.size(); }
-  SceneObject& Root(std::size_t index) const { return *roots_[index]; }
+  // Live top-level objects only, like SceneObject::ChildCount and Child.
+  std::size_t RootCount() const { return roots_.Count(); }
+  SceneObject& Root(std::size_t index) const;
   // Destroys the object and its children: hides them, calls "destroyed" on their components at
   // once and takes them out of every search; memory is freed at the end of the frame.
   void Destroy(SceneObject& object);
@@ -61,7 +62,9 @@ class Scene {
     });
     return found;
   }
-  // Visits every live object depth first in scene order.
+  // Visits every object that is live when the walk begins, depth first in the scene order of that
+  // moment, each exactly once; one destroyed before its turn is passed over, one made during the
+  // walk is not visited, and one moved during the walk is visited at its old place.
   void Walk(const std::function<void(SceneObject&)>& visit) const;
 
   // --- Frame loop ----------------------------------------------------------------------------
@@ -97,6 +100,7 @@ class Scene {
 
  private:
   friend class SceneObject;
+  friend struct SiblingList;
 
   struct DelayedDestroy {
     Handle<SceneObject> object;
@@ -108,10 +112,18 @@ class Scene {
   void CollectRunning(SceneObject& object);
   void RunUpdates(bool late);
   void ResumeRoutines(RoutineWait wait);
+  static void CollectLive(const SiblingList& list, std::vector<SceneObject*>& out);
+  static SceneObject* FindNamed(const SiblingList& list, std::string_view name);
+  void CloseRootGaps() const;
+  void CloseGaps();
   void FreeDestroyed();
 
-  std::vector<std::unique_ptr<SceneObject>> roots_;
-  std::vector<std::unique_ptr<SceneObject>> destroyedObjects_;
+  // Mutable so that reading a top-level object by index may close the gaps first.
+  mutable SiblingList roots_;
+  // The lists with gaps to close at step 7: those objects' children, the top level for nullptr.
+  // Raw pointers are safe: nothing is freed before the gaps are closed.
+  std::vector<SceneObject*> gappedLists_;
+  mutable std::vector<std::unique_ptr<SceneObject>> destroyedObjects_;
   std::vector<std::unique_ptr<Component>> destroyedComponents_;
   std::deque<Handle<Component>> startQueue_;
   std::vector<std::shared_ptr<RoutineState>> routines_;

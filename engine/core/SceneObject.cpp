@@ -1,12 +1,12 @@
 #include "engine/core/SceneObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/TakeOut.h"
 
 namespace engine {
 namespace {
@@ -53,7 +53,7 @@ void SceneObject::RefreshActive(bool parentActive) {
     if (component->running_ != active) component->SetRunning(active);
     if (activeInScene_ != active) return;
   }
-  for (const auto& handle : HandlesOf(children_)) {
+  for (const auto& handle : HandlesOf(children_.slots)) {
     SceneObject* child = handle.Get();
     if (child == nullptr || child->parent_ != this) continue;
     child->RefreshActive(active);
@@ -118,9 +118,13 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   }
   const Vec3 worldPosition = WorldPosition();
   const float worldRotation = WorldRotation();
-  std::unique_ptr<SceneObject> self = TakeOut(Siblings(), *this);
+  SiblingList& from = Siblings();
+  auto slot = std::find_if(from.slots.begin(), from.slots.end(),
+                           [this](const std::unique_ptr<SceneObject>& entry) { return entry.get() == this; });
+  std::unique_ptr<SceneObject> self = std::move(*slot);
+  LeaveGap();
   parent_ = parent;
-  Siblings().push_back(std::move(self));
+  Siblings().slots.push_back(std::move(self));
   if (keepWorldPosition) {
     SetWorldPosition(worldPosition);
     SetWorldRotation(worldRotation);
@@ -128,21 +132,43 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   RefreshActive(parent == nullptr || parent->activeInScene_);
 }
 
-std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
-  return parent_ ? parent_->children_ : scene_->roots_;
+void SiblingList::Close(std::vector<std::unique_ptr<SceneObject>>& destroyed) {
+  if (gaps == 0) return;
+  std::erase_if(slots, [&](std::unique_ptr<SceneObject>& slot) {
+    if (slot && slot->IsDestroyed()) destroyed.push_back(std::move(slot));
+    return slot == nullptr;
+  });
+  gaps = 0;
+}
+
+SiblingList& SceneObject::Siblings() const { return parent_ ? parent_->children_ : scene_->roots_; }
+
+void SceneObject::CloseChildGaps() const { children_.Close(scene_->destroyedObjects_); }
+
+void SceneObject::LeaveGap() {
+  SiblingList& list = Siblings();
+  if (list.gaps++ == 0) scene_->gappedLists_.emplace_back(parent_);
+}
+
+SceneObject& SceneObject::Child(std::size_t index) const {
+  CloseChildGaps();
+  return *children_.slots[index];
 }
 
 int SceneObject::SiblingIndex() const {
-  const auto& siblings = Siblings();
+  if (IsDestroyed()) return -1;
+  if (parent_) parent_->CloseChildGaps();
+  else scene_->CloseRootGaps();
+  const auto& siblings = Siblings().slots;
   for (std::size_t i = 0; i < siblings.size(); ++i)
     if (siblings[i].get() == this) return static_cast<int>(i);
   return -1;
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-  auto& siblings = Siblings();
   const int current = SiblingIndex();
   if (current < 0) return;
+  auto& siblings = Siblings().slots;
   const int last = static_cast<int>(siblings.size()) - 1;
   const int target = index < 0 ? 0 : (index > last ? last : index);
   std::unique_ptr<SceneObject> self = std::move(siblings[current]);
@@ -164,8 +190,8 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view step = path.substr(0, slash);
     const SceneObject* next = nullptr;
-    for (const auto& child : current->children_)
-      if (child->name_ == step) {
+    for (const auto& child : current->children_.slots)
+      if (child && !child->IsDestroyed() && child->name_ == step) {
         next = child.get();
         break;
       }
@@ -191,7 +217,8 @@ void SceneObject::RunCreated(Component& component) { scene_->RunCreatedAndShown(
 void SceneObject::MarkTreeDestroyed() {
   MarkDestroyed();
   for (auto& component : components_) component->MarkDestroyed();
-  for (auto& child : children_) child->MarkTreeDestroyed();
+  for (auto& child : children_.slots)
+    if (child) child->MarkTreeDestroyed();
 }
 
 }  // namespace engine
