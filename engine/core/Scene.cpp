@@ -72,6 +72,7 @@ void Scene::DestroyTree(SceneObject& object) {
   object.MarkTreeDestroyed();
   object.LeaveGap();
   for (Component* component : components) {
+    index_.NoteDestroyed(*component);
     component->StopAllRoutines();
     if (component->created_) component->OnDestroyed();
   }
@@ -82,6 +83,7 @@ void Scene::Destroy(Component& component) {
   if (component.running_) component.SetRunning(false);
   if (component.IsDestroyed()) return;
   component.MarkDestroyed();
+  index_.NoteDestroyed(component);
   component.StopAllRoutines();
   if (component.created_) component.OnDestroyed();
   destroyedComponents_.push_back(TakeOut(component.object_->components_, component));
@@ -261,9 +263,46 @@ void Scene::CloseGaps() {
   }
 }
 
+void Scene::ForgetDestroyed() {
+  CloseGaps();
+  index_.Prune();
+}
+
+namespace {
+
+// The object's parents from the top level down, the object itself last.
+std::vector<const SceneObject*> Chain(const SceneObject& object) {
+  std::vector<const SceneObject*> chain;
+  for (const SceneObject* at = &object; at != nullptr; at = at->Parent()) chain.push_back(at);
+  std::reverse(chain.begin(), chain.end());
+  return chain;
+}
+
+template <class T>
+std::size_t PlaceIn(const std::vector<std::unique_ptr<T>>& list, const T* item) {
+  return std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<T>& entry) { return entry.get() == item; }) -
+         list.begin();
+}
+
+}  // namespace
+
+bool Scene::InSceneOrder(const Component& a, const Component& b) const {
+  if (a.object_ == b.object_) return PlaceIn(a.object_->components_, &a) < PlaceIn(a.object_->components_, &b);
+  const std::vector<const SceneObject*> chainA = Chain(*a.object_);
+  const std::vector<const SceneObject*> chainB = Chain(*b.object_);
+  std::size_t depth = 0;
+  while (depth < chainA.size() && depth < chainB.size() && chainA[depth] == chainB[depth]) ++depth;
+  // A parent's components come before its children's.
+  if (depth == chainA.size()) return true;
+  if (depth == chainB.size()) return false;
+  // Gaps keep the order of the others, so places in the list compare as the scene orders them.
+  const SiblingList& list = depth == 0 ? roots_ : chainA[depth - 1]->children_;
+  return PlaceIn(list.slots, chainA[depth]) < PlaceIn(list.slots, chainB[depth]);
+}
+
 void Scene::FreeDestroyed() {
   // Freeing may destroy components that stop routines, so drain until nothing is left.
-  for (CloseGaps(); !destroyedObjects_.empty() || !destroyedComponents_.empty(); CloseGaps()) {
+  for (ForgetDestroyed(); !destroyedObjects_.empty() || !destroyedComponents_.empty(); ForgetDestroyed()) {
     auto objects = std::move(destroyedObjects_);
     auto components = std::move(destroyedComponents_);
     destroyedObjects_.clear();

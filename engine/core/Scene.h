@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -50,15 +51,17 @@ class Scene {
   SceneObject* FindByName(std::string_view name) const;
   // A path "Top/Child/Grandchild" from a top-level object.
   SceneObject* FindByPath(std::string_view path) const;
+  // The first component that is a T (or derived), active and enabled, in scene order: depth first,
+  // a parent's components before its children's, an object's in the order they were added.
   template <class T>
   T* FindFirstActive() const {
     T* found = nullptr;
-    Walk([&](SceneObject& object) {
-      if (found || !object.IsActiveInScene()) return;
-      for (std::size_t i = 0; i < object.ComponentCount() && !found; ++i) {
-        auto* typed = dynamic_cast<T*>(&object.ComponentAt(i));
-        if (typed && typed->IsActiveAndEnabled()) found = typed;
-      }
+    const Component* foundComponent = nullptr;
+    index_.ForEach<T>([&](const Component& component, T& typed) {
+      if (!component.IsActiveAndEnabled()) return;
+      if (foundComponent != nullptr && !InSceneOrder(component, *foundComponent)) return;
+      found = &typed;
+      foundComponent = &component;
     });
     return found;
   }
@@ -112,6 +115,9 @@ class Scene {
   void CollectRunning(SceneObject& object);
   void RunUpdates(bool late);
   void ResumeRoutines(RoutineWait wait);
+  // Whether a comes before b in scene order.
+  bool InSceneOrder(const Component& a, const Component& b) const;
+  void ForgetDestroyed();
   static void CollectLive(const SiblingList& list, std::vector<SceneObject*>& out);
   static SceneObject* FindNamed(const SiblingList& list, std::string_view name);
   void CloseRootGaps() const;
@@ -125,6 +131,7 @@ class Scene {
   std::vector<SceneObject*> gappedLists_;
   mutable std::vector<std::unique_ptr<SceneObject>> destroyedObjects_;
   std::vector<std::unique_ptr<Component>> destroyedComponents_;
+  ComponentIndex index_;
   std::deque<Handle<Component>> startQueue_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
   std::vector<DelayedDestroy> delayedDestroys_;

@@ -207,7 +207,10 @@ std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" +
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   // A component added to a destroyed object is destroyed with it and never runs.
-  if (IsDestroyed()) component->MarkDestroyed();
+  if (IsDestroyed())
+    component->MarkDestroyed();
+  else
+    scene_->index_.Add(*component);
   components_.push_back(std::move(component));
   return *components_.back();
 }
