@@ -74,7 +74,7 @@ void Scene::DestroyTree(SceneObject& object) {
   for (Component* component : components) {
     index_.NoteDestroyed(*component);
     component->StopAllRoutines();
-    if (component->created_) component->OnDestroyed();
+    if (component->IsCreated()) component->OnDestroyed();
   }
 }
 
@@ -85,7 +85,7 @@ void Scene::Destroy(Component& component) {
   component.MarkDestroyed();
   index_.NoteDestroyed(component);
   component.StopAllRoutines();
-  if (component.created_) component.OnDestroyed();
+  if (component.IsCreated()) component.OnDestroyed();
   destroyedComponents_.push_back(TakeOut(component.object_->components_, component));
 }
 
@@ -136,13 +136,13 @@ SceneObject& Scene::Root(std::size_t index) const {
 void Scene::CloseRootGaps() const { roots_.Close(destroyedObjects_); }
 
 void Scene::QueueFirstActivation(Component& component) {
-  component.queuedForStart_ = true;
+  component.stage_ = Component::Stage::Queued;
   startQueue_.emplace_back(&component);
 }
 
 void Scene::StopRoutinesOf(const Component& owner) {
   for (auto& routine : routines_)
-    if (routine->owner == &owner && !routine->finished) routine->Stop();
+    if (routine->owner == &owner && !routine->IsFinished()) routine->Stop();
 }
 
 void Scene::Tick(float dt) {
@@ -184,10 +184,13 @@ void Scene::RunFirstActivations() {
     Component* component = startQueue_.front().Get();
     startQueue_.pop_front();
     if (component == nullptr) continue;
-    component->queuedForStart_ = false;
+    if (component->stage_ != Component::Stage::Queued) continue;
     // A component hidden again before its turn waits for its next showing.
-    if (component->started_ || !component->running_) continue;
-    component->started_ = true;
+    if (!component->running_) {
+      component->stage_ = Component::Stage::Created;
+      continue;
+    }
+    component->stage_ = Component::Stage::Started;
     component->OnFirstActivated();
   }
 }
@@ -196,8 +199,8 @@ void Scene::RunCreatedAndShown(const std::vector<Component*>& components) {
   std::vector<Handle<Component>> handles(components.begin(), components.end());
   for (const auto& handle : handles) {
     Component* component = handle.Get();
-    if (component == nullptr || component->created_) continue;
-    component->created_ = true;
+    if (component == nullptr || component->IsCreated()) continue;
+    component->stage_ = Component::Stage::Created;
     component->OnCreated();
   }
   for (const auto& handle : handles) {
@@ -216,7 +219,7 @@ void Scene::CollectRunning() {
 void Scene::CollectRunning(SceneObject& object) {
   if (!object.IsActiveInScene()) return;
   for (auto& component : object.components_)
-    if (component->running_ && component->started_) updateList_.push_back(component.get());
+    if (component->running_ && component->HasStarted()) updateList_.push_back(component.get());
   for (const auto& child : object.children_.slots)
     if (child) CollectRunning(*child);
 }
@@ -238,7 +241,7 @@ void Scene::ResumeRoutines(RoutineWait kind) {
   const std::size_t count = routines_.size();
   for (std::size_t i = 0; i < count; ++i) {
     RoutineState& routine = *routines_[i];
-    if (routine.finished || routine.running) continue;
+    if (routine.phase != RoutinePhase::Suspended) continue;
     bool due = false;
     if (kind == RoutineWait::FixedStep) {
       due = routine.wait == RoutineWait::FixedStep && fixedSteps_ > routine.waitFixed;
@@ -249,7 +252,7 @@ void Scene::ResumeRoutines(RoutineWait kind) {
     // Keep the state alive across the step: the step may append routines and move the vector.
     if (due) std::shared_ptr<RoutineState>(routines_[i])->Resume();
   }
-  std::erase_if(routines_, [](const auto& routine) { return routine->finished; });
+  std::erase_if(routines_, [](const auto& routine) { return routine->IsFinished(); });
 }
 
 void Scene::CloseGaps() {

@@ -49,7 +49,7 @@ void SceneObject::RefreshActive(bool parentActive) {
   // changed this object's state again (its own nested refresh then did the rest).
   for (const auto& handle : HandlesOf(components_)) {
     Component* component = handle.Get();
-    if (component == nullptr || !component->created_ || !component->enabled_) continue;
+    if (component == nullptr || !component->IsCreated() || !component->enabled_) continue;
     if (component->running_ != active) component->SetRunning(active);
     if (activeInScene_ != active) return;
   }

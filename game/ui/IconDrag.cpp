@@ -6,15 +6,17 @@
 
 namespace game {
 
-void IconDrag::OnPointerDown(const engine::PointerEvent&) { isDragged = false; }
+void IconDrag::OnPointerDown(const engine::PointerEvent&) {
+  if (state_ != DragState::Carrying) state_ = DragState::Pressed;
+}
 
 void IconDrag::OnPointerUp(const engine::PointerEvent&) {
-  if (!isDragged) OnTap();
+  if (state_ == DragState::Pressed) OnTap();
 }
 
 void IconDrag::OnBeginDrag(const engine::PointerEvent& event) {
-  if (carrying_) return;
-  carrying_ = true;
+  if (state_ == DragState::Carrying) return;
+  state_ = DragState::Carrying;
   pointer_ = event.pointerId;
   if (engine::SceneObject* icon = draggedIcon.Get()) {
     startPos = icon->WorldPosition();
@@ -31,7 +33,6 @@ void IconDrag::OnBeginDrag(const engine::PointerEvent& event) {
     PinAtWorld(*icon, startPos);
   }
   if (cg) cg->blocksRaycasts = false;
-  isDragged = true;
   OnCarryingChanged(true);
 }
 
@@ -46,11 +47,11 @@ void IconDrag::OnEndDrag(const engine::PointerEvent& event) {
 }
 
 void IconDrag::OnDestroyed() {
-  if (carrying_) PutBack();
+  if (state_ == DragState::Carrying) PutBack();
 }
 
 void IconDrag::PutBack() {
-  carrying_ = false;
+  state_ = DragState::Dropped;
   if (engine::SceneObject* icon = draggedIcon.Get()) {
     if (engine::SceneObject* slot = parent.Get()) {
       icon->SetParent(slot, true);

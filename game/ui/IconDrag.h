@@ -26,15 +26,13 @@ class IconDrag : public engine::Component, public engine::PointerHandler {
   engine::Handle<InventoryItemUI> itemUI;
   // The view's group.
   engine::Handle<engine::UiGroup> cg;
-  // Whether the last press turned into a drag; stays set until the next press.
-  bool isDragged = false;
   // Where the icon showed, and under what, when the drag began.
   engine::Vec3 startPos;
   engine::Handle<engine::SceneObject> parent;
 
   InventoryItemUI* GetInventoryItemUI() const { return itemUI.Get(); }
   // Whether this finger carries the icon right now.
-  bool IsCarriedBy(int pointerId) const { return carrying_ && pointer_ == pointerId; }
+  bool IsCarriedBy(int pointerId) const { return state_ == DragState::Carrying && pointer_ == pointerId; }
 
   unsigned HandledPointerKinds() const override {
     return engine::kPointerDown | engine::kPointerUp | engine::kBeginDrag | engine::kDrag | engine::kEndDrag;
@@ -64,7 +62,15 @@ class IconDrag : public engine::Component, public engine::PointerHandler {
  private:
   void PutBack();
 
-  bool carrying_ = false;
+  // What the last press on the view became. A press of another finger while the icon travels
+  // belongs to nobody's drag: it leaves the state as it is.
+  enum class DragState {
+    Pressed,   // no drag since the press: its release is a tap
+    Carrying,  // the icon travels with pointer_
+    Dropped,   // the press turned into a drag that has ended
+  };
+
+  DragState state_ = DragState::Pressed;
   int pointer_ = 0;
   int siblingIndex_ = 0;
   std::optional<RectAnchoring> slotAnchoring_;
