@@ -44,8 +44,7 @@ class Handle {
   Handle(T* target) : target_(target), lifetime_(target ? target->GetLifetime() : nullptr) {}
   // Only an upcast converts on its own; anything else goes through As.
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Handle(const Handle<U>& other) : Handle(other.Get()) {}
+  requires std::is_base_of_v<T, U> Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
   // The same target as a U, or null when the target is not a U (or is gone).
   template <class U>

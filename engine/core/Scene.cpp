@@ -283,14 +283,16 @@ std::vector<const SceneObject*> Chain(const SceneObject& object) {
 
 template <class T>
 std::size_t PlaceIn(const std::vector<std::unique_ptr<T>>& list, const T* item) {
-  return std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<T>& entry) { return entry.get() == item; }) -
+  return std::find_if(list.begin(), list.end(),
+                      [&](const std::unique_ptr<T>& entry) { return entry.get() == item; }) -
          list.begin();
 }
 
 }  // namespace
 
 bool Scene::InSceneOrder(const Component& a, const Component& b) const {
-  if (a.object_ == b.object_) return PlaceIn(a.object_->components_, &a) < PlaceIn(a.object_->components_, &b);
+  if (a.object_ == b.object_)
+    return PlaceIn(a.object_->components_, &a) < PlaceIn(a.object_->components_, &b);
   const std::vector<const SceneObject*> chainA = Chain(*a.object_);
   const std::vector<const SceneObject*> chainB = Chain(*b.object_);
   std::size_t depth = 0;

@@ -157,8 +157,10 @@ SceneObject& SceneObject::Child(std::size_t index) const {
 
 int SceneObject::SiblingIndex() const {
   if (IsDestroyed()) return -1;
-  if (parent_) parent_->CloseChildGaps();
-  else scene_->CloseRootGaps();
+  if (parent_)
+    parent_->CloseChildGaps();
+  else
+    scene_->CloseRootGaps();
   const auto& siblings = Siblings().slots;
   for (std::size_t i = 0; i < siblings.size(); ++i)
     if (siblings[i].get() == this) return static_cast<int>(i);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/ActionList.h"
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -10,10 +10,8 @@
 namespace game {
 
 // The cat's energy: spent by every gathering hit, restored only by food, kept across restarts.
-class EnergyManager : public engine::Component {
+class EnergyManager : public engine::SingleInstance<EnergyManager> {
  public:
-  // Set on creation; the last one created wins.
-  static inline EnergyManager* Instance = nullptr;
   // The store key of the current energy.
   static constexpr const char* kPref = "energy";
 
@@ -44,12 +42,8 @@ class EnergyManager : public engine::Component {
   }
 
  protected:
-  void OnCreated() override { Instance = this; }
   // Reads the stored energy; the first launch starts full.
   void OnFirstActivated() override;
-  void OnDestroyed() override {
-    if (Instance == this) Instance = nullptr;
-  }
 
  private:
   void UpdateDisplay();

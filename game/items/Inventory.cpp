@@ -7,18 +7,6 @@
 
 namespace game {
 
-void Inventory::OnCreated() {
-  if (Instance != nullptr && Instance != this) {
-    GetScene().Destroy(*this);
-    return;
-  }
-  Instance = this;
-}
-
-void Inventory::OnDestroyed() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void Inventory::UpdateDisplay() {
   for (const auto& view : UIItems)
     if (view) GetScene().Destroy(view->Object());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Template.h"
 #include "game/items/ItemContainer.h"
 
@@ -13,11 +14,10 @@ class SlotAddButton;
 
 // The player's inventory: the container the whole game adds to and takes from. It shows one slot
 // view per slot under its panel, rebuilt on every change, and an add-slot button while it may
-// still grow.
-class Inventory : public ItemContainer {
+// still grow. The first inventory created is Instance; a later one removes itself.
+class Inventory
+    : public engine::SingleInstance<Inventory, engine::SecondCopy::DestroysItself, ItemContainer> {
  public:
-  // The first inventory created; a later one removes itself.
-  static inline Inventory* Instance = nullptr;
   // The most slots the inventory may have.
   int maxSlots = 0;
   // Copied once per slot; must carry an InventoryItemUI.
@@ -42,8 +42,6 @@ class Inventory : public ItemContainer {
   }
 
  protected:
-  void OnCreated() override;
-  void OnDestroyed() override;
   void UpdateDisplay() override;
 
  private:

@@ -30,18 +30,6 @@ std::optional<int> ParseCount(std::string_view text) {
 
 }  // namespace
 
-void SaveSystem::OnCreated() {
-  if (Instance != nullptr && Instance != this) {
-    GetScene().Destroy(*this);
-    return;
-  }
-  Instance = this;
-}
-
-void SaveSystem::OnDestroyed() {
-  if (Instance == this) Instance = nullptr;
-}
-
 engine::PrefsStore& SaveSystem::Store() { return GetScene().Prefs(); }
 
 engine::PrefsStore::Batch SaveSystem::BeginBatch() { return Store().BeginBatch(); }

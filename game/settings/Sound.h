@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/ActionList.h"
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -13,11 +13,8 @@ namespace game {
 
 // The game's sound board: a pool of effect channels taken in turn, so a few effects can overlap
 // and a burst of them cuts off the oldest, and one music channel.
-class Sound : public engine::Component {
+class Sound : public engine::SingleInstance<Sound> {
  public:
-  // Set on creation, the last one wins.
-  static inline Sound* Instance = nullptr;
-
   std::vector<engine::Handle<engine::AudioChannel>> sounds;
   engine::Handle<engine::AudioChannel> music;
   // Runs at the first activation; the settings panel applies the saved choices from here.
@@ -41,11 +38,7 @@ class Sound : public engine::Component {
   }
 
  protected:
-  void OnCreated() override { Instance = this; }
   void OnFirstActivated() override { soundInitialize.Invoke(); }
-  void OnDestroyed() override {
-    if (Instance == this) Instance = nullptr;
-  }
 };
 
 }  // namespace game
