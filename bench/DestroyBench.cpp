@@ -31,6 +31,8 @@ void DestroySiblings(benchmark::State& state) {
       child.Add<Marker>();
       children.push_back(&child);
     }
+    // The first activations are not part of it.
+    scene->Tick(kFrame);
     state.ResumeTiming();
     for (engine::SceneObject* child : children) scene->Destroy(*child);
     scene->Tick(kFrame);

@@ -39,6 +39,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   }
   std::shared_ptr<RoutineState> state = std::move(routine.state_);
   state->owner = this;
+  startedRoutines_ = true;
   state->scene = &GetScene();
   GetScene().Adopt(state);
   RoutineHandle handle(state);
@@ -47,7 +48,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopAllRoutines() {
-  if (object_ != nullptr) GetScene().StopRoutinesOf(*this);
+  if (object_ != nullptr && startedRoutines_) GetScene().StopRoutinesOf(*this);
 }
 
 }  // namespace engine

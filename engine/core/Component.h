@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -53,6 +54,7 @@ class Component : public Tracked {
  private:
   friend class SceneObject;
   friend class Scene;
+  friend class ComponentIndex;
 
   // How far the lifecycle has come; it only moves forward, except that a first activation
   // whose turn finds the component hidden again goes back to waiting for the next showing.
@@ -69,6 +71,11 @@ class Component : public Tracked {
   Stage stage_ = Stage::Attached;
   bool enabled_ = true;
   bool running_ = false;  // "shown" was called and "hidden" not since
+  // Whether a routine was ever started here, so that a destroy of a component without any need
+  // not look through the scene's routines.
+  bool startedRoutines_ = false;
+  // The component's exact type's place in the scene's ComponentIndex.
+  std::size_t indexKind_ = static_cast<std::size_t>(-1);
 
   void SetRunning(bool running);
 };

@@ -10,15 +10,15 @@ void ComponentIndex::Add(Component& component) {
   const auto [at, added] = kindOf_.try_emplace(std::type_index(typeid(component)), kinds_.size());
   if (added) kinds_.emplace_back();
   kinds_[at->second].members.push_back(&component);
+  component.indexKind_ = at->second;
 }
 
 void ComponentIndex::NoteDestroyed(const Component& component) {
-  const auto at = kindOf_.find(std::type_index(typeid(component)));
-  if (at == kindOf_.end()) return;
-  Kind& kind = kinds_[at->second];
+  if (component.indexKind_ >= kinds_.size()) return;
+  Kind& kind = kinds_[component.indexKind_];
   if (kind.pruneDue) return;
   kind.pruneDue = true;
-  pruneDue_.push_back(at->second);
+  pruneDue_.push_back(component.indexKind_);
 }
 
 void ComponentIndex::Prune() {

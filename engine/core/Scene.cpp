@@ -63,12 +63,7 @@ void Scene::DestroyTree(SceneObject& object) {
   // has done everything, "destroyed" hooks included, and they must run once only.
   if (object.IsDestroyed()) return;
   std::vector<Component*> components;
-  std::function<void(SceneObject&)> collect = [&](SceneObject& node) {
-    for (auto& component : node.components_) components.push_back(component.get());
-    for (auto& child : node.children_.slots)
-      if (child && !child->IsDestroyed()) collect(*child);
-  };
-  collect(object);
+  CollectComponents(object, components);
   object.MarkTreeDestroyed();
   object.LeaveGap();
   for (Component* component : components) {
@@ -87,6 +82,12 @@ void Scene::Destroy(Component& component) {
   component.StopAllRoutines();
   if (component.IsCreated()) component.OnDestroyed();
   destroyedComponents_.push_back(TakeOut(component.object_->components_, component));
+}
+
+void Scene::CollectComponents(SceneObject& object, std::vector<Component*>& out) {
+  for (auto& component : object.components_) out.push_back(component.get());
+  for (auto& child : object.children_.slots)
+    if (child && !child->IsDestroyed()) CollectComponents(*child, out);
 }
 
 void Scene::CollectLive(const SiblingList& list, std::vector<SceneObject*>& out) {

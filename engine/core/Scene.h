@@ -118,6 +118,7 @@ class Scene {
   // Whether a comes before b in scene order.
   bool InSceneOrder(const Component& a, const Component& b) const;
   void ForgetDestroyed();
+  static void CollectComponents(SceneObject& object, std::vector<Component*>& out);
   static void CollectLive(const SiblingList& list, std::vector<SceneObject*>& out);
   static SceneObject* FindNamed(const SiblingList& list, std::string_view name);
   void CloseRootGaps() const;
