@@ -30,8 +30,7 @@ void InventoryItemAdd(benchmark::State& state) {
   engine::TypeRegistry registry;
   game::RegisterTypes(registry);
   engine::LoadErrors errors;
-  const std::unique_ptr<engine::Content> content =
-      engine::Content::Load(TIDEPAW_SOURCE_CONTENT, registry, errors);
+  const std::unique_ptr<engine::Content> content = engine::Content::Load(TIDEPAW_SOURCE_CONTENT, registry, errors);
   engine::MemoryPrefsStore store;
   engine::Scene scene;
   scene.SetPrefs(store);

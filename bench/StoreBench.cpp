@@ -92,8 +92,7 @@ void BareSqliteUpsert(benchmark::State& state) {
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
   sqlite3_stmt* upsert = nullptr;
   if (opened != SQLITE_OK ||
-      sqlite3_exec(db.get(), "PRAGMA synchronous=FULL; PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) !=
-          SQLITE_OK ||
+      sqlite3_exec(db.get(), "PRAGMA synchronous=FULL; PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db.get(),
                          "INSERT INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2) "
                          "ON CONFLICT (key) DO UPDATE SET int_value = NULL, text_value = excluded.text_value",
