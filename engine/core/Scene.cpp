@@ -131,6 +131,7 @@ SceneObject* Scene::FindByPath(std::string_view path) const {
 
 SceneObject& Scene::Root(std::size_t index) const {
   CloseRootGaps();
+  if (index >= roots_.slots.size()) FailIndex("Root", index, roots_.slots.size(), "the scene");
   return *roots_.slots[index];
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "engine/core/Component.h"
@@ -152,7 +153,16 @@ void SceneObject::LeaveGap() {
 
 SceneObject& SceneObject::Child(std::size_t index) const {
   CloseChildGaps();
+  if (index >= children_.slots.size()) FailIndex("Child", index, children_.slots.size(), "'" + Path() + "'");
   return *children_.slots[index];
+}
+
+void FailIndex(const char* call, std::size_t index, std::size_t count, const std::string& of) {
+  Log::Error(std::string(call) + "(" + std::to_string(index) + ") of " + of + ", which holds " +
+             std::to_string(count) +
+             " live objects: a destroyed or moved object leaves the count at once, so a loop that "
+             "destroys by index must go from the last index down");
+  std::abort();
 }
 
 int SceneObject::SiblingIndex() const {

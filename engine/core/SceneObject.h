@@ -18,6 +18,10 @@ class SceneObject;
 // moved away leaves a gap at once and the gaps are closed later in one pass (at step 7 of the
 // frame, or as soon as an index is asked for), so taking many objects out costs one pass rather
 // than one shift of the list each.
+// Reading an index past the live objects is a fault of the caller's loop: it is reported with
+// the remedy and the program stops, rather than reading whatever lies there.
+[[noreturn]] void FailIndex(const char* call, std::size_t index, std::size_t count, const std::string& of);
+
 struct SiblingList {
   std::vector<std::unique_ptr<SceneObject>> slots;
   std::size_t gaps = 0;

@@ -138,4 +138,17 @@ TEST(Walk, DestroyingEveryChildWorksFromTheLastIndexDownOrByRepeatingTheFirst) {
   }
 }
 
+TEST(WalkDeathTest, ReadingAChildPastTheLiveOnesStopsWithTheRemedy) {
+  Scene scene;
+  SceneObject& parent = scene.CreateObject("P");
+  for (int i = 0; i < 3; ++i) scene.CreateObject("c", &parent);
+  // The loop that goes up while destroying runs past the end.
+  EXPECT_DEATH(
+      {
+        for (std::size_t i = 0; i < 3; ++i) scene.Destroy(parent.Child(i));
+      },
+      "Child\\(2\\) of 'P', which holds 1 live objects.*from the last index down");
+  EXPECT_DEATH(scene.Root(1), "Root\\(1\\) of the scene");
+}
+
 }  // namespace
