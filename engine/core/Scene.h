@@ -103,7 +103,6 @@ class Scene {
 
  private:
   friend class SceneObject;
-  friend struct SiblingList;
 
   struct DelayedDestroy {
     Handle<SceneObject> object;
