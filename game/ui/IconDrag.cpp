@@ -7,15 +7,15 @@
 namespace game {
 
 void IconDrag::OnPointerDown(const engine::PointerEvent&) {
-  if (state_ != DragState::Carrying) state_ = DragState::Pressed;
+  state_ = IsCarrying() ? DragState::CarryingPressedAgain : DragState::Pressed;
 }
 
 void IconDrag::OnPointerUp(const engine::PointerEvent&) {
-  if (state_ == DragState::Pressed) OnTap();
+  if (state_ == DragState::Pressed || state_ == DragState::CarryingPressedAgain) OnTap();
 }
 
 void IconDrag::OnBeginDrag(const engine::PointerEvent& event) {
-  if (state_ == DragState::Carrying) return;
+  if (IsCarrying()) return;
   state_ = DragState::Carrying;
   pointer_ = event.pointerId;
   if (engine::SceneObject* icon = draggedIcon.Get()) {
@@ -47,11 +47,11 @@ void IconDrag::OnEndDrag(const engine::PointerEvent& event) {
 }
 
 void IconDrag::OnDestroyed() {
-  if (state_ == DragState::Carrying) PutBack();
+  if (IsCarrying()) PutBack();
 }
 
 void IconDrag::PutBack() {
-  state_ = DragState::Dropped;
+  state_ = state_ == DragState::Carrying ? DragState::Dropped : DragState::Pressed;
   if (engine::SceneObject* icon = draggedIcon.Get()) {
     if (engine::SceneObject* slot = parent.Get()) {
       icon->SetParent(slot, true);

@@ -32,7 +32,7 @@ class IconDrag : public engine::Component, public engine::PointerHandler {
 
   InventoryItemUI* GetInventoryItemUI() const { return itemUI.Get(); }
   // Whether this finger carries the icon right now.
-  bool IsCarriedBy(int pointerId) const { return state_ == DragState::Carrying && pointer_ == pointerId; }
+  bool IsCarriedBy(int pointerId) const { return IsCarrying() && pointer_ == pointerId; }
 
   unsigned HandledPointerKinds() const override {
     return engine::kPointerDown | engine::kPointerUp | engine::kBeginDrag | engine::kDrag | engine::kEndDrag;
@@ -62,13 +62,18 @@ class IconDrag : public engine::Component, public engine::PointerHandler {
  private:
   void PutBack();
 
-  // What the last press on the view became. A press of another finger while the icon travels
-  // belongs to nobody's drag: it leaves the state as it is.
+  // Whether the icon travels, and whether the last press on the view became a drag (a press
+  // released without one is a tap).
   enum class DragState {
-    Pressed,   // no drag since the press: its release is a tap
-    Carrying,  // the icon travels with pointer_
-    Dropped,   // the press turned into a drag that has ended
+    Pressed,               // resting; the last press has not dragged
+    Carrying,              // the icon travels with pointer_
+    CarryingPressedAgain,  // it travels, and another finger pressed the view since without a drag
+    Dropped,               // resting; the last press turned into a drag that has ended
   };
+
+  bool IsCarrying() const {
+    return state_ == DragState::Carrying || state_ == DragState::CarryingPressedAgain;
+  }
 
   DragState state_ = DragState::Pressed;
   int pointer_ = 0;
