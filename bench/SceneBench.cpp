@@ -48,5 +48,18 @@ void SceneTick(benchmark::State& state) {
 }
 BENCHMARK(SceneTick)->Unit(benchmark::kMicrosecond);
 
+class Surface : public engine::Component {};
+
+// A lookup of the one component of its type, which sits on the last of the 1,000 objects: the
+// way an agent finds its navigation surface.
+void FindFirstActive(benchmark::State& state) {
+  engine::Scene scene;
+  Grow(scene, nullptr, 0);
+  scene.CreateObject("Surface").Add<Surface>();
+  scene.Tick(kFrame);
+  for (auto _ : state) benchmark::DoNotOptimize(scene.FindFirstActive<Surface>());
+}
+BENCHMARK(FindFirstActive)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace tidepaw_bench

@@ -13,7 +13,7 @@ Scene& Component::GetScene() const { return object_->GetScene(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (created_ && !IsDestroyed() && object_->IsActiveInScene() && running_ != enabled) SetRunning(enabled);
+  if (IsCreated() && !IsDestroyed() && object_->IsActiveInScene() && running_ != enabled) SetRunning(enabled);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -24,7 +24,7 @@ void Component::SetRunning(bool running) {
   running_ = running;
   if (running) {
     OnShown();
-    if (!started_ && !queuedForStart_ && !IsDestroyed()) GetScene().QueueFirstActivation(*this);
+    if (stage_ == Stage::Created && !IsDestroyed()) GetScene().QueueFirstActivation(*this);
   } else {
     StopAllRoutines();
     OnHidden();
@@ -39,6 +39,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   }
   std::shared_ptr<RoutineState> state = std::move(routine.state_);
   state->owner = this;
+  startedRoutines_ = true;
   state->scene = &GetScene();
   GetScene().Adopt(state);
   RoutineHandle handle(state);
@@ -47,7 +48,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopAllRoutines() {
-  if (object_ != nullptr) GetScene().StopRoutinesOf(*this);
+  if (object_ != nullptr && startedRoutines_) GetScene().StopRoutinesOf(*this);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -23,7 +24,7 @@ class Component : public Tracked {
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
-  bool HasStarted() const { return started_; }
+  bool HasStarted() const { return stage_ == Stage::Started; }
 
   // Runs the routine's first step now, inside this call, and schedules the rest. A routine needs
   // an active, enabled owner; starting one on a hidden object is refused with an error line.
@@ -62,13 +63,28 @@ class Component : public Tracked {
  private:
   friend class SceneObject;
   friend class Scene;
+  friend class ComponentIndex;
+
+  // How far the lifecycle has come; it only moves forward, except that a first activation
+  // whose turn finds the component hidden again goes back to waiting for the next showing.
+  enum class Stage {
+    Attached,  // "created" has not run yet
+    Created,   // created; no first activation waits
+    Queued,    // the first activation waits in the scene's queue
+    Started,   // the first activation has run
+  };
+
+  bool IsCreated() const { return stage_ != Stage::Attached; }
 
   SceneObject* object_ = nullptr;
+  Stage stage_ = Stage::Attached;
   bool enabled_ = true;
-  bool created_ = false;
   bool running_ = false;  // "shown" was called and "hidden" not since
-  bool started_ = false;
-  bool queuedForStart_ = false;
+  // Whether a routine was ever started here, so that a destroy of a component without any need
+  // not look through the scene's routines.
+  bool startedRoutines_ = false;
+  // The component's exact type's place in the scene's ComponentIndex.
+  std::size_t indexKind_ = static_cast<std::size_t>(-1);
 
   void SetRunning(bool running);
 };

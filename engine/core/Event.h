@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -27,7 +27,7 @@ class Event {
 
   template <class T>
   void Remove(T* owner, void (T::*method)(Args...)) {
-    const std::string key = Key(owner, method);
+    const HandlerKey key = Key(owner, method);
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
       if (it->key == key) {
         entries_.erase(std::next(it).base());
@@ -49,20 +49,34 @@ class Event {
   void Clear() { entries_.clear(); }
 
  private:
+  // Identity of one handler: the owner's address, the method's bytes and its type, so that the
+  // same method of two objects, or two methods of one object, never match each other.
+  struct HandlerKey {
+    static constexpr std::size_t kMethodBytes = 2 * sizeof(void*);
+
+    const void* owner = nullptr;
+    const std::type_info* methodType = nullptr;
+    std::array<unsigned char, kMethodBytes> method{};
+
+    bool operator==(const HandlerKey& other) const {
+      return owner == other.owner && method == other.method && *methodType == *other.methodType;
+    }
+  };
+
   struct Entry {
-    std::string key;
+    HandlerKey key;
     std::shared_ptr<Lifetime> lifetime;
     std::function<void(Args...)> call;
   };
 
-  // Identity of one handler: the owner's address, the method's bytes and its type, so that the
-  // same method of two objects, or two methods of one object, never match each other.
   template <class T, class M>
-  static std::string Key(T* owner, M method) {
-    std::string key(sizeof(owner) + sizeof(method), '\0');
-    std::memcpy(key.data(), static_cast<const void*>(&owner), sizeof(owner));
-    std::memcpy(key.data() + sizeof(owner), static_cast<const void*>(&method), sizeof(method));
-    return key + typeid(M).name();
+  static HandlerKey Key(T* owner, M method) {
+    static_assert(sizeof(M) <= HandlerKey::kMethodBytes, "a method pointer larger than two words");
+    HandlerKey key;
+    key.owner = static_cast<const void*>(owner);
+    key.methodType = &typeid(M);
+    std::memcpy(key.method.data(), static_cast<const void*>(&method), sizeof(method));
+    return key;
   }
 
   template <class T>

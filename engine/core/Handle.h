@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 namespace engine {
@@ -85,10 +86,9 @@ class Handle {
   Handle() = default;
   Handle(std::nullptr_t) {}
   Handle(T* target) : target_(target), lifetime_(target ? target->GetLifetime() : nullptr) {}
+  // Only an upcast converts on its own; anything else goes through As.
   template <class U>
-  Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {
-    Remap();
-  }
+  requires std::is_base_of_v<T, U> Handle(const Handle<U>& other) : Handle(other.Get()) { Remap(); }
   Handle(const Handle& other) : target_(other.target_), lifetime_(other.lifetime_) { Remap(); }
   Handle& operator=(const Handle& other) {
     target_ = other.target_;
@@ -98,6 +98,12 @@ class Handle {
   }
   Handle(Handle&&) noexcept = default;
   Handle& operator=(Handle&&) noexcept = default;
+
+  // The same target as a U, or null when the target is not a U (or is gone).
+  template <class U>
+  Handle<U> As() const {
+    return Handle<U>(dynamic_cast<U*>(Get()));
+  }
 
   T* Get() const { return lifetime_ && !lifetime_->destroyed ? target_ : nullptr; }
   T* operator->() const { return Get(); }

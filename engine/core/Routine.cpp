@@ -9,9 +9,9 @@ RoutineState::~RoutineState() {
 }
 
 void RoutineState::Stop() {
-  stopRequested = true;
-  if (running || finished) return;
-  finished = true;
+  if (phase == RoutinePhase::Running) phase = RoutinePhase::Stopping;
+  if (phase != RoutinePhase::Suspended) return;
+  phase = RoutinePhase::Finished;
   if (frame) {
     frame.destroy();
     frame = nullptr;
@@ -19,14 +19,15 @@ void RoutineState::Stop() {
 }
 
 void RoutineState::Resume() {
-  if (finished || !frame) return;
-  running = true;
+  if (phase != RoutinePhase::Suspended || !frame) return;
+  phase = RoutinePhase::Running;
   frame.resume();
-  running = false;
-  if (frame.done() || stopRequested) {
-    finished = true;
+  if (frame.done() || phase == RoutinePhase::Stopping) {
+    phase = RoutinePhase::Finished;
     frame.destroy();
     frame = nullptr;
+  } else {
+    phase = RoutinePhase::Suspended;
   }
 }
 
@@ -49,7 +50,7 @@ void RoutineHandle::Stop() {
 
 bool RoutineHandle::IsRunning() const {
   auto state = state_.lock();
-  return state && !state->finished;
+  return state && !state->IsFinished();
 }
 
 void detail::WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> frame) const {

@@ -12,6 +12,10 @@ class Scene;
 // What a suspended routine waits for before its next step.
 enum class RoutineWait { Start, NextFrame, Seconds, FixedStep };
 
+// Where a routine is: suspended between steps (or not started), inside a step, inside a step
+// that asked to stop it, or ended for good.
+enum class RoutinePhase { Suspended, Running, Stopping, Finished };
+
 // Shared between a running routine, the scene that resumes it and the handles to it.
 struct RoutineState {
   std::coroutine_handle<> frame;
@@ -21,9 +25,9 @@ struct RoutineState {
   float resumeAt = 0.0f;        // game time, for Seconds
   std::uint64_t waitFrame = 0;  // the frame in which the wait began
   std::uint64_t waitFixed = 0;  // the fixed-step count when the wait began
-  bool running = false;         // inside one of its steps right now
-  bool stopRequested = false;
-  bool finished = false;
+  RoutinePhase phase = RoutinePhase::Suspended;
+
+  bool IsFinished() const { return phase == RoutinePhase::Finished; }
 
   ~RoutineState();
   // Ends the routine. A routine stopped while one of its own steps runs finishes that step and

@@ -16,7 +16,16 @@ Scene::Scene(std::uint32_t seed)
 Scene::~Scene() {
   // Tear down as a destroy of everything, so components unsubscribe from static events and
   // singletons let go of themselves.
-  while (!roots_.empty()) DestroyTree(*roots_.back());
+  // A "destroyed" hook may make new top-level objects; passes repeat until none is left.
+  for (bool any = true; any;) {
+    any = false;
+    for (std::size_t i = roots_.slots.size(); i-- > 0;) {
+      SceneObject* root = roots_.slots[i].get();
+      if (root == nullptr || root->IsDestroyed()) continue;
+      DestroyTree(*root);
+      any = true;
+    }
+  }
   for (auto& routine : routines_) routine->Stop();
   routines_.clear();
   FreeDestroyed();
@@ -34,7 +43,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     return ref;
   }
   ref.parent_ = parent;
-  (parent ? parent->children_ : roots_).push_back(std::move(object));
+  (parent ? parent->children_ : roots_).slots.push_back(std::move(object));
   ref.RefreshActive(parent == nullptr || parent->activeInScene_);
   return ref;
 }
@@ -54,16 +63,13 @@ void Scene::DestroyTree(SceneObject& object) {
   // has done everything, "destroyed" hooks included, and they must run once only.
   if (object.IsDestroyed()) return;
   std::vector<Component*> components;
-  std::function<void(SceneObject&)> collect = [&](SceneObject& node) {
-    for (auto& component : node.components_) components.push_back(component.get());
-    for (auto& child : node.children_) collect(*child);
-  };
-  collect(object);
+  CollectComponents(object, components);
   object.MarkTreeDestroyed();
-  destroyedObjects_.push_back(TakeOut(object.Siblings(), object));
+  object.LeaveGap();
   for (Component* component : components) {
+    index_.NoteDestroyed(*component);
     component->StopAllRoutines();
-    if (component->created_) component->OnDestroyed();
+    if (component->IsCreated()) component->OnDestroyed();
   }
 }
 
@@ -72,46 +78,73 @@ void Scene::Destroy(Component& component) {
   if (component.running_) component.SetRunning(false);
   if (component.IsDestroyed()) return;
   component.MarkDestroyed();
+  index_.NoteDestroyed(component);
   component.StopAllRoutines();
-  if (component.created_) component.OnDestroyed();
+  if (component.IsCreated()) component.OnDestroyed();
   destroyedComponents_.push_back(TakeOut(component.object_->components_, component));
 }
 
-void Scene::Walk(const std::function<void(SceneObject&)>& visit) const {
-  std::function<void(SceneObject&)> descend = [&](SceneObject& object) {
-    visit(object);
-    for (std::size_t i = 0; i < object.children_.size(); ++i) descend(*object.children_[i]);
-  };
-  for (std::size_t i = 0; i < roots_.size(); ++i) descend(*roots_[i]);
+void Scene::CollectComponents(SceneObject& object, std::vector<Component*>& out) {
+  for (auto& component : object.components_) out.push_back(component.get());
+  for (auto& child : object.children_.slots)
+    if (child && !child->IsDestroyed()) CollectComponents(*child, out);
 }
 
-SceneObject* Scene::FindByName(std::string_view name) const {
-  SceneObject* found = nullptr;
-  Walk([&](SceneObject& object) {
-    if (!found && object.Name() == name) found = &object;
-  });
-  return found;
+void Scene::CollectLive(const SiblingList& list, std::vector<SceneObject*>& out) {
+  for (const auto& slot : list.slots)
+    if (slot && !slot->IsDestroyed()) {
+      out.push_back(slot.get());
+      CollectLive(slot->children_, out);
+    }
 }
+
+SceneObject* Scene::FindNamed(const SiblingList& list, std::string_view name) {
+  for (const auto& slot : list.slots) {
+    if (!slot || slot->IsDestroyed()) continue;
+    if (slot->Name() == name) return slot.get();
+    if (SceneObject* found = FindNamed(slot->children_, name)) return found;
+  }
+  return nullptr;
+}
+
+void Scene::Walk(const std::function<void(SceneObject&)>& visit) const {
+  // The visits may destroy, move and make objects; the order is taken before the first one.
+  // Nothing is freed before step 7, so the pointers stay valid while the walk runs.
+  std::vector<SceneObject*> order;
+  CollectLive(roots_, order);
+  for (SceneObject* object : order)
+    if (!object->IsDestroyed()) visit(*object);
+}
+
+SceneObject* Scene::FindByName(std::string_view name) const { return FindNamed(roots_, name); }
 
 SceneObject* Scene::FindByPath(std::string_view path) const {
   const std::size_t slash = path.find('/');
   const std::string_view top = path.substr(0, slash);
-  for (const auto& root : roots_) {
-    if (root->Name() != top) continue;
+  for (const auto& root : roots_.slots) {
+    if (!root || root->IsDestroyed() || root->Name() != top) continue;
     if (slash == std::string_view::npos) return root.get();
     if (SceneObject* found = root->Find(path.substr(slash + 1))) return found;
   }
   return nullptr;
 }
 
+SceneObject& Scene::Root(std::size_t index) const {
+  CloseRootGaps();
+  if (index >= roots_.slots.size()) FailIndex("Root", index, roots_.slots.size(), "the scene");
+  return *roots_.slots[index];
+}
+
+void Scene::CloseRootGaps() const { roots_.Close(destroyedObjects_); }
+
 void Scene::QueueFirstActivation(Component& component) {
-  component.queuedForStart_ = true;
+  component.stage_ = Component::Stage::Queued;
   startQueue_.emplace_back(&component);
 }
 
 void Scene::StopRoutinesOf(const Component& owner) {
   for (auto& routine : routines_)
-    if (routine->owner == &owner && !routine->finished) routine->Stop();
+    if (routine->owner == &owner && !routine->IsFinished()) routine->Stop();
 }
 
 void Scene::Tick(float dt) {
@@ -153,10 +186,13 @@ void Scene::RunFirstActivations() {
     Component* component = startQueue_.front().Get();
     startQueue_.pop_front();
     if (component == nullptr) continue;
-    component->queuedForStart_ = false;
+    if (component->stage_ != Component::Stage::Queued) continue;
     // A component hidden again before its turn waits for its next showing.
-    if (component->started_ || !component->running_) continue;
-    component->started_ = true;
+    if (!component->running_) {
+      component->stage_ = Component::Stage::Created;
+      continue;
+    }
+    component->stage_ = Component::Stage::Started;
     component->OnFirstActivated();
   }
 }
@@ -165,8 +201,8 @@ void Scene::RunCreatedAndShown(const std::vector<Component*>& components) {
   std::vector<Handle<Component>> handles(components.begin(), components.end());
   for (const auto& handle : handles) {
     Component* component = handle.Get();
-    if (component == nullptr || component->created_) continue;
-    component->created_ = true;
+    if (component == nullptr || component->IsCreated()) continue;
+    component->stage_ = Component::Stage::Created;
     component->OnCreated();
   }
   for (const auto& handle : handles) {
@@ -178,14 +214,16 @@ void Scene::RunCreatedAndShown(const std::vector<Component*>& components) {
 
 void Scene::CollectRunning() {
   updateList_.clear();
-  for (const auto& root : roots_) CollectRunning(*root);
+  for (const auto& root : roots_.slots)
+    if (root) CollectRunning(*root);
 }
 
 void Scene::CollectRunning(SceneObject& object) {
   if (!object.IsActiveInScene()) return;
   for (auto& component : object.components_)
-    if (component->running_ && component->started_) updateList_.push_back(component.get());
-  for (const auto& child : object.children_) CollectRunning(*child);
+    if (component->running_ && component->HasStarted()) updateList_.push_back(component.get());
+  for (const auto& child : object.children_.slots)
+    if (child) CollectRunning(*child);
 }
 
 void Scene::RunUpdates(bool late) {
@@ -205,7 +243,7 @@ void Scene::ResumeRoutines(RoutineWait kind) {
   const std::size_t count = routines_.size();
   for (std::size_t i = 0; i < count; ++i) {
     RoutineState& routine = *routines_[i];
-    if (routine.finished || routine.running) continue;
+    if (routine.phase != RoutinePhase::Suspended) continue;
     bool due = false;
     if (kind == RoutineWait::FixedStep) {
       due = routine.wait == RoutineWait::FixedStep && fixedSteps_ > routine.waitFixed;
@@ -216,12 +254,62 @@ void Scene::ResumeRoutines(RoutineWait kind) {
     // Keep the state alive across the step: the step may append routines and move the vector.
     if (due) std::shared_ptr<RoutineState>(routines_[i])->Resume();
   }
-  std::erase_if(routines_, [](const auto& routine) { return routine->finished; });
+  std::erase_if(routines_, [](const auto& routine) { return routine->IsFinished(); });
+}
+
+void Scene::CloseGaps() {
+  std::vector<SceneObject*> lists = std::move(gappedLists_);
+  gappedLists_.clear();
+  for (SceneObject* parent : lists) {
+    if (parent == nullptr)
+      CloseRootGaps();
+    else if (!parent->IsDestroyed())
+      parent->CloseChildGaps();
+  }
+}
+
+void Scene::ForgetDestroyed() {
+  CloseGaps();
+  index_.Prune();
+}
+
+namespace {
+
+// The object's parents from the top level down, the object itself last.
+std::vector<const SceneObject*> Chain(const SceneObject& object) {
+  std::vector<const SceneObject*> chain;
+  for (const SceneObject* at = &object; at != nullptr; at = at->Parent()) chain.push_back(at);
+  std::reverse(chain.begin(), chain.end());
+  return chain;
+}
+
+template <class T>
+std::size_t PlaceIn(const std::vector<std::unique_ptr<T>>& list, const T* item) {
+  return std::find_if(list.begin(), list.end(),
+                      [&](const std::unique_ptr<T>& entry) { return entry.get() == item; }) -
+         list.begin();
+}
+
+}  // namespace
+
+bool Scene::InSceneOrder(const Component& a, const Component& b) const {
+  if (a.object_ == b.object_)
+    return PlaceIn(a.object_->components_, &a) < PlaceIn(a.object_->components_, &b);
+  const std::vector<const SceneObject*> chainA = Chain(*a.object_);
+  const std::vector<const SceneObject*> chainB = Chain(*b.object_);
+  std::size_t depth = 0;
+  while (depth < chainA.size() && depth < chainB.size() && chainA[depth] == chainB[depth]) ++depth;
+  // A parent's components come before its children's.
+  if (depth == chainA.size()) return true;
+  if (depth == chainB.size()) return false;
+  // Gaps keep the order of the others, so places in the list compare as the scene orders them.
+  const SiblingList& list = depth == 0 ? roots_ : chainA[depth - 1]->children_;
+  return PlaceIn(list.slots, chainA[depth]) < PlaceIn(list.slots, chainB[depth]);
 }
 
 void Scene::FreeDestroyed() {
   // Freeing may destroy components that stop routines, so drain until nothing is left.
-  while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
+  for (ForgetDestroyed(); !destroyedObjects_.empty() || !destroyedComponents_.empty(); ForgetDestroyed()) {
     auto objects = std::move(destroyedObjects_);
     auto components = std::move(destroyedComponents_);
     destroyedObjects_.clear();

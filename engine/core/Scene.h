@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -38,8 +39,9 @@ class Scene {
   // --- Objects -------------------------------------------------------------------------------
   // A new, shown object with no components, at the top level or as the last child of parent.
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
-  std::size_t RootCount() const { return roots_.size(); }
-  SceneObject& Root(std::size_t index) const { return *roots_[index]; }
+  // Live top-level objects only, like SceneObject::ChildCount and Child.
+  std::size_t RootCount() const { return roots_.Count(); }
+  SceneObject& Root(std::size_t index) const;
   // Destroys the object and its children: hides them, calls "destroyed" on their components at
   // once and takes them out of every search; memory is freed at the end of the frame.
   void Destroy(SceneObject& object);
@@ -51,19 +53,23 @@ class Scene {
   SceneObject* FindByName(std::string_view name) const;
   // A path "Top/Child/Grandchild" from a top-level object.
   SceneObject* FindByPath(std::string_view path) const;
+  // The first component that is a T (or derived), active and enabled, in scene order: depth first,
+  // a parent's components before its children's, an object's in the order they were added.
   template <class T>
   T* FindFirstActive() const {
     T* found = nullptr;
-    Walk([&](SceneObject& object) {
-      if (found || !object.IsActiveInScene()) return;
-      for (std::size_t i = 0; i < object.ComponentCount() && !found; ++i) {
-        auto* typed = dynamic_cast<T*>(&object.ComponentAt(i));
-        if (typed && typed->IsActiveAndEnabled()) found = typed;
-      }
+    const Component* foundComponent = nullptr;
+    index_.ForEach<T>([&](const Component& component, T& typed) {
+      if (!component.IsActiveAndEnabled()) return;
+      if (foundComponent != nullptr && !InSceneOrder(component, *foundComponent)) return;
+      found = &typed;
+      foundComponent = &component;
     });
     return found;
   }
-  // Visits every live object depth first in scene order.
+  // Visits every object that is live when the walk begins, depth first in the scene order of that
+  // moment, each exactly once; one destroyed before its turn is passed over, one made during the
+  // walk is not visited, and one moved during the walk is visited at its old place.
   void Walk(const std::function<void(SceneObject&)>& visit) const;
 
   // --- Frame loop ----------------------------------------------------------------------------
@@ -120,11 +126,24 @@ class Scene {
   void CollectRunning(SceneObject& object);
   void RunUpdates(bool late);
   void ResumeRoutines(RoutineWait wait);
+  // Whether a comes before b in scene order.
+  bool InSceneOrder(const Component& a, const Component& b) const;
+  void ForgetDestroyed();
+  static void CollectComponents(SceneObject& object, std::vector<Component*>& out);
+  static void CollectLive(const SiblingList& list, std::vector<SceneObject*>& out);
+  static SceneObject* FindNamed(const SiblingList& list, std::string_view name);
+  void CloseRootGaps() const;
+  void CloseGaps();
   void FreeDestroyed();
 
-  std::vector<std::unique_ptr<SceneObject>> roots_;
-  std::vector<std::unique_ptr<SceneObject>> destroyedObjects_;
+  // Mutable so that reading a top-level object by index may close the gaps first.
+  mutable SiblingList roots_;
+  // The lists with gaps to close at step 7: those objects' children, the top level for nullptr.
+  // Raw pointers are safe: nothing is freed before the gaps are closed.
+  std::vector<SceneObject*> gappedLists_;
+  mutable std::vector<std::unique_ptr<SceneObject>> destroyedObjects_;
   std::vector<std::unique_ptr<Component>> destroyedComponents_;
+  ComponentIndex index_;
   std::deque<Handle<Component>> startQueue_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
   std::vector<DelayedDestroy> delayedDestroys_;

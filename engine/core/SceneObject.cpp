@@ -1,12 +1,13 @@
 #include "engine/core/SceneObject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/TakeOut.h"
 
 namespace engine {
 namespace {
@@ -49,11 +50,11 @@ void SceneObject::RefreshActive(bool parentActive) {
   // changed this object's state again (its own nested refresh then did the rest).
   for (const auto& handle : HandlesOf(components_)) {
     Component* component = handle.Get();
-    if (component == nullptr || !component->created_ || !component->enabled_) continue;
+    if (component == nullptr || !component->IsCreated() || !component->enabled_) continue;
     if (component->running_ != active) component->SetRunning(active);
     if (activeInScene_ != active) return;
   }
-  for (const auto& handle : HandlesOf(children_)) {
+  for (const auto& handle : HandlesOf(children_.slots)) {
     SceneObject* child = handle.Get();
     if (child == nullptr || child->parent_ != this) continue;
     child->RefreshActive(active);
@@ -118,9 +119,13 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   }
   const Vec3 worldPosition = WorldPosition();
   const float worldRotation = WorldRotation();
-  std::unique_ptr<SceneObject> self = TakeOut(Siblings(), *this);
+  SiblingList& from = Siblings();
+  auto slot = std::find_if(from.slots.begin(), from.slots.end(),
+                           [this](const std::unique_ptr<SceneObject>& entry) { return entry.get() == this; });
+  std::unique_ptr<SceneObject> self = std::move(*slot);
+  LeaveGap();
   parent_ = parent;
-  Siblings().push_back(std::move(self));
+  Siblings().slots.push_back(std::move(self));
   if (keepWorldPosition) {
     SetWorldPosition(worldPosition);
     SetWorldRotation(worldRotation);
@@ -128,21 +133,54 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   RefreshActive(parent == nullptr || parent->activeInScene_);
 }
 
-std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
-  return parent_ ? parent_->children_ : scene_->roots_;
+void SiblingList::Close(std::vector<std::unique_ptr<SceneObject>>& destroyed) {
+  if (gaps == 0) return;
+  std::erase_if(slots, [&](std::unique_ptr<SceneObject>& slot) {
+    if (slot && slot->IsDestroyed()) destroyed.push_back(std::move(slot));
+    return slot == nullptr;
+  });
+  gaps = 0;
+}
+
+SiblingList& SceneObject::Siblings() const { return parent_ ? parent_->children_ : scene_->roots_; }
+
+void SceneObject::CloseChildGaps() const { children_.Close(scene_->destroyedObjects_); }
+
+void SceneObject::LeaveGap() {
+  SiblingList& list = Siblings();
+  if (list.gaps++ == 0) scene_->gappedLists_.emplace_back(parent_);
+}
+
+SceneObject& SceneObject::Child(std::size_t index) const {
+  CloseChildGaps();
+  if (index >= children_.slots.size()) FailIndex("Child", index, children_.slots.size(), "'" + Path() + "'");
+  return *children_.slots[index];
+}
+
+void FailIndex(const char* call, std::size_t index, std::size_t count, const std::string& of) {
+  Log::Error(std::string(call) + "(" + std::to_string(index) + ") of " + of + ", which holds " +
+             std::to_string(count) +
+             " live objects: a destroyed or moved object leaves the count at once, so a loop that "
+             "destroys by index must go from the last index down");
+  std::abort();
 }
 
 int SceneObject::SiblingIndex() const {
-  const auto& siblings = Siblings();
+  if (IsDestroyed()) return -1;
+  if (parent_)
+    parent_->CloseChildGaps();
+  else
+    scene_->CloseRootGaps();
+  const auto& siblings = Siblings().slots;
   for (std::size_t i = 0; i < siblings.size(); ++i)
     if (siblings[i].get() == this) return static_cast<int>(i);
   return -1;
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-  auto& siblings = Siblings();
   const int current = SiblingIndex();
   if (current < 0) return;
+  auto& siblings = Siblings().slots;
   const int last = static_cast<int>(siblings.size()) - 1;
   const int target = index < 0 ? 0 : (index > last ? last : index);
   std::unique_ptr<SceneObject> self = std::move(siblings[current]);
@@ -164,8 +202,8 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view step = path.substr(0, slash);
     const SceneObject* next = nullptr;
-    for (const auto& child : current->children_)
-      if (child->name_ == step) {
+    for (const auto& child : current->children_.slots)
+      if (child && !child->IsDestroyed() && child->name_ == step) {
         next = child.get();
         break;
       }
@@ -181,7 +219,10 @@ std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" +
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   // A component added to a destroyed object is destroyed with it and never runs.
-  if (IsDestroyed()) component->MarkDestroyed();
+  if (IsDestroyed())
+    component->MarkDestroyed();
+  else
+    scene_->index_.Add(*component);
   components_.push_back(std::move(component));
   return *components_.back();
 }
@@ -191,7 +232,8 @@ void SceneObject::RunCreated(Component& component) { scene_->RunCreatedAndShown(
 void SceneObject::MarkTreeDestroyed() {
   MarkDestroyed();
   for (auto& component : components_) component->MarkDestroyed();
-  for (auto& child : children_) child->MarkTreeDestroyed();
+  for (auto& child : children_.slots)
+    if (child) child->MarkTreeDestroyed();
 }
 
 }  // namespace engine

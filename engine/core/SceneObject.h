@@ -12,6 +12,25 @@ namespace engine {
 
 class Component;
 class Scene;
+class SceneObject;
+
+// The children of an object, or the scene's top-level objects, in order. An object destroyed or
+// moved away leaves a gap at once and the gaps are closed later in one pass (at step 7 of the
+// frame, or as soon as an index is asked for), so taking many objects out costs one pass rather
+// than one shift of the list each.
+// Reading an index past the live objects is a fault of the caller's loop: it is reported with
+// the remedy and the program stops, rather than reading whatever lies there.
+[[noreturn]] void FailIndex(const char* call, std::size_t index, std::size_t count, const std::string& of);
+
+struct SiblingList {
+  std::vector<std::unique_ptr<SceneObject>> slots;
+  std::size_t gaps = 0;
+
+  std::size_t Count() const { return slots.size() - gaps; }
+  // Moves destroyed objects into `destroyed` (their memory lives until step 7) and drops the slots
+  // of moved ones.
+  void Close(std::vector<std::unique_ptr<SceneObject>>& destroyed);
+};
 
 // A node of the running scene. It owns its children and its components. It is active in the
 // scene when it and all its parents are shown. The last child of a parent is drawn last.
@@ -67,8 +86,11 @@ class SceneObject : public Tracked {
   // Moves the object under `parent` (nullptr: to the top level) as its last child. With
   // keepWorldPosition the object stays where it shows; without, its local values stay.
   void SetParent(SceneObject* parent, bool keepWorldPosition = true);
-  std::size_t ChildCount() const { return children_.size(); }
-  SceneObject& Child(std::size_t index) const { return *children_[index]; }
+  // Live children only: one destroyed or moved away leaves the count and the indices at once, so
+  // a loop by index that destroys children must go from the last one down.
+  std::size_t ChildCount() const { return children_.Count(); }
+  SceneObject& Child(std::size_t index) const;
+  // -1 for a destroyed object.
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
@@ -101,8 +123,9 @@ class SceneObject : public Tracked {
   template <class T>
   T* GetInChildren() const {
     if (auto* own = Get<T>()) return own;
-    for (const auto& child : children_)
-      if (auto* found = child->GetInChildren<T>()) return found;
+    for (const auto& child : children_.slots)
+      if (child && !child->IsDestroyed())
+        if (auto* found = child->GetInChildren<T>()) return found;
     return nullptr;
   }
   std::size_t ComponentCount() const { return components_.size(); }
@@ -115,7 +138,11 @@ class SceneObject : public Tracked {
   void RunCreated(Component& component);
   void RefreshActive(bool parentActive);
   // The list that owns this object: its parent's children, or the scene's top-level objects.
-  std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
+  SiblingList& Siblings() const;
+  // Closes the gaps of this object's children now, so that indices are plain again.
+  void CloseChildGaps() const;
+  // Records the gap left in the list that holds this object.
+  void LeaveGap();
   void MarkTreeDestroyed();
   Vec3 ShownPosition() const { return localPosition_ + poseOffset_; }
   float ShownRotation() const { return localRotation_ + poseRotation_; }
@@ -127,7 +154,8 @@ class SceneObject : public Tracked {
   Scene* scene_;
   std::string name_;
   SceneObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> children_;
+  // Mutable so that reading a child by index may close the gaps first.
+  mutable SiblingList children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool shown_ = true;
   bool activeInScene_ = false;

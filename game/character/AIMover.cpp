@@ -12,14 +12,7 @@ constexpr float kSameSqrDistance = 9.99999944e-11f;
 bool IsSame(engine::Vec3 a, engine::Vec3 b) { return (a - b).SqrMagnitude() < kSameSqrDistance; }
 }  // namespace
 
-void AIMover::OnCreated() {
-  Instance = this;
-  IsStoped = false;
-}
-
-void AIMover::OnDestroyed() {
-  if (Instance == this) Instance = nullptr;
-}
+void AIMover::OnInstanceCreated() { IsStoped = false; }
 
 void AIMover::SetDestination(engine::Vec3 pos) {
   if (!isCanMove) return;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Vec3.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/nav/NavAgent.h"
@@ -11,10 +11,8 @@ namespace game {
 
 // Sends the character over the islands and tells the rest of the game when it stops and when it
 // sets off again: arriving, gathering and the walk cycle all hang on those two moments.
-class AIMover : public engine::Component {
+class AIMover : public engine::SingleInstance<AIMover> {
  public:
-  // Set on creation; the last one created wins.
-  static inline AIMover* Instance = nullptr;
   // Whether the character counts as standing. It starts false so that the first frame, in which
   // the character stands, announces a stop.
   static inline bool IsStoped = false;
@@ -39,9 +37,8 @@ class AIMover : public engine::Component {
 
  protected:
   // A new scene starts standing still whatever the last scene left behind.
-  void OnCreated() override;
+  void OnInstanceCreated() override;
   void Update() override;
-  void OnDestroyed() override;
 };
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/core/ActionList.h"
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -13,10 +13,8 @@
 namespace game {
 
 // The cat's energy: spent by every gathering hit, restored only by food, kept across restarts.
-class EnergyManager : public engine::Component {
+class EnergyManager : public engine::SingleInstance<EnergyManager> {
  public:
-  // Set on creation; the last one created wins.
-  static inline EnergyManager* Instance = nullptr;
   // The store key of the current energy.
   static constexpr std::string_view kPref = store_keys::kEnergy;
 
@@ -40,13 +38,9 @@ class EnergyManager : public engine::Component {
   static void Describe(engine::TypeBuilder<EnergyManager>& type);
 
  protected:
-  void OnCreated() override { Instance = this; }
   // Reads the stored energy; the first launch starts full and writes it at once. A stored value
   // stays as it is in the store until the energy changes.
   void OnFirstActivated() override;
-  void OnDestroyed() override {
-    if (Instance == this) Instance = nullptr;
-  }
 
  private:
   // Shows the energy and stores it.

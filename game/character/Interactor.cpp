@@ -15,10 +15,7 @@ constexpr float kThereDistance = 0.1f;
 
 void Interactor::OnFirstActivated() { AIMover::OnStoped.Add(this, &Interactor::InteractCheck); }
 
-void Interactor::OnDestroyed() {
-  AIMover::OnStoped.Remove(this, &Interactor::InteractCheck);
-  if (Instance == this) Instance = nullptr;
-}
+void Interactor::OnInstanceDestroyed() { AIMover::OnStoped.Remove(this, &Interactor::InteractCheck); }
 
 void Interactor::InteractWith(Interactable* target) {
   interactable = target;

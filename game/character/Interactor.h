@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "game/interact/Interactable.h"
 
@@ -9,11 +9,8 @@ namespace game {
 
 // Uses the object the player last tapped once the cat gets there: the cat's stop counts as the
 // arrival, and a cat already standing at the object uses it at once, since no stop will follow.
-class Interactor : public engine::Component {
+class Interactor : public engine::SingleInstance<Interactor> {
  public:
-  // Set on creation; the last one created wins.
-  static inline Interactor* Instance = nullptr;
-
   // The current target, or none. It stays after its effect, so a later stop uses it again.
   engine::Handle<Interactable> interactable;
 
@@ -23,10 +20,9 @@ class Interactor : public engine::Component {
   static void Describe(engine::TypeBuilder<Interactor>& type);
 
  protected:
-  void OnCreated() override { Instance = this; }
   // Subscribes to the mover's stops; the mover exists by now.
   void OnFirstActivated() override;
-  void OnDestroyed() override;
+  void OnInstanceDestroyed() override;
 };
 
 }  // namespace game

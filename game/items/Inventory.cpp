@@ -8,18 +8,6 @@
 
 namespace game {
 
-void Inventory::OnCreated() {
-  if (Instance != nullptr && Instance != this) {
-    GetScene().Destroy(*this);
-    return;
-  }
-  Instance = this;
-}
-
-void Inventory::OnDestroyed() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void Inventory::UpdateDisplay() {
   if (ViewsFitSlots()) {
     for (std::size_t k = 0; k < UIItems.size(); ++k)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Template.h"
 #include "game/items/ItemContainer.h"
 
@@ -14,11 +15,11 @@ class SlotAddButton;
 // The player's inventory: the container the whole game adds to and takes from. It shows one slot
 // view per slot under its panel and an add-slot button while it may still grow. The views stay
 // across changes, each brought up to its slot only when that slot changed; they are made anew
-// only when the number of slots changes.
-class Inventory : public ItemContainer {
+// only when the number of slots changes. The first inventory created is Instance; a later one
+// removes itself.
+class Inventory
+    : public engine::SingleInstance<Inventory, engine::SecondCopy::DestroysItself, ItemContainer> {
  public:
-  // The first inventory created; a later one removes itself.
-  static inline Inventory* Instance = nullptr;
   // The most slots the inventory may have.
   int maxSlots = 0;
   // Copied once per slot; must carry an InventoryItemUI.
@@ -37,8 +38,6 @@ class Inventory : public ItemContainer {
   static void Describe(engine::TypeBuilder<Inventory>& type);
 
  protected:
-  void OnCreated() override;
-  void OnDestroyed() override;
   void UpdateDisplay() override;
   int MostSlots() const override { return maxSlots; }
 

@@ -34,18 +34,6 @@ std::optional<int> ParseCount(std::string_view text) {
 
 }  // namespace
 
-void SaveSystem::OnCreated() {
-  if (Instance != nullptr && Instance != this) {
-    GetScene().Destroy(*this);
-    return;
-  }
-  Instance = this;
-}
-
-void SaveSystem::OnDestroyed() {
-  if (Instance == this) Instance = nullptr;
-}
-
 engine::PrefsStore& SaveSystem::Store() { return GetScene().Prefs(); }
 StoredValues SaveSystem::Stored() { return StoredValues(Store()); }
 

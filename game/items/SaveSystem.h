@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/items/InventoryItem.h"
@@ -14,10 +14,9 @@ namespace game {
 // The one way item lists, slot counts and progress flags reach the preference store. A saved
 // item list is "Count1,...,CountN,Name1,...,NameN" in slot order with empty slots left out; a
 // container without stacks has no value at all.
-class SaveSystem : public engine::Component {
+// A second SaveSystem removes itself and the first stays Instance.
+class SaveSystem : public engine::SingleInstance<SaveSystem, engine::SecondCopy::DestroysItself> {
  public:
-  // Set on creation; a second SaveSystem removes itself and this stays.
-  static inline SaveSystem* Instance = nullptr;
   // Every definition a saved list may name; loading matches names against it, exactly.
   std::vector<const ItemData*> allItems;
 
@@ -55,10 +54,6 @@ class SaveSystem : public engine::Component {
   [[nodiscard]] engine::PrefsStore::Batch BeginBatch();
 
   static void Describe(engine::TypeBuilder<SaveSystem>& type);
-
- protected:
-  void OnCreated() override;
-  void OnDestroyed() override;
 
  private:
   engine::PrefsStore& Store();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "game/items/Timer.h"
 
@@ -11,11 +11,8 @@ namespace game {
 
 // Keeps the named countdowns of the reward buttons. A timer stays listed after it ran out; only a
 // new start under its key replaces it.
-class TimerController : public engine::Component {
+class TimerController : public engine::SingleInstance<TimerController> {
  public:
-  // Set on creation, the last one wins.
-  static inline TimerController* Instance = nullptr;
-
   void StartTimer(const std::string& key, int time);
   // Remaining whole seconds of the timer with this key; 0 when there is none.
   int RemainTime(const std::string& key) const;
@@ -24,11 +21,6 @@ class TimerController : public engine::Component {
   static void Describe(engine::TypeBuilder<TimerController>&);
 
  protected:
-  void OnCreated() override { Instance = this; }
-  void OnDestroyed() override {
-    if (Instance == this) Instance = nullptr;
-  }
-
  private:
   int NowSeconds() const;
   std::vector<Timer> timers;

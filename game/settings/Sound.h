@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/ActionList.h"
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiButton.h"
@@ -14,11 +14,8 @@ namespace game {
 
 // The game's sound board: a pool of effect channels taken in turn, so a few effects can overlap
 // and a burst of them cuts off the oldest, and one music channel.
-class Sound : public engine::Component {
+class Sound : public engine::SingleInstance<Sound> {
  public:
-  // Set on creation, the last one wins.
-  static inline Sound* Instance = nullptr;
-
   std::vector<engine::Handle<engine::AudioChannel>> sounds;
   engine::Handle<engine::AudioChannel> music;
   // Runs at the first activation; the settings panel applies the saved choices from here.
@@ -37,15 +34,9 @@ class Sound : public engine::Component {
   static void Describe(engine::TypeBuilder<Sound>& type);
 
  protected:
-  void OnCreated() override {
-    Instance = this;
-    engine::UiButton::OnAnyClick.Add(this, &Sound::OnButtonClicked);
-  }
+  void OnInstanceCreated() override { engine::UiButton::OnAnyClick.Add(this, &Sound::OnButtonClicked); }
   void OnFirstActivated() override { soundInitialize.Invoke(); }
-  void OnDestroyed() override {
-    engine::UiButton::OnAnyClick.Remove(this, &Sound::OnButtonClicked);
-    if (Instance == this) Instance = nullptr;
-  }
+  void OnInstanceDestroyed() override { engine::UiButton::OnAnyClick.Remove(this, &Sound::OnButtonClicked); }
 
  private:
   void OnButtonClicked(const engine::UiButton& button);

@@ -7,15 +7,17 @@
 
 namespace game {
 
-void IconDrag::OnPointerDown(const engine::PointerEvent&) { isDragged = false; }
+void IconDrag::OnPointerDown(const engine::PointerEvent&) {
+  state_ = IsCarrying() ? DragState::CarryingPressedAgain : DragState::Pressed;
+}
 
 void IconDrag::OnPointerUp(const engine::PointerEvent&) {
-  if (!isDragged) OnTap();
+  if (state_ == DragState::Pressed || state_ == DragState::CarryingPressedAgain) OnTap();
 }
 
 void IconDrag::OnBeginDrag(const engine::PointerEvent& event) {
-  if (carrying_) return;
-  carrying_ = true;
+  if (IsCarrying()) return;
+  state_ = DragState::Carrying;
   pointer_ = event.pointerId;
   if (engine::SceneObject* icon = draggedIcon.Get()) {
     startPos = icon->WorldPosition();
@@ -32,7 +34,6 @@ void IconDrag::OnBeginDrag(const engine::PointerEvent& event) {
     PinAtWorld(*icon, startPos);
   }
   if (cg) cg->blocksRaycasts = false;
-  isDragged = true;
   OnCarryingChanged(true);
 }
 
@@ -47,11 +48,11 @@ void IconDrag::OnEndDrag(const engine::PointerEvent& event) {
 }
 
 void IconDrag::OnDestroyed() {
-  if (carrying_) PutBack();
+  if (IsCarrying()) PutBack();
 }
 
 void IconDrag::PutBack() {
-  carrying_ = false;
+  state_ = state_ == DragState::Carrying ? DragState::Dropped : DragState::Pressed;
   if (engine::SceneObject* icon = draggedIcon.Get()) {
     if (engine::SceneObject* slot = parent.Get()) {
       icon->SetParent(slot, true);

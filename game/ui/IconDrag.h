@@ -26,15 +26,13 @@ class IconDrag : public engine::Component, public engine::PointerHandler {
   engine::Handle<InventoryItemUI> itemUI;
   // The view's group.
   engine::Handle<engine::UiGroup> cg;
-  // Whether the last press turned into a drag; stays set until the next press.
-  bool isDragged = false;
   // Where the icon showed, and under what, when the drag began.
   engine::Vec3 startPos;
   engine::Handle<engine::SceneObject> parent;
 
   InventoryItemUI* GetInventoryItemUI() const { return itemUI.Get(); }
   // Whether this finger carries the icon right now.
-  bool IsCarriedBy(int pointerId) const { return carrying_ && pointer_ == pointerId; }
+  bool IsCarriedBy(int pointerId) const { return IsCarrying() && pointer_ == pointerId; }
 
   unsigned HandledPointerKinds() const override {
     return engine::kPointerDown | engine::kPointerUp | engine::kBeginDrag | engine::kDrag | engine::kEndDrag;
@@ -59,7 +57,20 @@ class IconDrag : public engine::Component, public engine::PointerHandler {
  private:
   void PutBack();
 
-  bool carrying_ = false;
+  // Whether the icon travels, and whether the last press on the view became a drag (a press
+  // released without one is a tap).
+  enum class DragState {
+    Pressed,               // resting; the last press has not dragged
+    Carrying,              // the icon travels with pointer_
+    CarryingPressedAgain,  // it travels, and another finger pressed the view since without a drag
+    Dropped,               // resting; the last press turned into a drag that has ended
+  };
+
+  bool IsCarrying() const {
+    return state_ == DragState::Carrying || state_ == DragState::CarryingPressedAgain;
+  }
+
+  DragState state_ = DragState::Pressed;
   int pointer_ = 0;
   int siblingIndex_ = 0;
   std::optional<RectAnchoring> slotAnchoring_;
