@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TakeOut.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 
 namespace engine {

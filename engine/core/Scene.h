@@ -12,10 +12,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Platform.h"
-#include "engine/prefs/PrefsStore.h"
 
 namespace engine {
+
+class Platform;
+class PrefsStore;
 
 // The running scene: its objects, the frame loop, game time, routines and the random source.
 //

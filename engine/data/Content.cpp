@@ -4,12 +4,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
+
+// The top-level objects of one file, as authored.
+struct Content::SceneTree {
+  std::string file;
+  Json json;
+};
 
 // A template as authored: its JSON tree, copied into the scene on demand.
 class Content::TemplateData : public TemplateSource {
@@ -70,9 +77,9 @@ Vec2 ReadPictureSize(const fs::path& file) {
   if (file.extension() == ".png") {
     if (head.size() < 24) return {};
     const auto be32 = [&](std::size_t at) {
-      return static_cast<float>((static_cast<unsigned char>(head[at]) << 24) |
-                                (static_cast<unsigned char>(head[at + 1]) << 16) |
-                                (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]));
+      return static_cast<float>(
+          (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
+          (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]));
     };
     return {be32(16), be32(20)};
   }
@@ -84,7 +91,8 @@ Vec2 ReadPictureSize(const fs::path& file) {
   };
   float x = 0, y = 0, w = 0, h = 0;
   if (std::sscanf(attribute("viewBox").c_str(), "%f %f %f %f", &x, &y, &w, &h) == 4) return {w, h};
-  return {std::strtof(attribute("width").c_str(), nullptr), std::strtof(attribute("height").c_str(), nullptr)};
+  return {std::strtof(attribute("width").c_str(), nullptr),
+          std::strtof(attribute("height").c_str(), nullptr)};
 }
 
 }  // namespace
@@ -96,6 +104,8 @@ Vec2 Content::SpriteSize(std::string_view id) const {
 
 Content::Content(fs::path directory, const TypeRegistry& registry)
     : directory_(std::move(directory)), registry_(registry) {}
+
+Content::~Content() = default;
 
 std::unique_ptr<Content> Content::Load(const fs::path& directory, const TypeRegistry& registry,
                                        LoadErrors& errors) {

@@ -35,6 +35,8 @@ class Content {
   // Runs the lifecycle of a scene built with Lifecycle::Skip, once its checks have passed.
   static void StartScene(Scene& scene);
 
+  ~Content();
+
   const Asset* FindAsset(std::string_view id) const;
   template <class T>
   std::vector<const T*> AssetsOf() const {
@@ -54,10 +56,7 @@ class Content {
 
  private:
   class TemplateData;
-  struct SceneTree {
-    std::string file;
-    Json json;
-  };
+  struct SceneTree;
 
   Content(std::filesystem::path directory, const TypeRegistry& registry);
   void ReadFile(const std::filesystem::path& file, LoadErrors& errors, ReadContext& assetContext);

@@ -1,6 +1,8 @@
 #include "engine/physics/Physics2D.h"
 
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 
 namespace engine {

@@ -1,19 +1,28 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Renderer.h"
 #include "engine/services/Localization.h"
 
 namespace engine {
+
+class AudioDevice;
+class NullRenderer;
+class RecordingAudioDevice;
+class Renderer;
 
 // The machine services one run of the game uses: display, input, drawing, sound, texts, the
 // version. It starts with null backends; the app plugs in the real ones.
 class Platform {
  public:
+  Platform();
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
   Display display;
   Input input;
   Localization texts;
@@ -25,13 +34,13 @@ class Platform {
   AudioDevice& Audio() { return *audio_; }
   void SetAudio(AudioDevice& audio) { audio_ = &audio; }
   // The null audio backend, which remembers what played; tests read it.
-  RecordingAudioDevice& NullAudio() { return nullAudio_; }
+  RecordingAudioDevice& NullAudio() { return *nullAudio_; }
 
  private:
-  NullRenderer nullRenderer_;
-  RecordingAudioDevice nullAudio_;
-  Renderer* renderer_ = &nullRenderer_;
-  AudioDevice* audio_ = &nullAudio_;
+  std::unique_ptr<NullRenderer> nullRenderer_;
+  std::unique_ptr<RecordingAudioDevice> nullAudio_;
+  Renderer* renderer_;
+  AudioDevice* audio_;
 };
 
 }  // namespace engine

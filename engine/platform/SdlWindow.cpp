@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 
 namespace engine {

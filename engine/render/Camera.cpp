@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Canvas.h"

@@ -2,19 +2,12 @@
 
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/TextAlign.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/ui/UiImage.h"
 
 namespace engine {
-
-enum class TextAlign { Left, Center, Right };
-
-// Scene data names the alignment "left", "center" or "right".
-template <>
-struct Codec<TextAlign> {
-  static void Read(const Json& value, TextAlign& out, ReadContext& context);
-};
 
 // An interface text label. With a localisation key the shown text comes from the locale table.
 class UiText : public Component {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "game/interact/Interactable.h"
 #include "game/settings/Sound.h"

@@ -1,6 +1,8 @@
 #include "game/settings/SettingsPanel.h"
 
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace game {
 

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/SdlWindow.h"
 
 namespace engine {
