@@ -1,13 +1,13 @@
 #include "engine/anim/AnimationPlayer.h"
 
-#include "engine/render/SpriteView.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/render/SpriteView.h"
 
 namespace engine {
 namespace {
@@ -70,6 +70,11 @@ bool SortByTime(std::vector<K>& keys) {
 void Rest(SceneObject& object) { object.SetAnimationPose({}, 0.0f, {1.0f, 1.0f, 1.0f}); }
 
 }  // namespace
+
+template <class V>
+void AnimationKey<V>::Describe(TypeBuilder<AnimationKey<V>>& type) {
+  type.Field("t", &AnimationKey::t).Field("value", &AnimationKey::value);
+}
 
 void SpriteKey::Describe(TypeBuilder<SpriteKey>& type) {
   type.Field("t", &SpriteKey::t).Field("sprite", &SpriteKey::sprite);

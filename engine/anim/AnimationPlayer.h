@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vec3.h"
 #include "engine/data/SpriteRef.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
 
 namespace engine {
@@ -19,9 +19,7 @@ struct AnimationKey {
   float t = 0.0f;
   V value{};
 
-  static void Describe(TypeBuilder<AnimationKey>& type) {
-    type.Field("t", &AnimationKey::t).Field("value", &AnimationKey::value);
-  }
+  static void Describe(TypeBuilder<AnimationKey>& type);
 };
 
 // A sprite frame; it shows from its time until the next key, frames never blend.

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {

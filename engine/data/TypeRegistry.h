@@ -82,12 +82,35 @@ struct ArgKindOf<SceneObject*> {
   static constexpr ArgKind kind = ArgKind::Object;
 };
 
-// Describes T to the scene data. Each type writes `static void Describe(TypeBuilder<T>&)`, calling
-// its base's Describe first, so the entry sits beside the class it describes.
+// Describes T to the scene data. Each type declares `static void Describe(TypeBuilder<T>&)` in its
+// class and defines it in its source file, starting with `type.Base<B>()` when it extends a
+// described base.
 template <class T>
 class TypeBuilder {
  public:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  // Takes over the fields and operations of the described base B; they reach B through T.
+  template <class B>
+  TypeBuilder& Base() {
+    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
+    TypeInfo base;
+    TypeBuilder<B> builder(base);
+    B::Describe(builder);
+    for (FieldInfo& field : base.fields)
+      info_.fields.push_back(
+          {std::move(field.name),
+           [read = std::move(field.read)](void* self, const Json& value, ReadContext& context) {
+             read(AsBase<B>(self), value, context);
+           }});
+    for (OperationInfo& operation : base.operations)
+      info_.operations.push_back(
+          {std::move(operation.name), operation.arg,
+           [call = std::move(operation.call)](void* self, const BoundArgument& argument) {
+             call(AsBase<B>(self), argument);
+           }});
+    return *this;
+  }
 
   template <class M, class C>
   TypeBuilder& Field(std::string name, M C::*member) {
@@ -122,6 +145,11 @@ class TypeBuilder {
   }
 
  private:
+  template <class B>
+  static B* AsBase(void* self) {
+    return static_cast<B*>(static_cast<T*>(self));
+  }
+
   TypeInfo& info_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vec3.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace engine {
 

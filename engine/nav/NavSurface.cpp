@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshBuild.h"
 #include "engine/physics/Collider2D.h"

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/render/SpriteView.h"
 
 namespace engine {
@@ -88,6 +89,24 @@ std::vector<Vec2> PolygonCollider2D::LocalOutline() const {
   std::vector<Vec2> outline = points;
   if (SignedArea(outline) < 0.0f) std::reverse(outline.begin(), outline.end());
   return outline;
+}
+
+void Collider2D::Describe(TypeBuilder<Collider2D>& type) {
+  type.Field("offset", &Collider2D::offset)
+      .Field("walkable", &Collider2D::walkable)
+      .Field("navObstacle", &Collider2D::navObstacle);
+}
+
+void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& type) {
+  type.Base<Collider2D>().Field("size", &BoxCollider2D::size);
+}
+
+void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& type) {
+  type.Base<Collider2D>().Field("radius", &CircleCollider2D::radius);
+}
+
+void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& type) {
+  type.Base<Collider2D>().Field("points", &PolygonCollider2D::points);
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vec3.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace engine {
 
@@ -27,12 +27,7 @@ class Collider2D : public Component {
   // Colliders without any sprite lie below everything drawn.
   int DrawOrder() const;
 
-  template <class T>
-  static void Describe(TypeBuilder<T>& type) {
-    type.Field("offset", &Collider2D::offset)
-        .Field("walkable", &Collider2D::walkable)
-        .Field("navObstacle", &Collider2D::navObstacle);
-  }
+  static void Describe(TypeBuilder<Collider2D>& type);
 
  protected:
   virtual bool ContainsLocal(Vec2 local) const = 0;
@@ -45,10 +40,7 @@ class BoxCollider2D : public Collider2D {
   // Width and height, local units. Default 1 x 1.
   Vec2 size{1.0f, 1.0f};
 
-  static void Describe(TypeBuilder<BoxCollider2D>& type) {
-    Collider2D::Describe(type);
-    type.Field("size", &BoxCollider2D::size);
-  }
+  static void Describe(TypeBuilder<BoxCollider2D>& type);
 
  protected:
   bool ContainsLocal(Vec2 local) const override;
@@ -61,10 +53,7 @@ class CircleCollider2D : public Collider2D {
   // Local units. Default 0.5.
   float radius = 0.5f;
 
-  static void Describe(TypeBuilder<CircleCollider2D>& type) {
-    Collider2D::Describe(type);
-    type.Field("radius", &CircleCollider2D::radius);
-  }
+  static void Describe(TypeBuilder<CircleCollider2D>& type);
 
  protected:
   bool ContainsLocal(Vec2 local) const override;
@@ -76,10 +65,7 @@ class PolygonCollider2D : public Collider2D {
   // Corners in order, local units; either winding. At least 3.
   std::vector<Vec2> points;
 
-  static void Describe(TypeBuilder<PolygonCollider2D>& type) {
-    Collider2D::Describe(type);
-    type.Field("points", &PolygonCollider2D::points);
-  }
+  static void Describe(TypeBuilder<PolygonCollider2D>& type);
 
  protected:
   bool ContainsLocal(Vec2 local) const override;

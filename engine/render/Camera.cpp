@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ Vec2 Camera::WorldToScreen(Vec3 world) const {
   const Vec3 centre = Object().WorldPosition();
   return {display.pixelWidth * 0.5f + (world.x - centre.x) * scale,
           display.pixelHeight * 0.5f - (world.y - centre.y) * scale};
+}
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+  type.Field("size", &Camera::size).Field("background", &Camera::background);
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vec3.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
 
 namespace engine {
@@ -27,9 +27,7 @@ class Camera : public Component {
   // Screen pixels per world unit.
   float PixelsPerUnit() const;
 
-  static void Describe(TypeBuilder<Camera>& type) {
-    type.Field("size", &Camera::size).Field("background", &Camera::background);
-  }
+  static void Describe(TypeBuilder<Camera>& type);
 
  protected:
   void OnCreated() override { Main = this; }

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vec3.h"
 #include "engine/data/SpriteRef.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
 
 namespace engine {
@@ -29,15 +29,7 @@ class SpriteView : public Component {
 
   void SetSprite(SpriteRef value) { sprite = std::move(value); }
 
-  static void Describe(TypeBuilder<SpriteView>& type) {
-    type.Field("sprite", &SpriteView::sprite)
-        .Field("color", &SpriteView::color)
-        .Field("sortingOrder", &SpriteView::sortingOrder)
-        .Field("size", &SpriteView::size)
-        .Field("unitsPerWorldUnit", &SpriteView::unitsPerWorldUnit)
-        .Field("pivot", &SpriteView::pivot)
-        .Field("flipX", &SpriteView::flipX);
-  }
+  static void Describe(TypeBuilder<SpriteView>& type);
 };
 
 inline Vec2 SpriteView::DrawnSize() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace engine {
 
@@ -19,12 +19,7 @@ class Canvas : public Component {
   float worldScale = 0.0135f;
   int sortOrder = 0;
 
-  static void Describe(TypeBuilder<Canvas>& type) {
-    type.Field("worldSpace", &Canvas::worldSpace)
-        .Field("referenceHeight", &Canvas::referenceHeight)
-        .Field("worldScale", &Canvas::worldScale)
-        .Field("sortOrder", &Canvas::sortOrder);
-  }
+  static void Describe(TypeBuilder<Canvas>& type);
 };
 
 }  // namespace engine

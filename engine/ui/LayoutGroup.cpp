@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/data/TypeRegistry.h"
+
 namespace engine {
 
 void HorizontalLayout::Arrange(const Box& own, const std::vector<UiRect*>& children) const {
@@ -40,6 +42,18 @@ void GridLayout::Arrange(const Box& own, const std::vector<UiRect*>& children) c
     child->PlaceAt({left + column * (cellSize.x + spacing.x) + cellSize.x * child->pivot.x,
                     top - row * (cellSize.y + spacing.y) - cellSize.y * (1.0f - child->pivot.y)});
   }
+}
+
+void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
+  type.Field("padding", &LayoutGroup::padding).Field("spacing", &LayoutGroup::spacing);
+}
+
+void HorizontalLayout::Describe(TypeBuilder<HorizontalLayout>& type) { type.Base<LayoutGroup>(); }
+
+void VerticalLayout::Describe(TypeBuilder<VerticalLayout>& type) { type.Base<LayoutGroup>(); }
+
+void GridLayout::Describe(TypeBuilder<GridLayout>& type) {
+  type.Base<LayoutGroup>().Field("cellSize", &GridLayout::cellSize).Field("columns", &GridLayout::columns);
 }
 
 }  // namespace engine

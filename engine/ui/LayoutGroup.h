@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -19,24 +19,21 @@ class LayoutGroup : public Component {
 
   virtual void Arrange(const Box& own, const std::vector<UiRect*>& children) const = 0;
 
-  template <class T>
-  static void Describe(TypeBuilder<T>& type) {
-    type.Field("padding", &LayoutGroup::padding).Field("spacing", &LayoutGroup::spacing);
-  }
+  static void Describe(TypeBuilder<LayoutGroup>& type);
 };
 
 // A row, centred in the element.
 class HorizontalLayout : public LayoutGroup {
  public:
   void Arrange(const Box& own, const std::vector<UiRect*>& children) const override;
-  static void Describe(TypeBuilder<HorizontalLayout>& type) { LayoutGroup::Describe(type); }
+  static void Describe(TypeBuilder<HorizontalLayout>& type);
 };
 
 // A column from the top, centred across.
 class VerticalLayout : public LayoutGroup {
  public:
   void Arrange(const Box& own, const std::vector<UiRect*>& children) const override;
-  static void Describe(TypeBuilder<VerticalLayout>& type) { LayoutGroup::Describe(type); }
+  static void Describe(TypeBuilder<VerticalLayout>& type);
 };
 
 // Rows of equal cells from the top, each row centred; children take the cell size.
@@ -48,10 +45,7 @@ class GridLayout : public LayoutGroup {
   int columns = 4;
 
   void Arrange(const Box& own, const std::vector<UiRect*>& children) const override;
-  static void Describe(TypeBuilder<GridLayout>& type) {
-    LayoutGroup::Describe(type);
-    type.Field("cellSize", &GridLayout::cellSize).Field("columns", &GridLayout::columns);
-  }
+  static void Describe(TypeBuilder<GridLayout>& type);
 };
 
 }  // namespace engine

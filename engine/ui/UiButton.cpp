@@ -1,5 +1,7 @@
 #include "engine/ui/UiButton.h"
 
+#include "engine/data/TypeRegistry.h"
+
 namespace engine {
 
 void UiButton::Describe(TypeBuilder<UiButton>& type) {

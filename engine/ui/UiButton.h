@@ -2,7 +2,7 @@
 
 #include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace engine {
 
@@ -15,11 +15,7 @@ class UiGroup : public Component {
 
   void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
-  static void Describe(TypeBuilder<UiGroup>& type) {
-    type.Field("blocksRaycasts", &UiGroup::blocksRaycasts)
-        .Field("alpha", &UiGroup::alpha)
-        .Operation("SetBlocksRaycasts", &UiGroup::SetBlocksRaycasts);
-  }
+  static void Describe(TypeBuilder<UiGroup>& type);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/UiImage.h"
 
+#include "engine/data/TypeRegistry.h"
+
 namespace engine {
 
 void UiImage::Describe(TypeBuilder<UiImage>& type) {

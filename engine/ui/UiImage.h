@@ -3,7 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/data/SpriteRef.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UiRect.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace engine {
 

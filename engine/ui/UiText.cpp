@@ -1,6 +1,7 @@
 #include "engine/ui/UiText.h"
 
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {

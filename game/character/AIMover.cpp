@@ -1,6 +1,7 @@
 #include "game/character/AIMover.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace game {
 
@@ -41,6 +42,13 @@ void AIMover::Update() {
     IsStoped = false;
     OnGoing.Raise();
   }
+}
+
+void AIMover::Describe(engine::TypeBuilder<AIMover>& type) {
+  type.Field("agent", &AIMover::agent)
+      .Field("isCanMove", &AIMover::isCanMove)
+      .Operation("MoveSwitcher", &AIMover::MoveSwitcher)
+      .Operation("StopMoving", &AIMover::StopMoving);
 }
 
 }  // namespace game

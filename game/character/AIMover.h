@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vec3.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/nav/NavAgent.h"
 
 namespace game {
@@ -35,12 +35,7 @@ class AIMover : public engine::Component {
   // Whether the current path ends where the character already is.
   bool IsComing() const;
 
-  static void Describe(engine::TypeBuilder<AIMover>& type) {
-    type.Field("agent", &AIMover::agent)
-        .Field("isCanMove", &AIMover::isCanMove)
-        .Operation("MoveSwitcher", &AIMover::MoveSwitcher)
-        .Operation("StopMoving", &AIMover::StopMoving);
-  }
+  static void Describe(engine::TypeBuilder<AIMover>& type);
 
  protected:
   // A new scene starts standing still whatever the last scene left behind.

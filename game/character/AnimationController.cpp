@@ -1,5 +1,6 @@
 #include "game/character/AnimationController.h"
 
+#include "engine/data/TypeRegistry.h"
 #include "game/character/AIMover.h"
 
 namespace game {
@@ -40,6 +41,10 @@ void AnimationController::SetAnimator(engine::AnimationPlayer* player) {
   rotatedGO->SetTurnedAround(turned);
   rotatedGO->Show();
   animator = player;
+}
+
+void AnimationController::Describe(engine::TypeBuilder<AnimationController>& type) {
+  type.Field("animator", &AnimationController::animator).Field("rotatedGO", &AnimationController::rotatedGO);
 }
 
 }  // namespace game

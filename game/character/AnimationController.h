@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vec3.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace game {
 
@@ -26,10 +26,7 @@ class AnimationController : public engine::Component {
   // Wears another skin; its art takes over the current facing, so the cat does not flip.
   void SetAnimator(engine::AnimationPlayer* player);
 
-  static void Describe(engine::TypeBuilder<AnimationController>& type) {
-    type.Field("animator", &AnimationController::animator)
-        .Field("rotatedGO", &AnimationController::rotatedGO);
-  }
+  static void Describe(engine::TypeBuilder<AnimationController>& type);
 
  protected:
   // Subscribes to the mover's stops and starts; the mover exists by now.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace game {
@@ -39,6 +40,15 @@ void EnergyManager::UpdateDisplay() {
   if (bar && maxEnergy > 0)
     bar->SetFillAmount(static_cast<float>(currentEnergy) / static_cast<float>(maxEnergy));
   GetScene().Prefs().SetInt(kPref, currentEnergy);
+}
+
+void EnergyManager::Describe(engine::TypeBuilder<EnergyManager>& type) {
+  type.Field("maxEnergy", &EnergyManager::maxEnergy)
+      .Field("bar", &EnergyManager::bar)
+      .Field("energyText", &EnergyManager::energyText)
+      .Field("onLowEnergy", &EnergyManager::onLowEnergy)
+      .Operation("AddEnergy", &EnergyManager::AddEnergy)
+      .Operation("TakeEnergy", &EnergyManager::TakeEnergy);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
@@ -34,14 +34,7 @@ class EnergyManager : public engine::Component {
   void TakeEnergy(int amount);
   void AddEnergy(int amount);
 
-  static void Describe(engine::TypeBuilder<EnergyManager>& type) {
-    type.Field("maxEnergy", &EnergyManager::maxEnergy)
-        .Field("bar", &EnergyManager::bar)
-        .Field("energyText", &EnergyManager::energyText)
-        .Field("onLowEnergy", &EnergyManager::onLowEnergy)
-        .Operation("AddEnergy", &EnergyManager::AddEnergy)
-        .Operation("TakeEnergy", &EnergyManager::TakeEnergy);
-  }
+  static void Describe(engine::TypeBuilder<EnergyManager>& type);
 
  protected:
   void OnCreated() override { Instance = this; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
 #include "game/character/AIMover.h"
 
 namespace game {
@@ -30,6 +31,10 @@ void Interactor::InteractWith(Interactable* target) {
 
 void Interactor::InteractCheck() {
   if (Interactable* target = interactable.Get()) target->Interaction();
+}
+
+void Interactor::Describe(engine::TypeBuilder<Interactor>& type) {
+  type.Field("interactable", &Interactor::interactable);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "game/interact/Interactable.h"
 
 namespace game {
@@ -20,9 +20,7 @@ class Interactor : public engine::Component {
   void InteractWith(Interactable* target);
   void InteractCheck();
 
-  static void Describe(engine::TypeBuilder<Interactor>& type) {
-    type.Field("interactable", &Interactor::interactable);
-  }
+  static void Describe(engine::TypeBuilder<Interactor>& type);
 
  protected:
   void OnCreated() override { Instance = this; }

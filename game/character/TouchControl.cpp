@@ -1,6 +1,7 @@
 #include "game/character/TouchControl.h"
 
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
@@ -42,6 +43,14 @@ void TouchControl::StopMove() {
 
 void TouchControl::LetMove() {
   if (aimover) aimover->isCanMove = true;
+}
+
+void TouchControl::Describe(engine::TypeBuilder<TouchControl>& type) {
+  type.Field("aimover", &TouchControl::aimover)
+      .Field("interactor", &TouchControl::interactor)
+      .Field("clickSound", &TouchControl::clickSound)
+      .Operation("StopMove", &TouchControl::StopMove)
+      .Operation("LetMove", &TouchControl::LetMove);
 }
 
 }  // namespace game

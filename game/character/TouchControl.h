@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/data/SoundClip.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "game/character/AIMover.h"
 #include "game/character/Interactor.h"
 
@@ -25,13 +25,7 @@ class TouchControl : public engine::Component {
   void StopMove();
   void LetMove();
 
-  static void Describe(engine::TypeBuilder<TouchControl>& type) {
-    type.Field("aimover", &TouchControl::aimover)
-        .Field("interactor", &TouchControl::interactor)
-        .Field("clickSound", &TouchControl::clickSound)
-        .Operation("StopMove", &TouchControl::StopMove)
-        .Operation("LetMove", &TouchControl::LetMove);
-  }
+  static void Describe(engine::TypeBuilder<TouchControl>& type);
 
  protected:
   void OnCreated() override { Instance = this; }

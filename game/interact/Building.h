@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ActionList.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "game/interact/Interactable.h"
 
 namespace game {
@@ -15,10 +15,7 @@ class Building : public Interactable {
 
   void InteractEffect() override;
 
-  static void Describe(engine::TypeBuilder<Building>& type) {
-    Interactable::Describe(type);
-    type.Field("onInteract", &Building::onInteract);
-  }
+  static void Describe(engine::TypeBuilder<Building>& type);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace game {
 
@@ -18,6 +19,13 @@ void Chest::InteractEffect() {
   }
   GiveItems({entry}, popUp, 0.0f);
   Interactable::InteractEffect();
+}
+
+void Chest::Describe(engine::TypeBuilder<Chest>& type) {
+  type.Base<Interactable>()
+      .Field("items", &Chest::items)
+      .Field("inventoryFullPopUp", &Chest::inventoryFullPopUp)
+      .Field("popUp", &Chest::popUp);
 }
 
 }  // namespace game

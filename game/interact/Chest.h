@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "game/interact/Interactable.h"
 #include "game/items/InventoryItem.h"
 
@@ -21,12 +21,7 @@ class Chest : public Interactable {
 
   void InteractEffect() override;
 
-  static void Describe(engine::TypeBuilder<Chest>& type) {
-    Interactable::Describe(type);
-    type.Field("items", &Chest::items)
-        .Field("inventoryFullPopUp", &Chest::inventoryFullPopUp)
-        .Field("popUp", &Chest::popUp);
-  }
+  static void Describe(engine::TypeBuilder<Chest>& type);
 };
 
 }  // namespace game

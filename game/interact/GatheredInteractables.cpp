@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 #include "game/character/AIMover.h"
 #include "game/character/EnergyManager.h"
 #include "game/items/Inventory.h"
@@ -106,6 +107,23 @@ void GatheredInteractables::ShowIndicator(const ToolData& tool) {
 void GatheredInteractables::HideIndicator() {
   if (toolPopUpOnScene) GetScene().Destroy(*toolPopUpOnScene);
   toolPopUpOnScene = nullptr;
+}
+
+void GatheredInteractables::Describe(engine::TypeBuilder<GatheredInteractables>& type) {
+  type.Base<Interactable>()
+      .Field("items", &GatheredInteractables::items)
+      .Field("popUp", &GatheredInteractables::popUp)
+      .Field("toolPopUp", &GatheredInteractables::toolPopUp)
+      .Field("popUpTime", &GatheredInteractables::popUpTime)
+      .Field("startHealth", &GatheredInteractables::startHealth)
+      .Field("timeBetweenGathering", &GatheredInteractables::timeBetweenGathering)
+      .Field("neededTools", &GatheredInteractables::neededTools)
+      .Field("energyForHit", &GatheredInteractables::energyForHit)
+      .Field("gatherSound", &GatheredInteractables::gatherSound)
+      .Field("getSound", &GatheredInteractables::getSound)
+      .Field("toolNeededPopUp", &GatheredInteractables::toolNeededPopUp)
+      .Field("energyPopUp", &GatheredInteractables::energyPopUp)
+      .Field("inventoryFullPopUp", &GatheredInteractables::inventoryFullPopUp);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/data/SoundClip.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "game/interact/Interactable.h"
 #include "game/items/InventoryItem.h"
 #include "game/items/ItemData.h"
@@ -51,22 +51,7 @@ class GatheredInteractables : public Interactable {
   // Ends the work where it stands: no further hit, no indicator; the damage stays.
   void Stop();
 
-  static void Describe(engine::TypeBuilder<GatheredInteractables>& type) {
-    Interactable::Describe(type);
-    type.Field("items", &GatheredInteractables::items)
-        .Field("popUp", &GatheredInteractables::popUp)
-        .Field("toolPopUp", &GatheredInteractables::toolPopUp)
-        .Field("popUpTime", &GatheredInteractables::popUpTime)
-        .Field("startHealth", &GatheredInteractables::startHealth)
-        .Field("timeBetweenGathering", &GatheredInteractables::timeBetweenGathering)
-        .Field("neededTools", &GatheredInteractables::neededTools)
-        .Field("energyForHit", &GatheredInteractables::energyForHit)
-        .Field("gatherSound", &GatheredInteractables::gatherSound)
-        .Field("getSound", &GatheredInteractables::getSound)
-        .Field("toolNeededPopUp", &GatheredInteractables::toolNeededPopUp)
-        .Field("energyPopUp", &GatheredInteractables::energyPopUp)
-        .Field("inventoryFullPopUp", &GatheredInteractables::inventoryFullPopUp);
-  }
+  static void Describe(engine::TypeBuilder<GatheredInteractables>& type);
 
  protected:
   // Checks the tools and subscribes to the cat setting off; the mover exists by now.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 #include "game/items/Inventory.h"
 #include "game/settings/Sound.h"
 #include "game/ui/ItemAddPopUp.h"
@@ -86,6 +87,25 @@ engine::Routine Interactable::ItemPopUps(std::vector<InventoryItem> entries, eng
     if (engine::SceneObject* copy = ShowPopUp(popUp))
       if (auto* notice = copy->GetInChildren<ItemAddPopUp>()) notice->SetPopUp(entries[i]);
   }
+}
+
+void Interactable::Describe(engine::TypeBuilder<Interactable>& type) {
+  type.Field("onInteractEvent", &Interactable::onInteractEvent)
+      .Field("isManualRecharge", &Interactable::isManualRecharge)
+      .Field("interactionPoint", &Interactable::interactionPoint)
+      .Field("recharge", &Interactable::recharge)
+      .Field("inactiveSprite", &Interactable::inactiveSprite)
+      .Field("activeSprite", &Interactable::activeSprite)
+      .Field("sr", &Interactable::sr)
+      .Field("animator", &Interactable::animator)
+      .Field("bounceAnimationName", &Interactable::bounceAnimationName)
+      .Field("interactSound", &Interactable::interactSound)
+      .Field("isCantInteract", &Interactable::isCantInteract)
+      .Operation("Interaction", &Interactable::Interaction)
+      .Operation("StartRecharge", &Interactable::StartRecharge)
+      .Operation("StopRecharge", &Interactable::StopRecharge)
+      .Operation("Activate", &Interactable::Activate)
+      .Operation("Disactivate", &Interactable::Disactivate);
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@
 #include "engine/core/Vec3.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/SpriteRef.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteView.h"
 #include "game/items/InventoryItem.h"
@@ -66,25 +66,7 @@ class Interactable : public engine::Component, public engine::ColliderPressHandl
 
   void OnColliderPressed() override;
 
-  template <class T>
-  static void Describe(engine::TypeBuilder<T>& type) {
-    type.Field("onInteractEvent", &Interactable::onInteractEvent)
-        .Field("isManualRecharge", &Interactable::isManualRecharge)
-        .Field("interactionPoint", &Interactable::interactionPoint)
-        .Field("recharge", &Interactable::recharge)
-        .Field("inactiveSprite", &Interactable::inactiveSprite)
-        .Field("activeSprite", &Interactable::activeSprite)
-        .Field("sr", &Interactable::sr)
-        .Field("animator", &Interactable::animator)
-        .Field("bounceAnimationName", &Interactable::bounceAnimationName)
-        .Field("interactSound", &Interactable::interactSound)
-        .Field("isCantInteract", &Interactable::isCantInteract)
-        .Operation("Interaction", &Interactable::Interaction)
-        .Operation("StartRecharge", &Interactable::StartRecharge)
-        .Operation("StopRecharge", &Interactable::StopRecharge)
-        .Operation("Activate", &Interactable::Activate)
-        .Operation("Disactivate", &Interactable::Disactivate);
-  }
+  static void Describe(engine::TypeBuilder<Interactable>& type);
 
  protected:
   // An unset clip plays nothing and leaves the sound board's channels as they are.

@@ -1,6 +1,7 @@
 #include "game/interact/MaxCountInteractables.h"
 
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace game {
 
@@ -43,6 +44,12 @@ engine::Routine MaxCountInteractables::Check() {
       idle[static_cast<std::size_t>(GetScene().GetRandom().Range(0, static_cast<int>(idle.size())))]
           ->StartRecharge();
   }
+}
+
+void MaxCountInteractables::Describe(engine::TypeBuilder<MaxCountInteractables>& type) {
+  type.Field("interactables", &MaxCountInteractables::interactables)
+      .Field("maxCount", &MaxCountInteractables::maxCount)
+      .Field("checkTick", &MaxCountInteractables::checkTick);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "game/interact/Interactable.h"
 
 namespace game {
@@ -22,11 +22,7 @@ class MaxCountInteractables : public engine::Component {
   // Seconds of game time between two checks.
   float checkTick = 0.0f;
 
-  static void Describe(engine::TypeBuilder<MaxCountInteractables>& type) {
-    type.Field("interactables", &MaxCountInteractables::interactables)
-        .Field("maxCount", &MaxCountInteractables::maxCount)
-        .Field("checkTick", &MaxCountInteractables::checkTick);
-  }
+  static void Describe(engine::TypeBuilder<MaxCountInteractables>& type);
 
  protected:
   void OnFirstActivated() override;

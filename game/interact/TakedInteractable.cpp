@@ -1,5 +1,7 @@
 #include "game/interact/TakedInteractable.h"
 
+#include "engine/data/TypeRegistry.h"
+
 namespace game {
 
 void TakedInteractable::InteractEffect() {
@@ -9,6 +11,14 @@ void TakedInteractable::InteractEffect() {
   }
   GiveItems(items, popUp, popUpTime);
   Interactable::InteractEffect();
+}
+
+void TakedInteractable::Describe(engine::TypeBuilder<TakedInteractable>& type) {
+  type.Base<Interactable>()
+      .Field("items", &TakedInteractable::items)
+      .Field("inventoryFullPopUp", &TakedInteractable::inventoryFullPopUp)
+      .Field("popUp", &TakedInteractable::popUp)
+      .Field("popUpTime", &TakedInteractable::popUpTime);
 }
 
 }  // namespace game

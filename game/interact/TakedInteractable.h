@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "game/interact/Interactable.h"
 #include "game/items/InventoryItem.h"
 
@@ -24,13 +24,7 @@ class TakedInteractable : public Interactable {
 
   void InteractEffect() override;
 
-  static void Describe(engine::TypeBuilder<TakedInteractable>& type) {
-    Interactable::Describe(type);
-    type.Field("items", &TakedInteractable::items)
-        .Field("inventoryFullPopUp", &TakedInteractable::inventoryFullPopUp)
-        .Field("popUp", &TakedInteractable::popUp)
-        .Field("popUpTime", &TakedInteractable::popUpTime);
-  }
+  static void Describe(engine::TypeBuilder<TakedInteractable>& type);
 };
 
 }  // namespace game

@@ -10,10 +10,7 @@ class FoodData : public ItemData {
   // Energy restored per unit eaten, 0 or more.
   int Energy = 0;
 
-  static void Describe(engine::TypeBuilder<FoodData>& type) {
-    ItemData::Describe(type);
-    type.Field("Energy", &FoodData::Energy);
-  }
+  static void Describe(engine::TypeBuilder<FoodData>& type);
 };
 
 }  // namespace game

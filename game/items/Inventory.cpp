@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 #include "game/items/SlotAddButton.h"
 #include "game/ui/InventoryItemUI.h"
 
@@ -48,6 +49,14 @@ void Inventory::UpdateDisplay() {
   }
   OnItemCountChange.Raise();
   ItemContainer::UpdateDisplay();
+}
+
+void Inventory::Describe(engine::TypeBuilder<Inventory>& type) {
+  type.Base<ItemContainer>()
+      .Field("maxSlots", &Inventory::maxSlots)
+      .Field("itemUITemplate", &Inventory::itemUITemplate)
+      .Field("slotAddButtonTemplate", &Inventory::slotAddButtonTemplate)
+      .Field("panel", &Inventory::panel);
 }
 
 }  // namespace game

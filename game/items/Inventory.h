@@ -33,13 +33,7 @@ class Inventory : public ItemContainer {
   const std::vector<engine::Handle<InventoryItemUI>>& GetUIItems() const { return UIItems; }
   const std::vector<engine::Handle<SlotAddButton>>& SlotAddButtons() const { return slotAddButtons; }
 
-  static void Describe(engine::TypeBuilder<Inventory>& type) {
-    ItemContainer::Describe(type);
-    type.Field("maxSlots", &Inventory::maxSlots)
-        .Field("itemUITemplate", &Inventory::itemUITemplate)
-        .Field("slotAddButtonTemplate", &Inventory::slotAddButtonTemplate)
-        .Field("panel", &Inventory::panel);
-  }
+  static void Describe(engine::TypeBuilder<Inventory>& type);
 
  protected:
   void OnCreated() override;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Handle.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "game/items/ItemData.h"
 
 namespace game {
@@ -22,9 +22,7 @@ struct InventoryItem {
   InventoryItem(const game::ItemData* item, int count) : ItemData(item), Count(count) {}
   InventoryItem(const game::ItemData* item, int count, ItemContainer* container);
 
-  static void Describe(engine::TypeBuilder<InventoryItem>& type) {
-    type.Field("item", &InventoryItem::ItemData).Field("count", &InventoryItem::Count);
-  }
+  static void Describe(engine::TypeBuilder<InventoryItem>& type);
 };
 
 // A slot entry: a stack object with identity, or empty.

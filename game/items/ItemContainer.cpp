@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
 #include "game/items/SaveSystem.h"
 #include "game/ui/InventoryItemUI.h"
 
@@ -219,6 +220,13 @@ void ItemContainer::UpdateDisplay() {
   if (Saves()) SaveSystem::Instance->SaveInventoryItems(items, pref);
   for (const Stack& stack : items)
     if (stack) stack->Container = this;
+}
+
+void ItemContainer::Describe(engine::TypeBuilder<ItemContainer>& type) {
+  type.Field("isSaved", &ItemContainer::isSaved)
+      .Field("slots", &ItemContainer::slots)
+      .Field("pref", &ItemContainer::pref)
+      .Operation("AddSlots", &ItemContainer::AddSlots);
 }
 
 }  // namespace game

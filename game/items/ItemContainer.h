@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "game/items/InventoryItem.h"
 
 namespace game {
@@ -50,13 +50,7 @@ class ItemContainer : public engine::Component {
   int Slots() const { return slots; }
   const std::string& Pref() const { return pref; }
 
-  template <class T>
-  static void Describe(engine::TypeBuilder<T>& type) {
-    type.Field("isSaved", &ItemContainer::isSaved)
-        .Field("slots", &ItemContainer::slots)
-        .Field("pref", &ItemContainer::pref)
-        .Operation("AddSlots", &ItemContainer::AddSlots);
-  }
+  static void Describe(engine::TypeBuilder<ItemContainer>& type);
 
  protected:
   // Number of slots; scene data gives the first value, a stored count above 0 replaces it.

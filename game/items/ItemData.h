@@ -4,7 +4,7 @@
 
 #include "engine/data/Asset.h"
 #include "engine/data/SpriteRef.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace game {
 
@@ -20,13 +20,7 @@ class ItemData : public engine::Asset {
   // Most units one slot holds; for a tool, its full durability. Default 20.
   int maxStack = 20;
 
-  // A template so that the kinds of item reuse it for their own entries.
-  template <class T>
-  static void Describe(engine::TypeBuilder<T>& type) {
-    type.Field("Name", &ItemData::Name)
-        .Field("Sprite", &ItemData::Sprite)
-        .Field("maxStack", &ItemData::maxStack);
-  }
+  static void Describe(engine::TypeBuilder<ItemData>& type);
 };
 
 }  // namespace game

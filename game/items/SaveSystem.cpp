@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace game {
 namespace {
@@ -115,6 +116,13 @@ bool SaveSystem::IsTuttorialStepPassed(int index) {
 void SaveSystem::TuttorialStepPass(int index) {
   engine::Log::Info("Passed" + std::to_string(index));
   Store().SetInt("Tuttorial" + std::to_string(index), 1);
+}
+
+void SaveSystem::Describe(engine::TypeBuilder<SaveSystem>& type) {
+  type.Field("allItems", &SaveSystem::allItems)
+      .Operation("OpenIsland", &SaveSystem::OpenIsland)
+      .Operation("SkinBuy", &SaveSystem::SkinBuy)
+      .Operation("TuttorialStepPass", &SaveSystem::TuttorialStepPass);
 }
 
 }  // namespace game

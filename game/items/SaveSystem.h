@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/items/InventoryItem.h"
 
@@ -45,12 +45,7 @@ class SaveSystem : public engine::Component {
   // Makes the writes until the batch ends one change for the store.
   [[nodiscard]] engine::PrefsStore::Batch BeginBatch();
 
-  static void Describe(engine::TypeBuilder<SaveSystem>& type) {
-    type.Field("allItems", &SaveSystem::allItems)
-        .Operation("OpenIsland", &SaveSystem::OpenIsland)
-        .Operation("SkinBuy", &SaveSystem::SkinBuy)
-        .Operation("TuttorialStepPass", &SaveSystem::TuttorialStepPass);
-  }
+  static void Describe(engine::TypeBuilder<SaveSystem>& type);
 
  protected:
   void OnCreated() override;

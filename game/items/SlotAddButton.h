@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace game {
 
@@ -10,9 +10,7 @@ class SlotAddButton : public engine::Component {
  public:
   void SlotAdd();
 
-  static void Describe(engine::TypeBuilder<SlotAddButton>& type) {
-    type.Operation("SlotAdd", &SlotAddButton::SlotAdd);
-  }
+  static void Describe(engine::TypeBuilder<SlotAddButton>& type);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Convert.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace game {
 
@@ -20,5 +21,7 @@ int TimerController::RemainTime(const std::string& key) const {
     if (timer.Key == key) return timer.RemainTime(NowSeconds());
   return 0;
 }
+
+void TimerController::Describe(engine::TypeBuilder<TimerController>&) {}
 
 }  // namespace game

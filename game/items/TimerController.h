@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "game/items/Timer.h"
 
 namespace game {
@@ -21,7 +21,7 @@ class TimerController : public engine::Component {
   int RemainTime(const std::string& key) const;
   const std::vector<Timer>& Timers() const { return timers; }
 
-  static void Describe(engine::TypeBuilder<TimerController>&) {}
+  static void Describe(engine::TypeBuilder<TimerController>&);
 
  protected:
   void OnCreated() override { Instance = this; }

@@ -10,10 +10,7 @@ class ToolData : public ItemData {
   // Health a resource node loses per hit made with this tool; above 0.
   int Damage = 0;
 
-  static void Describe(engine::TypeBuilder<ToolData>& type) {
-    ItemData::Describe(type);
-    type.Field("Damage", &ToolData::Damage);
-  }
+  static void Describe(engine::TypeBuilder<ToolData>& type);
 };
 
 }  // namespace game

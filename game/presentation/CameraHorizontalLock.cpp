@@ -1,5 +1,7 @@
 #include "game/presentation/CameraHorizontalLock.h"
 
+#include "engine/data/TypeRegistry.h"
+
 namespace game {
 
 void CameraHorizontalLock::OnFirstActivated() {
@@ -8,6 +10,11 @@ void CameraHorizontalLock::OnFirstActivated() {
   const float aspect = camera->Aspect();
   if (camera->size * aspect < minimalHorizontalSize && aspect > 0.0f)
     camera->size = minimalHorizontalSize / aspect;
+}
+
+void CameraHorizontalLock::Describe(engine::TypeBuilder<CameraHorizontalLock>& type) {
+  type.Field("mainCamera", &CameraHorizontalLock::mainCamera)
+      .Field("minimalHorizontalSize", &CameraHorizontalLock::minimalHorizontalSize);
 }
 
 }  // namespace game

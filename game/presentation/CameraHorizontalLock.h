@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/Camera.h"
 
 namespace game {
@@ -16,10 +16,7 @@ class CameraHorizontalLock : public engine::Component {
   // The smallest half-width of the visible world, world units.
   float minimalHorizontalSize = 0.0f;
 
-  static void Describe(engine::TypeBuilder<CameraHorizontalLock>& type) {
-    type.Field("mainCamera", &CameraHorizontalLock::mainCamera)
-        .Field("minimalHorizontalSize", &CameraHorizontalLock::minimalHorizontalSize);
-  }
+  static void Describe(engine::TypeBuilder<CameraHorizontalLock>& type);
 
  protected:
   // The display size is known by now; the fit is made once.

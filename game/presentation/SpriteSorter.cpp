@@ -2,6 +2,7 @@
 
 #include "engine/core/Convert.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace game {
 
@@ -17,6 +18,13 @@ void SpriteSorter::LateUpdate() {
         engine::TruncateToInt(static_cast<float>(sortingOrderBase) + (height - offset) * -10.0f);
   }
   if (runOnlyOnce) GetScene().Destroy(*this);
+}
+
+void SpriteSorter::Describe(engine::TypeBuilder<SpriteSorter>& type) {
+  type.Field("sortingOrderBase", &SpriteSorter::sortingOrderBase)
+      .Field("offset", &SpriteSorter::offset)
+      .Field("runOnlyOnce", &SpriteSorter::runOnlyOnce)
+      .Field("rendererOnObject", &SpriteSorter::rendererOnObject);
 }
 
 }  // namespace game

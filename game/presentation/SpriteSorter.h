@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/SpriteView.h"
 
 namespace game {
@@ -20,12 +20,7 @@ class SpriteSorter : public engine::Component {
   // The sprite to sort; unset: the SpriteView on the same object, taken at the first activation.
   engine::Handle<engine::SpriteView> rendererOnObject;
 
-  static void Describe(engine::TypeBuilder<SpriteSorter>& type) {
-    type.Field("sortingOrderBase", &SpriteSorter::sortingOrderBase)
-        .Field("offset", &SpriteSorter::offset)
-        .Field("runOnlyOnce", &SpriteSorter::runOnlyOnce)
-        .Field("rendererOnObject", &SpriteSorter::rendererOnObject);
-  }
+  static void Describe(engine::TypeBuilder<SpriteSorter>& type);
 
  protected:
   void OnFirstActivated() override;

@@ -1,6 +1,7 @@
 #include "game/settings/SettingsPanel.h"
 
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -47,5 +48,21 @@ void SettingsPanel::CreateAbsentKeys() {
 }
 
 bool SettingsPanel::IsOn(const std::string& pref) const { return GetScene().Prefs().GetInt(pref) == 1; }
+
+void SettingsPanel::Describe(engine::TypeBuilder<SettingsPanel>& type) {
+  type.Field("onSoundOn", &SettingsPanel::onSoundOn)
+      .Field("onSoundOff", &SettingsPanel::onSoundOff)
+      .Field("onMusicOn", &SettingsPanel::onMusicOn)
+      .Field("onMusicOff", &SettingsPanel::onMusicOff)
+      .Field("versionText", &SettingsPanel::versionText)
+      .Field("musicPref", &SettingsPanel::musicPref)
+      .Field("soundPref", &SettingsPanel::soundPref)
+      .Operation("SoundInitialize", &SettingsPanel::SoundInitialize)
+      .Operation("UpdatePanel", &SettingsPanel::UpdatePanel)
+      .Operation("SoundOn", &SettingsPanel::SoundOn)
+      .Operation("SoundOff", &SettingsPanel::SoundOff)
+      .Operation("MusicOn", &SettingsPanel::MusicOn)
+      .Operation("MusicOff", &SettingsPanel::MusicOff);
+}
 
 }  // namespace game

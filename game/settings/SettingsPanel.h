@@ -5,7 +5,7 @@
 #include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiText.h"
 #include "game/settings/Sound.h"
 
@@ -35,21 +35,7 @@ class SettingsPanel : public engine::Component {
   void SoundOn() { SwitchSound(true); }
   void SoundOff() { SwitchSound(false); }
 
-  static void Describe(engine::TypeBuilder<SettingsPanel>& type) {
-    type.Field("onSoundOn", &SettingsPanel::onSoundOn)
-        .Field("onSoundOff", &SettingsPanel::onSoundOff)
-        .Field("onMusicOn", &SettingsPanel::onMusicOn)
-        .Field("onMusicOff", &SettingsPanel::onMusicOff)
-        .Field("versionText", &SettingsPanel::versionText)
-        .Field("musicPref", &SettingsPanel::musicPref)
-        .Field("soundPref", &SettingsPanel::soundPref)
-        .Operation("SoundInitialize", &SettingsPanel::SoundInitialize)
-        .Operation("UpdatePanel", &SettingsPanel::UpdatePanel)
-        .Operation("SoundOn", &SettingsPanel::SoundOn)
-        .Operation("SoundOff", &SettingsPanel::SoundOff)
-        .Operation("MusicOn", &SettingsPanel::MusicOn)
-        .Operation("MusicOff", &SettingsPanel::MusicOff);
-  }
+  static void Describe(engine::TypeBuilder<SettingsPanel>& type);
 
  protected:
   void OnFirstActivated() override;

@@ -1,5 +1,7 @@
 #include "game/settings/Sound.h"
 
+#include "engine/data/TypeRegistry.h"
+
 namespace game {
 
 void Sound::Play(const engine::SoundClip& clip) {
@@ -19,6 +21,15 @@ void Sound::SoundVolume(float volume) {
 
 void Sound::MusicVolume(float volume) {
   if (music) music->SetVolume(volume);
+}
+
+void Sound::Describe(engine::TypeBuilder<Sound>& type) {
+  type.Field("sounds", &Sound::sounds)
+      .Field("music", &Sound::music)
+      .Field("soundInitialize", &Sound::soundInitialize)
+      .Field("currentIndex", &Sound::currentIndex)
+      .Operation("SoundVolume", &Sound::SoundVolume)
+      .Operation("MusicVolume", &Sound::MusicVolume);
 }
 
 }  // namespace game

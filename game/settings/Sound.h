@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/data/SoundClip.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace game {
 
@@ -31,14 +31,7 @@ class Sound : public engine::Component {
   void SoundVolume(float volume);
   void MusicVolume(float volume);
 
-  static void Describe(engine::TypeBuilder<Sound>& type) {
-    type.Field("sounds", &Sound::sounds)
-        .Field("music", &Sound::music)
-        .Field("soundInitialize", &Sound::soundInitialize)
-        .Field("currentIndex", &Sound::currentIndex)
-        .Operation("SoundVolume", &Sound::SoundVolume)
-        .Operation("MusicVolume", &Sound::MusicVolume);
-  }
+  static void Describe(engine::TypeBuilder<Sound>& type);
 
  protected:
   void OnCreated() override { Instance = this; }

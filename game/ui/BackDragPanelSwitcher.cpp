@@ -1,5 +1,6 @@
 #include "game/ui/BackDragPanelSwitcher.h"
 
+#include "engine/data/TypeRegistry.h"
 #include "game/ui/ItemPointerInteract.h"
 
 namespace game {
@@ -14,6 +15,10 @@ void BackDragPanelSwitcher::OnDestroyed() {
 
 void BackDragPanelSwitcher::OnDragSwitch(bool dragging) {
   if (panelImage) panelImage->raycastTarget = dragging;
+}
+
+void BackDragPanelSwitcher::Describe(engine::TypeBuilder<BackDragPanelSwitcher>& type) {
+  type.Field("panelImage", &BackDragPanelSwitcher::panelImage);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
 
 namespace game {
@@ -13,9 +13,7 @@ class BackDragPanelSwitcher : public engine::Component {
  public:
   engine::Handle<engine::UiImage> panelImage;
 
-  static void Describe(engine::TypeBuilder<BackDragPanelSwitcher>& type) {
-    type.Field("panelImage", &BackDragPanelSwitcher::panelImage);
-  }
+  static void Describe(engine::TypeBuilder<BackDragPanelSwitcher>& type);
 
  protected:
   void OnFirstActivated() override;

@@ -2,7 +2,7 @@
 
 #include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace game {
@@ -21,9 +21,7 @@ class ClickOnItem : public engine::Component, public engine::PointerHandler {
   void OnBeginDrag(const engine::PointerEvent&) override { isClick = false; }
   void OnPointerUp(const engine::PointerEvent&) override;
 
-  static void Describe(engine::TypeBuilder<ClickOnItem>& type) {
-    type.Field("onClick", &ClickOnItem::onClick);
-  }
+  static void Describe(engine::TypeBuilder<ClickOnItem>& type);
 };
 
 }  // namespace game

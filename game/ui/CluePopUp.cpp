@@ -1,5 +1,6 @@
 #include "game/ui/CluePopUp.h"
 
+#include "engine/data/TypeRegistry.h"
 #include "game/ui/RectPin.h"
 
 namespace game {
@@ -16,6 +17,10 @@ void CluePopUp::SetPopUp(engine::SpriteRef sprite) {
   }
   if (icon) icon->SetEnabled(false);
   if (clueText) PinAtWorld(clueText->Object(), Object().LocalToWorld(kTextAlone));
+}
+
+void CluePopUp::Describe(engine::TypeBuilder<CluePopUp>& type) {
+  type.Field("clueText", &CluePopUp::clueText).Field("icon", &CluePopUp::icon);
 }
 
 }  // namespace game

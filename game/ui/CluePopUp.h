@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/data/SpriteRef.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/ui/SelfClosingPopUp.h"
@@ -18,9 +18,7 @@ class CluePopUp : public SelfClosingPopUp {
   // Without a sprite the picture goes and the text takes the middle of the pop-up.
   void SetPopUp(engine::SpriteRef sprite);
 
-  static void Describe(engine::TypeBuilder<CluePopUp>& type) {
-    type.Field("clueText", &CluePopUp::clueText).Field("icon", &CluePopUp::icon);
-  }
+  static void Describe(engine::TypeBuilder<CluePopUp>& type);
 };
 
 }  // namespace game

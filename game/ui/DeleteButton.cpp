@@ -1,5 +1,7 @@
 #include "game/ui/DeleteButton.h"
 
+#include "engine/data/TypeRegistry.h"
+
 namespace game {
 
 void DeleteButton::DeleteModeSwitch() {
@@ -10,6 +12,10 @@ void DeleteButton::DeleteModeSwitch() {
     OnDeleteOn.Raise();
     isDeleteModeActive = true;
   }
+}
+
+void DeleteButton::Describe(engine::TypeBuilder<DeleteButton>& type) {
+  type.Operation("DeleteModeSwitch", &DeleteButton::DeleteModeSwitch);
 }
 
 }  // namespace game

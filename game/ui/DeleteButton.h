@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace game {
 
@@ -19,9 +19,7 @@ class DeleteButton : public engine::Component {
 
   void DeleteModeSwitch();
 
-  static void Describe(engine::TypeBuilder<DeleteButton>& type) {
-    type.Operation("DeleteModeSwitch", &DeleteButton::DeleteModeSwitch);
-  }
+  static void Describe(engine::TypeBuilder<DeleteButton>& type);
 
  protected:
   void OnCreated() override { Instance = this; }

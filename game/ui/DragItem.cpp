@@ -1,9 +1,14 @@
 #include "game/ui/DragItem.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace game {
 
 void DragItem::OnTap() { engine::Log::Info("Drag"); }
+
+void DragItem::Describe(engine::TypeBuilder<DragItem>& type) {
+  type.Base<IconDrag>().Field("isCanDrag", &DragItem::isCanDrag);
+}
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "game/ui/IconDrag.h"
 
 namespace game {
@@ -12,10 +12,7 @@ class DragItem : public IconDrag {
   // Kept for scene data; nothing reads it.
   bool isCanDrag = false;
 
-  static void Describe(engine::TypeBuilder<DragItem>& type) {
-    IconDrag::Describe(type);
-    type.Field("isCanDrag", &DragItem::isCanDrag);
-  }
+  static void Describe(engine::TypeBuilder<DragItem>& type);
 
  protected:
   void OnTap() override;

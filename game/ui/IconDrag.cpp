@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
 #include "game/ui/MainCanvas.h"
 
 namespace game {
@@ -63,6 +64,12 @@ void IconDrag::PutBack() {
   }
   if (cg) cg->blocksRaycasts = true;
   OnCarryingChanged(false);
+}
+
+void IconDrag::Describe(engine::TypeBuilder<IconDrag>& type) {
+  type.Field("draggedIcon", &IconDrag::draggedIcon)
+      .Field("itemUI", &IconDrag::itemUI)
+      .Field("cg", &IconDrag::cg);
 }
 
 }  // namespace game

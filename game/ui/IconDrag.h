@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vec3.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiGroup.h"
 #include "game/ui/InventoryItemUI.h"
@@ -45,12 +45,7 @@ class IconDrag : public engine::Component, public engine::PointerHandler {
   void OnDrag(const engine::PointerEvent& event) override;
   void OnEndDrag(const engine::PointerEvent& event) override;
 
-  template <class T>
-  static void Describe(engine::TypeBuilder<T>& type) {
-    type.Field("draggedIcon", &IconDrag::draggedIcon)
-        .Field("itemUI", &IconDrag::itemUI)
-        .Field("cg", &IconDrag::cg);
-  }
+  static void Describe(engine::TypeBuilder<IconDrag>& type);
 
  protected:
   // A press released without a drag.

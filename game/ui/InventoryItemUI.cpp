@@ -1,6 +1,7 @@
 #include "game/ui/InventoryItemUI.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
 #include "game/items/Inventory.h"
 #include "game/items/ToolData.h"
 #include "game/ui/DeleteButton.h"

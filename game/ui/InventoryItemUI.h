@@ -3,7 +3,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/items/InventoryItem.h"

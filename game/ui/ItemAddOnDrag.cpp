@@ -1,5 +1,6 @@
 #include "game/ui/ItemAddOnDrag.h"
 
+#include "engine/data/TypeRegistry.h"
 #include "game/items/ItemContainer.h"
 #include "game/ui/ItemPointerInteract.h"
 
@@ -12,6 +13,10 @@ void ItemAddOnDrag::OnDrop(const engine::PointerEvent& event) {
   if (source == nullptr || !source->IsCarriedBy(event.pointerId)) return;
   InventoryItemUI* putted = source->GetInventoryItemUI();
   if (itemUI && putted != nullptr) ItemContainer::PutOnSlot(*itemUI, *putted);
+}
+
+void ItemAddOnDrag::Describe(engine::TypeBuilder<ItemAddOnDrag>& type) {
+  type.Field("itemUI", &ItemAddOnDrag::itemUI);
 }
 
 }  // namespace game

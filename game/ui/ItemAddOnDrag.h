@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/PointerHandler.h"
 #include "game/ui/InventoryItemUI.h"
 
@@ -16,9 +16,7 @@ class ItemAddOnDrag : public engine::Component, public engine::PointerHandler {
   unsigned HandledPointerKinds() const override { return engine::kDrop; }
   void OnDrop(const engine::PointerEvent& event) override;
 
-  static void Describe(engine::TypeBuilder<ItemAddOnDrag>& type) {
-    type.Field("itemUI", &ItemAddOnDrag::itemUI);
-  }
+  static void Describe(engine::TypeBuilder<ItemAddOnDrag>& type);
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/items/InventoryItem.h"
@@ -17,9 +17,7 @@ class ItemAddPopUp : public SelfClosingPopUp {
 
   void SetPopUp(const InventoryItem& item);
 
-  static void Describe(engine::TypeBuilder<ItemAddPopUp>& type) {
-    type.Field("countText", &ItemAddPopUp::countText).Field("icon", &ItemAddPopUp::icon);
-  }
+  static void Describe(engine::TypeBuilder<ItemAddPopUp>& type);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/ItemDragSwitch.h"
 
+#include "engine/data/TypeRegistry.h"
 #include "game/ui/ItemPointerInteract.h"
 
 namespace game {
@@ -7,5 +8,7 @@ namespace game {
 void ItemDragSwitch::OnFirstActivated() { ItemPointerInteract::IsCanDrag = true; }
 
 void ItemDragSwitch::OnDestroyed() { ItemPointerInteract::IsCanDrag = false; }
+
+void ItemDragSwitch::Describe(engine::TypeBuilder<ItemDragSwitch>&) {}
 
 }  // namespace game

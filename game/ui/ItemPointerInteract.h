@@ -2,7 +2,7 @@
 
 #include "engine/core/ActionList.h"
 #include "engine/core/Event.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "game/ui/IconDrag.h"
 
 namespace game {
@@ -19,10 +19,7 @@ class ItemPointerInteract : public IconDrag {
   // Raised with true when an icon leaves its slot and with false when it is back (or gone).
   static inline engine::Event<bool> OnDragSwitch;
 
-  static void Describe(engine::TypeBuilder<ItemPointerInteract>& type) {
-    IconDrag::Describe(type);
-    type.Field("onClickEvent", &ItemPointerInteract::onClickEvent);
-  }
+  static void Describe(engine::TypeBuilder<ItemPointerInteract>& type);
 
  protected:
   void OnTap() override;

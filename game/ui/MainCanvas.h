@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ class MainCanvas : public engine::Component {
   // The last one created; cleared when that one goes.
   static inline MainCanvas* Instance = nullptr;
 
-  static void Describe(engine::TypeBuilder<MainCanvas>&) {}
+  static void Describe(engine::TypeBuilder<MainCanvas>&);
 
  protected:
   void OnCreated() override;

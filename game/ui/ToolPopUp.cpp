@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace game {
 
@@ -16,6 +17,10 @@ void ToolPopUp::SetPopUp(engine::SpriteRef sprite, float speed) {
     return;
   }
   animator->SetSpeed(1.0f / speed);
+}
+
+void ToolPopUp::Describe(engine::TypeBuilder<ToolPopUp>& type) {
+  type.Field("icon", &ToolPopUp::icon).Field("animator", &ToolPopUp::animator);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/data/SpriteRef.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/SpriteView.h"
 
 namespace game {
@@ -19,9 +19,7 @@ class ToolPopUp : public engine::Component {
   // 1 / speed times as fast, so a swing authored one second long lasts exactly one use.
   void SetPopUp(engine::SpriteRef sprite, float speed);
 
-  static void Describe(engine::TypeBuilder<ToolPopUp>& type) {
-    type.Field("icon", &ToolPopUp::icon).Field("animator", &ToolPopUp::animator);
-  }
+  static void Describe(engine::TypeBuilder<ToolPopUp>& type);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/UIWindowBehaviour.h"
 
+#include "engine/data/TypeRegistry.h"
 #include "game/character/AIMover.h"
 
 namespace game {
@@ -8,5 +9,7 @@ void UIWindowBehaviour::SetOpen(bool open) {
   IsWindowOpen = open;
   if (AIMover::Instance != nullptr) AIMover::Instance->MoveSwitcher(!open);
 }
+
+void UIWindowBehaviour::Describe(engine::TypeBuilder<UIWindowBehaviour>&) {}
 
 }  // namespace game

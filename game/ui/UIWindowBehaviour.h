@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ class UIWindowBehaviour : public engine::Component {
   // One flag for every window, because the world asks "is any window open", not which one.
   static inline bool IsWindowOpen = false;
 
-  static void Describe(engine::TypeBuilder<UIWindowBehaviour>&) {}
+  static void Describe(engine::TypeBuilder<UIWindowBehaviour>&);
 
  protected:
   // A window is open while its object is shown.
