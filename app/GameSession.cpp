@@ -1,5 +1,8 @@
 #include "app/GameSession.h"
 
+#include <cstdint>
+#include <filesystem>
+
 #include "engine/physics/Physics2D.h"
 #include "game/ContentRules.h"
 #include "game/GameTypes.h"

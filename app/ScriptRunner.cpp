@@ -6,6 +6,7 @@
 #include <iostream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"

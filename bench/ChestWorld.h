@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "bench/Frame.h"
@@ -92,7 +93,8 @@ class ChestWorld {
     chest_ = &scene_.CreateObject("Chest").Add<SavedChest>(kStacks, "chest");
     scene_.Tick(kFrame);
     for (int i = 0; i < kStacks; ++i)
-      chest_->items[static_cast<std::size_t>(i)] = std::make_shared<game::InventoryItem>(&catalogue_.At(i), kStartCount);
+      chest_->items[static_cast<std::size_t>(i)] =
+          std::make_shared<game::InventoryItem>(&catalogue_.At(i), kStartCount);
     saves_->SaveInventoryItems(chest_->items, chest_->Pref());
   }
   ChestWorld(const ChestWorld&) = delete;

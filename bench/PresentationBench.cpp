@@ -1,8 +1,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "app/GameSession.h"

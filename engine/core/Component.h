@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 

@@ -1,7 +1,5 @@
 #include "engine/core/Scene.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/TakeOut.h"
 #include "engine/platform/Platform.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
+#include <cstddef>
+
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"

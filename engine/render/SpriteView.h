@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vec3.h"

@@ -1,6 +1,7 @@
 #include "game/items/ItemContainer.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Log.h"

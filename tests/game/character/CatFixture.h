@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/nav/NavAgent.h"
