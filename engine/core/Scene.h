@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 
@@ -17,6 +16,7 @@ namespace engine {
 
 class Platform;
 class PrefsStore;
+class Random;
 
 // The running scene: its objects, the frame loop, game time, routines and the random source.
 //
@@ -76,7 +76,7 @@ class Scene {
   float DeltaTime() const { return deltaTime_; }
   std::uint64_t FrameCount() const { return frame_; }
   std::uint64_t FixedStepCount() const { return fixedSteps_; }
-  Random& GetRandom() { return random_; }
+  Random& GetRandom() { return *random_; }
   // The preference store the scene's components save to. Until one is set the scene keeps an
   // in-memory store of its own, so tests and tools need no files.
   PrefsStore& Prefs() { return prefs_ ? *prefs_ : *ownPrefs_; }
@@ -121,7 +121,7 @@ class Scene {
   std::vector<std::function<void()>> fixedStages_;
   std::vector<std::function<void()>> renderStages_;
   std::vector<Component*> updateList_;
-  Random random_;
+  std::unique_ptr<Random> random_;
   std::unique_ptr<PrefsStore> ownPrefs_;
   PrefsStore* prefs_ = nullptr;
   std::unique_ptr<Platform> ownPlatform_;

@@ -4,6 +4,8 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Input.h"
 
 namespace engine {
 

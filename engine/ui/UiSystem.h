@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Vec3.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/PointerHandler.h"
 

@@ -4,6 +4,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "game/interact/Interactable.h"

@@ -1,6 +1,7 @@
 #include "game/interact/Chest.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/items/SaveSystem.h"
 #include "game/ui/InventoryItemUI.h"
 

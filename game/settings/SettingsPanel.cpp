@@ -4,6 +4,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/settings/Sound.h"
 
 namespace game {
 

@@ -7,7 +7,6 @@
 #include "engine/core/Handle.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiText.h"
-#include "game/settings/Sound.h"
 
 namespace game {
 
