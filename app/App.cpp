@@ -14,11 +14,13 @@
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/Scene.h"
+#include "engine/data/LoadError.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/UiSystem.h"
 
 namespace app {
 namespace {

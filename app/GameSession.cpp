@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ContentRules.h"
 #include "game/GameTypes.h"
 #include "game/items/Inventory.h"

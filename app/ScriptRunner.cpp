@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "game/items/Inventory.h"

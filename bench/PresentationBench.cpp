@@ -7,6 +7,8 @@
 
 #include "app/GameSession.h"
 #include "bench/Frame.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/Camera.h"

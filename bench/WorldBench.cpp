@@ -7,6 +7,7 @@
 #include "app/GameSession.h"
 #include "bench/Frame.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/SdlRenderer.h"
 
