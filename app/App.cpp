@@ -2,21 +2,27 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/Scene.h"
+#include "engine/data/LoadError.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/UiSystem.h"
 
 namespace app {
 namespace {

@@ -1,8 +1,13 @@
 #include "app/GameSession.h"
 
+#include <cstdint>
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ContentRules.h"
 #include "game/GameTypes.h"
 #include "game/interact/InteractionPoints.h"

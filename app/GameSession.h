@@ -1,15 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/data/Content.h"
+#include "engine/data/LoadError.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/platform/Platform.h"
-#include "engine/prefs/PrefsStore.h"
-#include "engine/ui/UiSystem.h"
+
+namespace engine {
+class Platform;
+class PrefsStore;
+class UiSystem;
+}  // namespace engine
 
 namespace app {
 

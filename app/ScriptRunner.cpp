@@ -4,11 +4,15 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "app/ScriptArguments.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"

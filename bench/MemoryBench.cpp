@@ -6,6 +6,8 @@
 
 #include "app/GameSession.h"
 #include "bench/Frame.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 
 namespace tidepaw_bench {

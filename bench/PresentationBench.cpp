@@ -1,12 +1,14 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "app/GameSession.h"
 #include "bench/Frame.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/Camera.h"

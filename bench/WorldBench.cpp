@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "app/GameSession.h"
 #include "bench/Frame.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiSystem.h"

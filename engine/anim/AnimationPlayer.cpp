@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/SpriteView.h"
+#include "engine/ui/UiImage.h"
 
 namespace engine {
 namespace {

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vec3.h"
 #include "engine/data/SpriteRef.h"
 #include "engine/data/TypeBuilderFwd.h"
-#include "engine/ui/UiImage.h"
 
 namespace engine {
 

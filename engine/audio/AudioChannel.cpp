@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"

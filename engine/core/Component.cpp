@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

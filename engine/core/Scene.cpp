@@ -1,15 +1,15 @@
 #include "engine/core/Scene.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/TakeOut.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 
 namespace engine {
 
 Scene::Scene(std::uint32_t seed)
-    : random_(seed),
+    : random_(std::make_unique<Random>(seed)),
       ownPrefs_(std::make_unique<MemoryPrefsStore>()),
       ownPlatform_(std::make_unique<Platform>()) {}
 

@@ -15,10 +15,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Platform.h"
-#include "engine/prefs/PrefsStore.h"
 
 namespace engine {
+
+class Platform;
+class PrefsStore;
+class Random;
 
 // The running scene: its objects, the frame loop, game time, routines and the random source.
 //
@@ -83,7 +85,7 @@ class Scene {
   float DeltaTime() const { return deltaTime_; }
   std::uint64_t FrameCount() const { return frame_; }
   std::uint64_t FixedStepCount() const { return fixedSteps_; }
-  Random& GetRandom() { return random_; }
+  Random& GetRandom() { return *random_; }
   // The preference store the scene's components save to. Until one is set the scene keeps an
   // in-memory store of its own, so tests and tools need no files.
   PrefsStore& Prefs() { return prefs_ ? *prefs_ : *ownPrefs_; }
@@ -152,7 +154,7 @@ class Scene {
   std::vector<std::function<void()>> renderStages_;
   std::vector<Component*> updateList_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
-  Random random_;
+  std::unique_ptr<Random> random_;
   std::unique_ptr<PrefsStore> ownPrefs_;
   PrefsStore* prefs_ = nullptr;
   std::unique_ptr<Platform> ownPlatform_;

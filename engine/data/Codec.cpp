@@ -2,7 +2,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -82,6 +86,42 @@ void Codec<Vec2>::Read(const Json& value, Vec2& out, ReadContext& context) {
     return context.Error("a coordinate of " + Describe(value) + " is beyond the range of a float");
   out = {value[0].get<float>(), value[1].get<float>()};
 }
+
+void Codec<Color>::Read(const Json& value, Color& out, ReadContext& context) {
+  static const TypeInfo type = [] {
+    TypeInfo info;
+    info.name = "this entry";
+    TypeBuilder<Color>(info)
+        .Field("r", &Color::r, Bounds{0, 1})
+        .Field("g", &Color::g, Bounds{0, 1})
+        .Field("b", &Color::b, Bounds{0, 1})
+        .Field("a", &Color::a, Bounds{0, 1});
+    return info;
+  }();
+  ReadFields(type, &out, value, context);
+}
+
+void Codec<TextAlign>::Read(const Json& value, TextAlign& out, ReadContext& context) {
+  const std::string name = value.is_string() ? value.get<std::string>() : std::string();
+  if (name == "left")
+    out = TextAlign::Left;
+  else if (name == "center")
+    out = TextAlign::Center;
+  else if (name == "right")
+    out = TextAlign::Right;
+  else
+    context.Error("expected \"left\", \"center\" or \"right\", got " + Describe(value));
+}
+
+std::optional<std::size_t> ListSize(const Json& value, ReadContext& context) {
+  if (!value.is_array()) {
+    context.Error("expected a list, got " + Describe(value));
+    return std::nullopt;
+  }
+  return value.size();
+}
+
+const Json& ListElement(const Json& list, std::size_t index) { return list[index]; }
 
 void ReadReference(const Json& value, ReadContext& context,
                    std::function<void(const std::string&, const Resolver&, ReadContext&)> resolve) {

@@ -2,12 +2,17 @@
 
 // How each kind of field value is read from scene data. Included by TypeRegistry.h.
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/ActionList.h"
+#include "engine/core/Color.h"
 #include "engine/core/Template.h"
+#include "engine/core/TextAlign.h"
 #include "engine/core/Vec3.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/SpriteRef.h"
@@ -40,6 +45,16 @@ struct Codec<Vec3> {
 template <>
 struct Codec<Vec2> {
   static void Read(const Json& value, Vec2& out, ReadContext& context);
+};
+// A record of r, g, b and a, each 0 to 1.
+template <>
+struct Codec<Color> {
+  static void Read(const Json& value, Color& out, ReadContext& context);
+};
+// "left", "center" or "right".
+template <>
+struct Codec<TextAlign> {
+  static void Read(const Json& value, TextAlign& out, ReadContext& context);
 };
 template <>
 struct Codec<SoundClip> {
@@ -92,16 +107,23 @@ struct Codec<const T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
   }
 };
 
+// The list codec reaches the elements through these two, so that the types that only describe
+// their fields need not see the whole JSON library. A value that is no list is reported and has
+// no size.
+std::optional<std::size_t> ListSize(const Json& value, ReadContext& context);
+const Json& ListElement(const Json& list, std::size_t index);
+
 template <class T>
 struct Codec<std::vector<T>> {
   static void Read(const Json& value, std::vector<T>& out, ReadContext& context) {
-    if (!value.is_array()) return context.Error("expected a list, got " + Describe(value));
+    const std::optional<std::size_t> size = ListSize(value, context);
+    if (!size) return;
     // Sized once: queued references point into the elements.
     out.clear();
-    out.resize(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
+    out.resize(*size);
+    for (std::size_t i = 0; i < *size; ++i) {
       FieldScope scope(context, "[" + std::to_string(i) + "]");
-      Codec<T>::Read(value[i], out[i], context);
+      Codec<T>::Read(ListElement(value, i), out[i], context);
     }
   }
 };

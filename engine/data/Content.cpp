@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonText.h"
@@ -13,6 +14,12 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+// The top-level objects of one file, as authored.
+struct Content::SceneTree {
+  std::string file;
+  Json json;
+};
 
 // A template as authored: its JSON tree, copied into the scene on demand. The first copy reads
 // the tree once into a prototype that never runs; every copy after that is made from the

@@ -60,10 +60,7 @@ class Content {
 
  private:
   class TemplateData;
-  struct SceneTree {
-    std::string file;
-    Json json;
-  };
+  struct SceneTree;
 
   Content(std::filesystem::path directory, const TypeRegistry& registry);
   void ReadFile(const std::filesystem::path& file, LoadErrors& errors, ReadContext& assetContext);

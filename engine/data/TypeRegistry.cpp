@@ -1,6 +1,7 @@
 #include "engine/data/TypeRegistry.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -1,6 +1,11 @@
 #include "engine/physics/Physics2D.h"
 
+#include <cstddef>
+
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/FramePresses.h"
 
 namespace engine {

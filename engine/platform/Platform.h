@@ -1,20 +1,29 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Renderer.h"
 #include "engine/services/Localization.h"
 #include "engine/services/WallClock.h"
 
 namespace engine {
 
+class AudioDevice;
+class NullRenderer;
+class RecordingAudioDevice;
+class Renderer;
+
 // The machine services one run of the game uses: display, input, drawing, sound, texts, the
 // local wall clock, the version. It starts with null backends; the app plugs in the real ones.
 class Platform {
  public:
+  Platform();
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
   Display display;
   Input input;
   Localization texts;
@@ -26,7 +35,7 @@ class Platform {
   AudioDevice& Audio() { return *audio_; }
   void SetAudio(AudioDevice& audio) { audio_ = &audio; }
   // The null audio backend, which remembers what played; tests read it.
-  RecordingAudioDevice& NullAudio() { return nullAudio_; }
+  RecordingAudioDevice& NullAudio() { return *nullAudio_; }
   // The local wall clock; until the app plugs in the system's, the manual one below.
   const WallClock& Clock() const { return *clock_; }
   void SetClock(const WallClock& clock) { clock_ = &clock; }
@@ -34,10 +43,10 @@ class Platform {
   ManualClock& SettableClock() { return manualClock_; }
 
  private:
-  NullRenderer nullRenderer_;
-  RecordingAudioDevice nullAudio_;
-  Renderer* renderer_ = &nullRenderer_;
-  AudioDevice* audio_ = &nullAudio_;
+  std::unique_ptr<NullRenderer> nullRenderer_;
+  std::unique_ptr<RecordingAudioDevice> nullAudio_;
+  Renderer* renderer_;
+  AudioDevice* audio_;
   ManualClock manualClock_;
   const WallClock* clock_ = &manualClock_;
 };

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Input.h"
 
 namespace engine {
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/platform/Display.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 

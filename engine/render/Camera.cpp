@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/RunningList.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vec3.h"
 #include "engine/data/TypeBuilderFwd.h"
-#include "engine/ui/UiImage.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/ui/UiImage.h"
-#include "engine/ui/UiText.h"
+#include "engine/core/Color.h"
+#include "engine/core/TextAlign.h"
 
 namespace engine {
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <utility>
+
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vec3.h"
 #include "engine/data/SpriteRef.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/RunningList.h"
-#include "engine/ui/UiImage.h"
 
 namespace engine {
 

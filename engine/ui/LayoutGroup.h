@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Vec3.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiRect.h"
 

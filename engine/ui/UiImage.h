@@ -1,16 +1,13 @@
 #pragma once
 
+#include <utility>
+
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/data/SpriteRef.h"
 #include "engine/data/TypeBuilderFwd.h"
 
 namespace engine {
-
-struct Color {
-  float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
-  static void Describe(TypeBuilder<Color>& type);
-  bool operator==(const Color&) const = default;
-};
 
 // An interface picture: a sprite, a tint and a horizontal fill for bars.
 class UiImage : public Component {

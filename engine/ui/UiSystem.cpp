@@ -4,7 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RunningList.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Canvas.h"

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Vec3.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {

@@ -2,26 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
-
-// Scene data names the alignment "left", "center" or "right".
-template <>
-struct Codec<TextAlign> {
-  static void Read(const Json& value, TextAlign& out, ReadContext& context);
-};
-
-void Codec<TextAlign>::Read(const Json& value, TextAlign& out, ReadContext& context) {
-  const std::string name = value.is_string() ? value.get<std::string>() : std::string();
-  if (name == "left")
-    out = TextAlign::Left;
-  else if (name == "center")
-    out = TextAlign::Center;
-  else if (name == "right")
-    out = TextAlign::Right;
-  else
-    context.Error("expected \"left\", \"center\" or \"right\", got " + Describe(value));
-}
 
 const std::string& UiText::ShownText() const {
   return key.empty() ? text : GetScene().GetPlatform().texts.Text(key);

@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/TextAlign.h"
 #include "engine/data/TypeBuilderFwd.h"
-#include "engine/ui/UiImage.h"
 
 namespace engine {
-
-enum class TextAlign { Left, Center, Right };
 
 // An interface text label. With a localisation key the shown text comes from the locale table.
 class UiText : public Component {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/items/StoredValues.h"
 
 namespace game {

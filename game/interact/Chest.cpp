@@ -1,8 +1,10 @@
 #include "game/interact/Chest.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/character/AIMover.h"
 #include "game/character/EnergyManager.h"
 #include "game/items/Counts.h"

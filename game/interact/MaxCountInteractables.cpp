@@ -1,5 +1,6 @@
 #include "game/interact/MaxCountInteractables.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 

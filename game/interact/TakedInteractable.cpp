@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace game {
 

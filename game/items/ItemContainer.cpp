@@ -1,12 +1,14 @@
 #include "game/items/ItemContainer.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/items/Counts.h"
 #include "game/items/SaveSystem.h"
 #include "game/ui/InventoryItemUI.h"

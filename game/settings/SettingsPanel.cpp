@@ -2,7 +2,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/items/StoredValues.h"
+#include "game/settings/Sound.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #include "game/ui/CluePopUp.h"
 
+#include <utility>
+
 #include "engine/data/TypeRegistry.h"
 #include "game/settings/Sound.h"
 #include "game/ui/RectPin.h"

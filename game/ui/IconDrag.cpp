@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/ui/UiRect.h"
 #include "game/ui/MainCanvas.h"
 
 namespace game {

@@ -1,5 +1,8 @@
 #include "game/ui/InventoryItemUI.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/items/Inventory.h"

@@ -11,6 +11,7 @@
 
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 
 // Spoils a copy of the real content in many seeded ways and demands that each spoiled copy is

@@ -8,6 +8,7 @@
 #include "app/GameSession.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Handle.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"

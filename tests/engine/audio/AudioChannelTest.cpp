@@ -8,6 +8,7 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
 #include "tests/engine/data/ContentFixture.h"
 
 namespace {

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/SdlWindow.h"
 
 namespace engine {

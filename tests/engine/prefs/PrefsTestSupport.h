@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 
 #include "engine/prefs/SqlitePrefsStore.h"
 

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/data/Content.h"
@@ -21,7 +23,8 @@ class SizedSprites : public ::testing::Test {
     fs::create_directories(dir_ / "sprites");
     std::ofstream(dir_ / "sprites" / "wide.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="128" viewBox="0 0 256 128"></svg>)";
-    std::ofstream(dir_ / "sprites" / "tall.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="192"></svg>)";
+    std::ofstream(dir_ / "sprites" / "tall.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="192"></svg>)";
     std::ofstream(dir_ / "scene.json") << R"({"objects": [
       {"name": "Own", "components": [{"type": "SpriteView", "sprite": "wide"}]},
       {"name": "Tall", "components": [{"type": "SpriteView", "sprite": "tall", "unitsPerWorldUnit": 64}]},
@@ -32,7 +35,9 @@ class SizedSprites : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  engine::Vec2 Drawn(const char* name) { return scene_.FindByName(name)->Get<engine::SpriteView>()->DrawnSize(); }
+  engine::Vec2 Drawn(const char* name) {
+    return scene_.FindByName(name)->Get<engine::SpriteView>()->DrawnSize();
+  }
 
   fs::path dir_;
   engine::TypeRegistry registry_;
@@ -46,7 +51,9 @@ TEST_F(SizedSprites, AnUnsizedViewDrawsTheSpriteAtItsOwnShape) {
   EXPECT_EQ(Drawn("Tall"), (engine::Vec2{1.0f, 3.0f}));
 }
 
-TEST_F(SizedSprites, AGivenSizeWinsOverTheSpritesOwn) { EXPECT_EQ(Drawn("Sized"), (engine::Vec2{3.0f, 3.0f})); }
+TEST_F(SizedSprites, AGivenSizeWinsOverTheSpritesOwn) {
+  EXPECT_EQ(Drawn("Sized"), (engine::Vec2{3.0f, 3.0f}));
+}
 
 TEST_F(SizedSprites, ASpriteSwappedInCodeBringsItsOwnShape) {
   auto* view = scene_.FindByName("Own")->Get<engine::SpriteView>();

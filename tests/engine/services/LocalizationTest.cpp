@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsTestSupport.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/UiText.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Platform.h"
 #include "engine/ui/LayoutGroup.h"
 #include "tests/engine/ui/UiFixture.h"
 

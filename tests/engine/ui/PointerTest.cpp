@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/FramePresses.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/nav/NavAgent.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "game/character/AIMover.h"
 #include "game/character/AnimationController.h"

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "game/interact/Building.h"
 #include "game/interact/Interactable.h"

@@ -8,6 +8,8 @@
 #include "engine/data/Content.h"
 #include "engine/data/LoadError.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteView.h"
 #include "engine/ui/UiText.h"

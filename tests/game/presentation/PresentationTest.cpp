@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteView.h"
 #include "game/presentation/CameraHorizontalLock.h"

@@ -14,6 +14,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/LoadError.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"

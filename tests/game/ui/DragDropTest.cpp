@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"

@@ -2,7 +2,6 @@
 
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Log.h"
