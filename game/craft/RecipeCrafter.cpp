@@ -30,8 +30,10 @@ bool RecipeCrafter::CraftRecipe() {
   if (recipe == nullptr) return false;
   const engine::PrefsStore::Batch craft = GetScene().Prefs().BeginBatch();
   if (!CanCraftRecipe()) return false;
-  for (const InventoryItem& entry : recipe->InputItems) inputItemContainer->ItemTake(entry.ItemData, entry.Count);
-  for (const InventoryItem& entry : recipe->OutputItems) outputItemContainer->ItemAdd(entry.ItemData, entry.Count);
+  for (const InventoryItem& entry : recipe->InputItems)
+    inputItemContainer->ItemTake(entry.ItemData, entry.Count);
+  for (const InventoryItem& entry : recipe->OutputItems)
+    outputItemContainer->ItemAdd(entry.ItemData, entry.Count);
   onCraft.Invoke();
   return true;
 }
