@@ -114,9 +114,9 @@ engine::Routine Bench::CraftProcess() {
     co_await engine::Seconds(wait);
 
     phase_ = Phase::Completed;
-    // The recipe may have been chosen anew during the wait only through SetRecipe, which stops
-    // this routine; the one read here is the one the wait was for.
-    if (recipeCrafter->CraftRecipe()) PlayIfSet(craftSound);
+    // Choosing another recipe during the wait stopped this routine, so the crafter still holds
+    // the recipe the wait was for; a crafter gone meanwhile crafts nothing.
+    if (recipeCrafter && recipeCrafter->CraftRecipe()) PlayIfSet(craftSound);
     for (const InventoryItem& product : recipe->OutputItems) ItemDataChange.Raise(product.ItemData);
     addedTime = 0.0f;
     onItemsChange.Raise();
