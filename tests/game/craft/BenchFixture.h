@@ -45,7 +45,12 @@ class BenchWorld {
     world.Scene().Tick(0.125f);
     game::Bench::ProductionSpeed = 1.0f;
   }
-  ~BenchWorld() { game::Bench::ProductionSpeed = 1.0f; }
+  // The recipes, the fixture's and a test's own, go before the scene does, whose teardown still
+  // shows the bench its crafter's recipe.
+  ~BenchWorld() {
+    crafter_->recipe = nullptr;
+    game::Bench::ProductionSpeed = 1.0f;
+  }
 
   game::Bench& Bench() { return *bench_; }
   game::RecipeCrafter& Crafter() { return *crafter_; }
