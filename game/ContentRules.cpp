@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "game/StoreKeys.h"
+#include "game/craft/Bench.h"
+#include "game/craft/Recipe.h"
+#include "game/craft/RecipeCrafter.h"
 #include "game/items/ItemContainer.h"
 #include "game/items/ItemData.h"
 #include "game/items/SaveSystem.h"
@@ -71,12 +75,104 @@ void CheckContainerKeys(const engine::Content& content, const engine::Scene& sce
   });
 }
 
+std::string Name(const ItemData* item) { return item ? "\"" + item->Name + "\"" : std::string("(unset)"); }
+
+// Every entry names an item and moves at least one unit; an ingredient fits one bench stack and a
+// product count divides its maxStack, so a bench fills its output exactly and then stops instead
+// of running empty waits.
+void CheckRecipes(const engine::Content& content, engine::LoadErrors& faults) {
+  for (const Recipe* recipe : content.AssetsOf<Recipe>()) {
+    const auto check = [&](const std::vector<InventoryItem>& entries, const std::string& field,
+                           bool products) {
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        const InventoryItem& entry = entries[i];
+        const engine::DataLocation where{recipe->file, recipe->id, field + "[" + std::to_string(i) + "]"};
+        if (entry.ItemData == nullptr || entry.Count <= 0) {
+          faults.push_back({where, "an entry needs an item and a count above 0"});
+          continue;
+        }
+        const int most = entry.ItemData->maxStack;
+        // An item's own maxStack out of range is the loader's fault about the item, named there.
+        if (most < 1) continue;
+        if (!products && entry.Count > most)
+          faults.push_back({where, std::to_string(entry.Count) + " of " + Name(entry.ItemData) +
+                                       " is more than one stack of it (" + std::to_string(most) +
+                                       ") and can never be in a bench"});
+        if (products && most % entry.Count != 0)
+          faults.push_back({where, std::to_string(entry.Count) + " of " + Name(entry.ItemData) +
+                                       " does not divide its maxStack " + std::to_string(most) +
+                                       ", so the bench would never fill its stack and stop"});
+      }
+    };
+    check(recipe->InputItems, "InputItems", false);
+    check(recipe->OutputItems, "OutputItems", true);
+  }
+}
+
+// The number of different items among the entries of one side of the bench's recipes.
+std::size_t KindsOf(const Bench& bench, std::vector<InventoryItem> Recipe::*side) {
+  std::set<const ItemData*> kinds;
+  for (const Recipe* recipe : bench.recipes)
+    if (recipe != nullptr)
+      for (const InventoryItem& entry : recipe->*side)
+        if (entry.ItemData != nullptr) kinds.insert(entry.ItemData);
+  return kinds.size();
+}
+
+// Each bench's crafter works on the bench's own saved containers, which have room for every kind
+// the bench's recipes use (one input slot more, so that leftovers of another recipe never block
+// the chosen one), and every recipe is offered by some bench.
+void CheckBenches(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
+  std::set<const Recipe*> offered;
+  scene.Walk([&](engine::SceneObject& object) {
+    const auto* bench = object.Get<Bench>();
+    if (bench == nullptr) return;
+    const auto fault = [&](const std::string& field, std::string text) {
+      faults.push_back({PlaceOf(content, object, "Bench." + field), std::move(text)});
+    };
+    offered.insert(bench->recipes.begin(), bench->recipes.end());
+    if (bench->recipes.empty()) fault("recipes", "a bench needs at least one recipe to offer");
+    if (bench->currentRecipe != nullptr &&
+        std::find(bench->recipes.begin(), bench->recipes.end(), bench->currentRecipe) == bench->recipes.end())
+      fault("currentRecipe", "recipe \"" + bench->currentRecipe->id + "\" is not on the bench's list");
+    const RecipeCrafter* crafter = bench->recipeCrafter.Get();
+    if (crafter == nullptr) {
+      fault("recipeCrafter", "a bench needs its crafter");
+    } else if (crafter->inputItemContainer.Get() != bench->inputItems.Get() ||
+               crafter->outputItemContainer.Get() != bench->outputItems.Get()) {
+      fault("recipeCrafter", "the crafter must take from inputItems and put into outputItems of this bench");
+    }
+    const struct {
+      const char* field;
+      const ItemContainer* container;
+      std::size_t needed;
+    } sides[] = {{"inputItems", bench->inputItems.Get(), KindsOf(*bench, &Recipe::InputItems) + 1},
+                 {"outputItems", bench->outputItems.Get(), KindsOf(*bench, &Recipe::OutputItems)}};
+    for (const auto& side : sides) {
+      if (side.container == nullptr) {
+        fault(side.field, "a bench needs this container");
+        continue;
+      }
+      if (!side.container->isSaved)
+        fault(side.field, "the container must be saved, or its items are lost at a relaunch");
+      if (static_cast<std::size_t>(side.container->Slots()) < side.needed)
+        fault(side.field, std::to_string(side.container->Slots()) + " slots, but the bench's recipes need " +
+                              std::to_string(side.needed));
+    }
+  });
+  for (const Recipe* recipe : content.AssetsOf<Recipe>())
+    if (!offered.contains(recipe))
+      faults.push_back({{recipe->file, recipe->id, ""}, "no bench offers this recipe"});
+}
+
 }  // namespace
 
 engine::LoadErrors CheckContentRules(const engine::Content& content, const engine::Scene& scene) {
   engine::LoadErrors faults;
   CheckItems(content, scene, faults);
   CheckContainerKeys(content, scene, faults);
+  CheckRecipes(content, faults);
+  CheckBenches(content, scene, faults);
   return faults;
 }
 

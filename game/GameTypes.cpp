@@ -7,6 +7,9 @@
 #include "game/character/Interactor.h"
 #include "game/character/StateSwitcher.h"
 #include "game/character/TouchControl.h"
+#include "game/craft/Bench.h"
+#include "game/craft/Recipe.h"
+#include "game/craft/RecipeCrafter.h"
 #include "game/interact/Building.h"
 #include "game/interact/Chest.h"
 #include "game/interact/GatheredInteractables.h"
@@ -49,6 +52,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<ItemData>("ItemData");
   registry.AddAsset<FoodData>("FoodData");
   registry.AddAsset<ToolData>("ToolData");
+  registry.AddAsset<Recipe>("Recipe");
   registry.AddComponent<ItemContainer>("ItemContainer");
   registry.AddComponent<Inventory>("Inventory");
   registry.AddComponent<SaveSystem>("SaveSystem");
@@ -85,6 +89,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<MaxCountInteractables>("MaxCountInteractables");
   registry.AddComponent<LootItems>("LootItems");
   registry.AddComponent<TakedWithMaxCount>("TakedWithMaxCount");
+  registry.AddComponent<RecipeCrafter>("RecipeCrafter");
+  registry.AddComponent<Bench>("Bench");
   registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
   registry.AddComponent<SpriteSorter>("SpriteSorter");
 }

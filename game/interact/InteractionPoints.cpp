@@ -20,6 +20,9 @@ engine::LoadErrors CheckInteractionPoints(const engine::Content& content, const 
   engine::LoadErrors faults;
   const auto* surface = scene.FindFirstActive<engine::NavSurface>();
   scene.Walk([&](engine::SceneObject& object) {
+    // A hidden object waits on ground that is not walkable yet (an island still closed): only
+    // what the cat can reach now is measured against the mesh built now.
+    if (!object.IsActiveInScene()) return;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
       const auto* interactable = dynamic_cast<const Interactable*>(&object.ComponentAt(i));
       if (interactable == nullptr) continue;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 
@@ -245,6 +246,93 @@ TEST(CheckContent, ContentThatLoadsButDoesNotStartCleanlyIsRefused) {
   EXPECT_NE(report.find("the game reports when it starts: "), std::string::npos) << report;
   EXPECT_NE(report.find("no ground is left"), std::string::npos) << report;
   EXPECT_NE(report.find("Chest.interactionPoint"), std::string::npos) << report;
+}
+
+// The bench object `name` on the island `island`, in a scene read for spoiling.
+Json& BenchIn(Json& scene, const std::string& island, const std::string& name) {
+  Json* world = FindObject(scene["objects"], "World");
+  return *FindObject((*FindObject((*world)["children"], island))["children"], name);
+}
+
+Json& ComponentOf(Json& object, const std::string& type) {
+  for (auto& component : object["components"])
+    if (component["type"] == type) return component;
+  return object;
+}
+
+Json& RecipeById(Json& recipes, const std::string& id) {
+  for (auto& recipe : recipes["assets"])
+    if (recipe["id"] == id) return recipe;
+  return recipes;
+}
+
+struct BenchSpoiling {
+  const char* what;
+  std::function<void(Json& scene, Json& recipes)> spoil;
+  const char* fault;
+};
+
+TEST(CheckContent, RecipesAndBenchesThatCouldJamOrLoseItemsAreFaults) {
+  const std::vector<BenchSpoiling> cases = {
+      {"a product count that does not divide its maxStack",
+       [](Json&, Json& recipes) {
+         RecipeById(recipes, "recipe_workbench_plank")["OutputItems"][0]["count"] = 3;
+       },
+       "recipes.json: recipe_workbench_plank: OutputItems[0]: 3 of \"Plank\" does not divide its maxStack "
+       "20"},
+      {"an ingredient count above one stack",
+       [](Json&, Json& recipes) {
+         RecipeById(recipes, "recipe_workbench_plank")["InputItems"][0]["count"] = 31;
+       },
+       "recipes.json: recipe_workbench_plank: InputItems[0]: 31 of \"Wood\" is more than one stack of it "
+       "(30)"},
+      {"an entry of no units",
+       [](Json&, Json& recipes) { RecipeById(recipes, "recipe_kiln_brick")["InputItems"][1]["count"] = 0; },
+       "recipes.json: recipe_kiln_brick: InputItems[1]: an entry needs an item and a count above 0"},
+      {"too few input slots for the kinds the recipes use and one more",
+       [](Json& scene, Json&) {
+         Json& in = *FindObject(BenchIn(scene, "Home", "Workbench")["children"], "In");
+         ComponentOf(in, "ItemContainer")["slots"] = 6;
+       },
+       "scene.json: World/Home/Workbench: Bench.inputItems: 6 slots, but the bench's recipes need 7"},
+      {"too few output slots",
+       [](Json& scene, Json&) {
+         Json& out = *FindObject(BenchIn(scene, "Cove", "Kiln")["children"], "Out");
+         ComponentOf(out, "ItemContainer")["slots"] = 1;
+       },
+       "scene.json: World/Cove/Kiln: Bench.outputItems: 1 slots, but the bench's recipes need 2"},
+      {"an unsaved container",
+       [](Json& scene, Json&) {
+         Json& out = *FindObject(BenchIn(scene, "Meadow", "Oven")["children"], "Out");
+         ComponentOf(out, "ItemContainer")["isSaved"] = false;
+       },
+       "scene.json: World/Meadow/Oven: Bench.outputItems: the container must be saved"},
+      {"a crafter on other containers than the bench's",
+       [](Json& scene, Json&) {
+         ComponentOf(BenchIn(scene, "Home", "Workbench"), "RecipeCrafter")["inputItemContainer"] =
+             "World/Home/Workbench/Out:ItemContainer";
+       },
+       "scene.json: World/Home/Workbench: Bench.recipeCrafter: the crafter must take from inputItems"},
+      {"a recipe no bench offers",
+       [](Json& scene, Json&) { ComponentOf(BenchIn(scene, "Cove", "Kiln"), "Bench")["recipes"].erase(0); },
+       "recipes.json: recipe_kiln_brick: no bench offers this recipe"},
+      {"a bench without recipes",
+       [](Json& scene, Json&) {
+         ComponentOf(BenchIn(scene, "Meadow", "Garden"), "Bench")["recipes"] = Json::array();
+       },
+       "scene.json: World/Meadow/Garden: Bench.recipes: a bench needs at least one recipe to offer"},
+  };
+  for (const BenchSpoiling& c : cases) {
+    SCOPED_TRACE(c.what);
+    ContentCopy copy;
+    Json scene = copy.Read("scene.json");
+    Json recipes = copy.Read("recipes.json");
+    c.spoil(scene, recipes);
+    copy.Write("scene.json", scene);
+    copy.Write("recipes.json", recipes);
+    const std::string report = Joined(app::CheckContent(copy.Dir()));
+    EXPECT_NE(report.find(c.fault), std::string::npos) << report;
+  }
 }
 
 }  // namespace
