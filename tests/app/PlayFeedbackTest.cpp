@@ -15,6 +15,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/settings/Sound.h"
 #include "game/ui/DeleteButton.h"
+#include "game/ui/UIWindowBehaviour.h"
 
 namespace {
 
@@ -70,7 +71,10 @@ TEST_F(ShippedGame, EveryButtonOnScreenAnswersAPressWithItsSound) {
     engine::UiButton* button = handle.Get();
     if (button == nullptr || !button->IsActiveAndEnabled() || !button->interactable) continue;
     const std::string path = button->Object().Path();
-    const std::string expected = button->clickSound.IsSet() ? button->clickSound.id : "button";
+    const auto* opener = button->Object().Get<game::UIWindowBehaviour>();
+    const std::string expected = opener                       ? opener->windowOpenSound.id
+                                 : button->clickSound.IsSet() ? button->clickSound.id
+                                                              : "button";
     const std::size_t before = Device().PlayCount();
     button->Click();
     ASSERT_EQ(Device().PlayCount(), before + 1) << path << " played nothing";
@@ -95,7 +99,9 @@ TEST_F(ShippedGame, OpeningAWindowEndsDeleteMode) {
   ASSERT_NE(settings, nullptr);
   settings->Get<engine::UiButton>()->Click();
   Frames(1);
-  ASSERT_TRUE(Scene().FindByPath("Canvas/SettingsWindow")->IsActiveInScene());
+  engine::SceneObject* window = Scene().FindByPath("Canvas/SettingsWindow(Clone)");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsActiveInScene());
   EXPECT_FALSE(game::DeleteButton::Instance->isDeleteModeActive);
 }
 
