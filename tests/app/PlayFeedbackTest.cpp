@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "game/settings/Sound.h"
 #include "game/ui/DeleteButton.h"
 #include "game/ui/UIWindowBehaviour.h"
@@ -103,6 +104,24 @@ TEST_F(ShippedGame, OpeningAWindowEndsDeleteMode) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->IsActiveInScene());
   EXPECT_FALSE(game::DeleteButton::Instance->isDeleteModeActive);
+}
+
+TEST_F(ShippedGame, AnOpenWindowDimsTheWholeScreenTakesItsTapsAndLeavesTheBagOnTop) {
+  Scene().FindByPath("Canvas/SettingsButton")->Get<engine::UiButton>()->Click();
+  Frames(1);
+  engine::SceneObject* dim = Scene().FindByPath("Canvas/SettingsWindow(Clone)/Dim");
+  ASSERT_NE(dim, nullptr);
+  const engine::UiRect* rect = dim->Get<engine::UiRect>();
+  EXPECT_GE(rect->Width(), 2.0f * 960.0f);
+  EXPECT_GE(rect->Height(), 2.0f * 960.0f);
+  // The corners above the bag and the world's middle belong to the dim layer, not the world.
+  for (const engine::Vec2 at :
+       {engine::Vec2{2, 2}, engine::Vec2{538, 2}, engine::Vec2{2, 780}, engine::Vec2{538, 780}})
+    EXPECT_EQ(engine::RaycastElements(Scene(), at), dim) << at.x << ", " << at.y;
+  engine::SceneObject* canvas = Scene().FindByPath("Canvas");
+  EXPECT_EQ(&canvas->Child(canvas->ChildCount() - 1), Scene().FindByPath("Canvas/Bag"));
+  engine::SceneObject* trash = Scene().FindByPath("Canvas/Bag/TrashButton");
+  EXPECT_EQ(engine::RaycastElements(Scene(), {488, 890}), trash);
 }
 
 // Where the view's edges and the interface bands lie: a pop-up must fit between them.
