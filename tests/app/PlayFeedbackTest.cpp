@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Handle.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -14,8 +15,10 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/items/Inventory.h"
 #include "game/settings/Sound.h"
 #include "game/ui/DeleteButton.h"
+#include "game/ui/InventoryItemUI.h"
 #include "game/ui/UIWindowBehaviour.h"
 
 namespace {
@@ -122,6 +125,22 @@ TEST_F(ShippedGame, AnOpenWindowDimsTheWholeScreenTakesItsTapsAndLeavesTheBagOnT
   EXPECT_EQ(&canvas->Child(canvas->ChildCount() - 1), Scene().FindByPath("Canvas/Bag"));
   engine::SceneObject* trash = Scene().FindByPath("Canvas/Bag/TrashButton");
   EXPECT_EQ(engine::RaycastElements(Scene(), {488, 890}), trash);
+}
+
+TEST_F(ShippedGame, TheBagBouncesTheSlotThatGotItemsAndAnswersNoRoomWithTrashBounceAndFrameFlash) {
+  game::Inventory& bag = *game::Inventory::Instance;
+  const game::ItemData* wood = bag.items[0]->ItemData;
+  auto played = [&](const char* path, const char* state) {
+    return Scene().FindByPath(path)->Get<engine::AnimationPlayer>()->PlayCount(state);
+  };
+  bag.ItemAdd(wood, 1);
+  Frames(1);
+  EXPECT_EQ(bag.GetUIItems()[0]->Object().Get<engine::AnimationPlayer>()->PlayCount("Bounce"), 1);
+  EXPECT_EQ(bag.GetUIItems()[1]->Object().Get<engine::AnimationPlayer>()->PlayCount("Bounce"), 0);
+
+  ASSERT_FALSE(bag.IsCanItemAdd(wood, 10000));
+  EXPECT_EQ(played("Canvas/Bag/TrashButton", "Bounce"), 1);
+  EXPECT_EQ(played("Canvas/Bag", "Flash"), 1);
 }
 
 // Where the view's edges and the interface bands lie: a pop-up must fit between them.
