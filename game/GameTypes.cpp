@@ -35,6 +35,8 @@
 #include "game/ui/CluePopUp.h"
 #include "game/ui/DeleteButton.h"
 #include "game/ui/DragItem.h"
+#include "game/ui/InventoryChangeItemsChecker.h"
+#include "game/ui/InventoryFullEvent.h"
 #include "game/ui/InventoryItemUI.h"
 #include "game/ui/ItemAddOnDrag.h"
 #include "game/ui/ItemAddPopUp.h"
@@ -74,6 +76,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Sound>("Sound");
   registry.AddComponent<SettingsPanel>("SettingsPanel");
   registry.AddComponent<UIWindowBehaviour>("UIWindowBehaviour");
+  registry.AddComponent<InventoryChangeItemsChecker>("InventoryChangeItemsChecker");
+  registry.AddComponent<InventoryFullEvent>("InventoryFullEvent");
   registry.AddComponent<TouchControl>("TouchControl");
   registry.AddComponent<AIMover>("AIMover");
   registry.AddComponent<AnimationController>("AnimationController");

@@ -1,6 +1,7 @@
 #include "game/settings/Sound.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/ui/UIWindowBehaviour.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ void Sound::Play(const engine::SoundClip& clip) {
 }
 
 void Sound::OnButtonClicked(const engine::UiButton& button) {
+  // A button that opens a window is heard as the window opening, not as a second sound with it.
+  if (button.Object().Get<UIWindowBehaviour>() != nullptr) return;
   const engine::SoundClip& clip = button.clickSound.IsSet() ? button.clickSound : buttonSound;
   if (clip.IsSet()) Play(clip);
 }

@@ -1,10 +1,59 @@
 #include "game/ui/UIWindowBehaviour.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/character/AIMover.h"
+#include "game/items/Inventory.h"
+#include "game/settings/Sound.h"
 #include "game/ui/DeleteButton.h"
+#include "game/ui/MainCanvas.h"
 
 namespace game {
+
+void UIWindowBehaviour::OpenWindow() {
+  if (IsWindowOpen) return;
+  if (!windowTemplate.IsSet()) {
+    engine::Log::Error("the window behaviour on '" + Object().Path() + "' has no window template to open");
+    return;
+  }
+  MainCanvas* canvas = GetScene().FindFirstActive<MainCanvas>();
+  if (canvas == nullptr) {
+    engine::Log::Error("no MainCanvas in the scene: the window \"" + windowTemplate.Name() +
+                       "\" cannot open");
+    return;
+  }
+  engine::SceneObject* copy = windowTemplate.Instantiate(canvas->Object());
+  if (copy == nullptr) return;
+  // A template without its own window behaviour could only be closed by destroying it.
+  UIWindowBehaviour* window = copy->Get<UIWindowBehaviour>();
+  if (window == nullptr) window = &copy->Add<UIWindowBehaviour>();
+  window->isOpenCopy_ = true;
+  SetOpen(true);
+  if (Sound::Instance != nullptr && windowOpenSound.IsSet()) Sound::Instance->Play(windowOpenSound);
+  InventorySetLast();
+}
+
+void UIWindowBehaviour::CloseWindow() {
+  if (!isOpenCopy_) {
+    engine::Log::Error("'" + Object().Path() + "' is not an open window and cannot be closed");
+    return;
+  }
+  isOpenCopy_ = false;
+  SetOpen(false);
+  GetScene().Destroy(Object());
+}
+
+void UIWindowBehaviour::OnDestroyed() {
+  if (!isOpenCopy_) return;
+  isOpenCopy_ = false;
+  SetOpen(false);
+}
+
+void UIWindowBehaviour::InventorySetLast() {
+  if (DeleteButton::Instance != nullptr) DeleteButton::Instance->Object().SetAsLastSibling();
+  if (Inventory::Instance != nullptr) Inventory::Instance->Object().SetAsLastSibling();
+}
 
 void UIWindowBehaviour::SetOpen(bool open) {
   IsWindowOpen = open;
@@ -13,6 +62,11 @@ void UIWindowBehaviour::SetOpen(bool open) {
   if (open && DeleteButton::Instance != nullptr) DeleteButton::Instance->DeleteModeOff();
 }
 
-void UIWindowBehaviour::Describe(engine::TypeBuilder<UIWindowBehaviour>&) {}
+void UIWindowBehaviour::Describe(engine::TypeBuilder<UIWindowBehaviour>& type) {
+  type.Field("windowTemplate", &UIWindowBehaviour::windowTemplate)
+      .Field("windowOpenSound", &UIWindowBehaviour::windowOpenSound)
+      .Operation("OpenWindow", &UIWindowBehaviour::OpenWindow)
+      .Operation("CloseWindow", &UIWindowBehaviour::CloseWindow);
+}
 
 }  // namespace game

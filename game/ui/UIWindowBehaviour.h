@@ -1,26 +1,42 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Template.h"
+#include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
 
 namespace game {
 
-// The game's windows. While one is open a tap belongs to the window, never to the world behind it,
-// and the cat cannot be sent walking.
+// The game's windows. The component in the scene opens its window, a copy of `windowTemplate`
+// placed under the main canvas; the copy carries one too, which its close button calls. Only one
+// window is open at a time, and while it is open a tap belongs to the window, never to the world
+// behind it, and the cat cannot be sent walking.
 class UIWindowBehaviour : public engine::Component {
  public:
   // One flag for every window, because the world asks "is any window open", not which one.
   static inline bool IsWindowOpen = false;
 
-  static void Describe(engine::TypeBuilder<UIWindowBehaviour>&);
+  engine::Template windowTemplate;
+  engine::SoundClip windowOpenSound;
+
+  // Does nothing while another window is open.
+  void OpenWindow();
+  // Called on the open copy: destroys it and gives the world back its taps.
+  void CloseWindow();
+
+  static void Describe(engine::TypeBuilder<UIWindowBehaviour>& type);
 
  protected:
-  // A window is open while its object is shown.
-  void OnShown() override { SetOpen(true); }
-  void OnHidden() override { SetOpen(false); }
+  // An open copy destroyed by anything else than its close button (another action list, the end
+  // of the scene) must not leave the game frozen behind a window that is gone.
+  void OnDestroyed() override;
 
  private:
+  // The bag and the trash button are drawn above every window, so items stay usable.
+  static void InventorySetLast();
   static void SetOpen(bool open);
+
+  bool isOpenCopy_ = false;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Handle.h"
 #include "engine/platform/Platform.h"
@@ -14,8 +15,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "game/items/Inventory.h"
 #include "game/settings/Sound.h"
 #include "game/ui/DeleteButton.h"
+#include "game/ui/InventoryItemUI.h"
+#include "game/ui/UIWindowBehaviour.h"
 
 namespace {
 
@@ -71,7 +76,10 @@ TEST_F(ShippedGame, EveryButtonOnScreenAnswersAPressWithItsSound) {
     engine::UiButton* button = handle.Get();
     if (button == nullptr || !button->IsActiveAndEnabled() || !button->interactable) continue;
     const std::string path = button->Object().Path();
-    const std::string expected = button->clickSound.IsSet() ? button->clickSound.id : "button";
+    const auto* opener = button->Object().Get<game::UIWindowBehaviour>();
+    const std::string expected = opener                       ? opener->windowOpenSound.id
+                                 : button->clickSound.IsSet() ? button->clickSound.id
+                                                              : "button";
     const std::size_t before = Device().PlayCount();
     button->Click();
     ASSERT_EQ(Device().PlayCount(), before + 1) << path << " played nothing";
@@ -96,8 +104,44 @@ TEST_F(ShippedGame, OpeningAWindowEndsDeleteMode) {
   ASSERT_NE(settings, nullptr);
   settings->Get<engine::UiButton>()->Click();
   Frames(1);
-  ASSERT_TRUE(Scene().FindByPath("Canvas/SettingsWindow")->IsActiveInScene());
+  engine::SceneObject* window = Scene().FindByPath("Canvas/SettingsWindow(Clone)");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsActiveInScene());
   EXPECT_FALSE(game::DeleteButton::Instance->isDeleteModeActive);
+}
+
+TEST_F(ShippedGame, AnOpenWindowDimsTheWholeScreenTakesItsTapsAndLeavesTheBagOnTop) {
+  Scene().FindByPath("Canvas/SettingsButton")->Get<engine::UiButton>()->Click();
+  Frames(1);
+  engine::SceneObject* dim = Scene().FindByPath("Canvas/SettingsWindow(Clone)/Dim");
+  ASSERT_NE(dim, nullptr);
+  const engine::UiRect* rect = dim->Get<engine::UiRect>();
+  EXPECT_GE(rect->Width(), 2.0f * 960.0f);
+  EXPECT_GE(rect->Height(), 2.0f * 960.0f);
+  // The corners above the bag and the world's middle belong to the dim layer, not the world.
+  for (const engine::Vec2 at :
+       {engine::Vec2{2, 2}, engine::Vec2{538, 2}, engine::Vec2{2, 780}, engine::Vec2{538, 780}})
+    EXPECT_EQ(engine::RaycastElements(Scene(), at), dim) << at.x << ", " << at.y;
+  engine::SceneObject* canvas = Scene().FindByPath("Canvas");
+  EXPECT_EQ(&canvas->Child(canvas->ChildCount() - 1), Scene().FindByPath("Canvas/Bag"));
+  engine::SceneObject* trash = Scene().FindByPath("Canvas/Bag/TrashButton");
+  EXPECT_EQ(engine::RaycastElements(Scene(), {488, 890}), trash);
+}
+
+TEST_F(ShippedGame, TheBagBouncesTheSlotThatGotItemsAndAnswersNoRoomWithTrashBounceAndFrameFlash) {
+  game::Inventory& bag = *game::Inventory::Instance;
+  const game::ItemData* wood = bag.items[0]->ItemData;
+  auto played = [&](const char* path, const char* state) {
+    return Scene().FindByPath(path)->Get<engine::AnimationPlayer>()->PlayCount(state);
+  };
+  bag.ItemAdd(wood, 1);
+  Frames(1);
+  EXPECT_EQ(bag.GetUIItems()[0]->Object().Get<engine::AnimationPlayer>()->PlayCount("Bounce"), 1);
+  EXPECT_EQ(bag.GetUIItems()[1]->Object().Get<engine::AnimationPlayer>()->PlayCount("Bounce"), 0);
+
+  ASSERT_FALSE(bag.IsCanItemAdd(wood, 10000));
+  EXPECT_EQ(played("Canvas/Bag/TrashButton", "Bounce"), 1);
+  EXPECT_EQ(played("Canvas/Bag", "Flash"), 1);
 }
 
 // Where the view's edges and the interface bands lie: a pop-up must fit between them.

@@ -110,12 +110,12 @@ TEST_F(ScriptFixture, ALineOfExactlyTheLimitAndALastLineWithoutNewlineStillRun) 
 }
 
 TEST_F(ScriptFixture, AnywherePathsFindTheFirstActiveObjectOfThatName) {
-  // The settings window's title exists from the start, but hidden: only an open window has one.
-  EXPECT_EQ(Play("frames 2\ntap **/Title\n"), 1);
+  // The open settings window holds a switch for music off, hidden while the music is on.
+  EXPECT_EQ(Play("tap **/SettingsButton\nframes 2\ntap **/MusicOff\n"), 1);
   EXPECT_EQ(Play("tap **/SettingsButton\nframes 2\n"
-                 "expect-active **/SettingsWindow true\n"
+                 "expect-active **/SettingsWindow(Clone) true\n"
                  "expect-text **/Title Settings\n"
-                 "expect-text **/SettingsWindow/MusicLabel Music\n"),
+                 "expect-text **/SettingsWindow(Clone)/MusicLabel Music\n"),
             0)
       << report_.str();
 }
