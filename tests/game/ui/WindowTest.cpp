@@ -13,6 +13,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/LoadError.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/UiButton.h"
 #include "game/GameTypes.h"
 #include "game/character/AIMover.h"
