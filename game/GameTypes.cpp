@@ -8,8 +8,12 @@
 #include "game/character/StateSwitcher.h"
 #include "game/character/TouchControl.h"
 #include "game/craft/Bench.h"
+#include "game/craft/CraftBuildingPanel.h"
+#include "game/craft/CraftItemButton.h"
+#include "game/craft/CraftOnDropItem.h"
 #include "game/craft/Recipe.h"
 #include "game/craft/RecipeCrafter.h"
+#include "game/craft/RecipeUI.h"
 #include "game/interact/Building.h"
 #include "game/interact/Chest.h"
 #include "game/interact/GatheredInteractables.h"
@@ -95,6 +99,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<TakedWithMaxCount>("TakedWithMaxCount");
   registry.AddComponent<RecipeCrafter>("RecipeCrafter");
   registry.AddComponent<Bench>("Bench");
+  registry.AddComponent<RecipeUI>("RecipeUI");
+  registry.AddComponent<CraftItemButton>("CraftItemButton");
+  registry.AddComponent<CraftOnDropItem>("CraftOnDropItem");
+  registry.AddComponent<CraftBuildingPanel>("CraftBuildingPanel");
   registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
   registry.AddComponent<SpriteSorter>("SpriteSorter");
 }

@@ -21,6 +21,8 @@ class UIWindowBehaviour : public engine::Component {
 
   // Does nothing while another window is open.
   void OpenWindow();
+  // Opens the window of the bench on `benchObject`: the copy's CraftBuildingPanel shows it.
+  void OpenCraftWindow(engine::SceneObject* benchObject);
   // Called on the open copy: destroys it and gives the world back its taps.
   void CloseWindow();
 
@@ -33,6 +35,8 @@ class UIWindowBehaviour : public engine::Component {
 
  private:
   // The bag and the trash button are drawn above every window, so items stay usable.
+  // The open copy, or none when the window cannot open now.
+  engine::SceneObject* Open();
   static void InventorySetLast();
   static void SetOpen(bool open);
 

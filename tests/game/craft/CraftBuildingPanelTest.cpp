@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/craft/CraftBuildingPanel.h"
+#include "game/ui/UIWindowBehaviour.h"
+#include "tests/game/craft/BenchFixture.h"
+
+namespace game_test {
+namespace {
+
+using game::CraftBuildingPanel;
+using game::CraftItemButton;
+using game::RecipeUI;
+
+class CellSource : public CodeTemplate {
+ public:
+  CellSource() : CodeTemplate("Cell") {}
+
+ protected:
+  void Fill(engine::Scene&, engine::SceneObject& root,
+            std::vector<engine::Component*>& built) const override {
+    AttachTo<CraftItemButton>(root, built);
+  }
+};
+
+// A bench window built as the scene data builds it: a list of three recipes (blocks, shells,
+// axe), the cell parents, the bar under its holder and the countdown.
+class BenchWindow {
+ public:
+  BenchWorld bench;
+  CraftBuildingPanel* panel = nullptr;
+  engine::SceneObject* list = nullptr;
+  engine::SceneObject* holder = nullptr;
+
+  BenchWindow() {
+    engine::Scene& scene = bench.world.Scene();
+    engine::SceneObject& window = scene.CreateObject("Window");
+    list = &scene.CreateObject("Recipes", &window);
+    std::vector<engine::Handle<RecipeUI>> entries;
+    for (const game::Recipe* recipe : {&bench.blocks, &bench.shells, &bench.axe}) {
+      RecipeUI& entry = scene.CreateObject("Entry", list).Add<RecipeUI>();
+      entry.recipe = recipe;
+      entries.emplace_back(&entry);
+    }
+    holder = &scene.CreateObject("Progress", &window);
+    engine::SceneObject& timer = scene.CreateObject("Timer", &window);
+    panel = &window.Add<CraftBuildingPanel>();
+    panel->recipesParent = list;
+    panel->recipes = entries;
+    panel->inputRecipeParent = &scene.CreateObject("Inputs", &window);
+    panel->outputRecipeParent = &scene.CreateObject("Outputs", &window);
+    panel->craftItemButtonPref = engine::Template(std::make_shared<CellSource>());
+    panel->bar = &scene.CreateObject("Bar", holder).Add<engine::UiImage>();
+    panel->timerText = &timer.Add<engine::UiText>();
+    bench.world.Frame();
+  }
+
+  std::vector<const game::Recipe*> ListOrder() const {
+    std::vector<const game::Recipe*> order;
+    for (std::size_t i = 0; i < list->ChildCount(); ++i)
+      order.push_back(list->Child(i).Get<RecipeUI>()->recipe);
+    return order;
+  }
+  int CellCount(const game::ItemData& item) const {
+    for (const engine::Handle<CraftItemButton>& cell : panel->InputCraftButtons())
+      if (cell && cell->Item() == &item) return cell->ShownCount();
+    return -1;
+  }
+};
+
+TEST(CraftBuildingPanel, ABenchWithoutARecipeGetsTheFirstListedOne) {
+  BenchWindow window;
+  window.panel->SetWindow(&window.bench.Bench());
+  EXPECT_EQ(window.bench.Bench().currentRecipe, &window.bench.blocks);
+  ASSERT_EQ(window.panel->InputCraftButtons().size(), 2u);
+  EXPECT_TRUE(window.panel->InputCraftButtons()[0]->CanAdd);
+  EXPECT_FALSE(window.panel->InputCraftButtons()[1]->CanAdd);
+  EXPECT_FALSE(window.list->IsShown());
+}
+
+TEST(CraftBuildingPanel, TheChosenRecipeHeadsTheListAndTheOthersKeepTheirOrder) {
+  BenchWindow window;
+  window.bench.Bench().SetRecipe(&window.bench.axe);
+  window.panel->SetWindow(&window.bench.Bench());
+  EXPECT_EQ(window.ListOrder(), (std::vector<const game::Recipe*>{&window.bench.axe, &window.bench.blocks,
+                                                                  &window.bench.shells}));
+  window.panel->SetRecipe(&window.bench.shells);
+  EXPECT_EQ(window.ListOrder(), (std::vector<const game::Recipe*>{&window.bench.shells, &window.bench.blocks,
+                                                                  &window.bench.axe}));
+}
+
+TEST(CraftBuildingPanel, EveryChangeOfTheBenchRebuildsTheCellsWithItsNewCounts) {
+  BenchWindow window;
+  window.bench.Inventory().ItemAdd(&window.bench.world.items.wood, 7);
+  window.panel->SetWindow(&window.bench.Bench());
+  EXPECT_EQ(window.CellCount(window.bench.world.items.wood), 0);
+  window.bench.Bench().AddItems(&window.bench.world.items.wood);
+  EXPECT_EQ(window.CellCount(window.bench.world.items.wood), 7);
+  window.bench.Advance(10.0f);
+  EXPECT_EQ(window.CellCount(window.bench.world.items.stone), 1);
+  EXPECT_EQ(window.CellCount(window.bench.world.items.wood), 5);
+}
+
+TEST(CraftBuildingPanel, TheBarAndCountdownFollowProductionAndVanishWhenItStops) {
+  BenchWindow window;
+  window.bench.world.Lay(window.bench.Input(), {"Wood:2", "", ""});
+  window.panel->SetWindow(&window.bench.Bench());
+  window.bench.Advance(4.5f);
+  EXPECT_TRUE(window.holder->IsShown());
+  EXPECT_NEAR(window.panel->bar->fillAmount, 0.45f, 1e-4f);
+  EXPECT_EQ(window.panel->timerText->text, "00:06");
+
+  window.bench.Advance(5.5f);
+  EXPECT_FALSE(window.bench.Bench().isCrafting);
+  EXPECT_FALSE(window.holder->IsShown());
+  EXPECT_FALSE(window.panel->timerText->Object().IsShown());
+  EXPECT_FLOAT_EQ(window.panel->bar->fillAmount, 0.0f);
+  EXPECT_EQ(window.panel->timerText->text, "00:00");
+}
+
+TEST(CraftBuildingPanel, ARebuildAfterTheCellParentsAreGoneOnlyClearsTheOldCells) {
+  BenchWindow window;
+  window.panel->SetWindow(&window.bench.Bench());
+  window.bench.world.Scene().Destroy(*window.panel->inputRecipeParent);
+  window.bench.world.Frame();
+  window.bench.Bench().onItemsChange.Raise();
+  EXPECT_TRUE(window.panel->InputCraftButtons().empty());
+}
+
+TEST(CraftBuildingPanel, AWindowClosedWhileTheBenchGoesOnHearsNoMoreOfIt) {
+  BenchWindow window;
+  window.panel->SetWindow(&window.bench.Bench());
+  const std::size_t listening = window.bench.Bench().onItemsChange.HandlerCount();
+  window.bench.world.Scene().Destroy(window.panel->Object());
+  window.bench.world.Frame();
+  EXPECT_EQ(window.bench.Bench().onItemsChange.HandlerCount(), listening - 1);
+}
+
+TEST(UIWindowBehaviour, ABenchWindowAskedForSomethingThatIsNoBenchOpensNothing) {
+  BenchWindow window;
+  auto& opener = window.bench.world.Scene().CreateObject("Opener").Add<game::UIWindowBehaviour>();
+  engine::Log::Capture log;
+  opener.OpenCraftWindow(&window.bench.world.Scene().CreateObject("Rock"));
+  opener.OpenCraftWindow(nullptr);
+  EXPECT_EQ(log.Errors().size(), 2u);
+  EXPECT_FALSE(game::UIWindowBehaviour::IsWindowOpen);
+}
+
+}  // namespace
+}  // namespace game_test
