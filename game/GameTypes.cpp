@@ -11,6 +11,8 @@
 #include "game/craft/CraftBuildingPanel.h"
 #include "game/craft/CraftItemButton.h"
 #include "game/craft/CraftOnDropItem.h"
+#include "game/craft/CraftPanel.h"
+#include "game/craft/CraftSlotChangeTrigger.h"
 #include "game/craft/Recipe.h"
 #include "game/craft/RecipeCrafter.h"
 #include "game/craft/RecipeUI.h"
@@ -103,6 +105,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<CraftItemButton>("CraftItemButton");
   registry.AddComponent<CraftOnDropItem>("CraftOnDropItem");
   registry.AddComponent<CraftBuildingPanel>("CraftBuildingPanel");
+  registry.AddComponent<CraftSlotChangeTrigger>("CraftSlotChangeTrigger");
+  registry.AddComponent<CraftPanel>("CraftPanel");
   registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
   registry.AddComponent<SpriteSorter>("SpriteSorter");
 }

@@ -5,6 +5,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/craft/Bench.h"
+#include "game/craft/CraftSlotChangeTrigger.h"
 #include "game/items/Inventory.h"
 
 namespace game {
@@ -55,6 +56,18 @@ void CraftItemButton::AddItemOnDrag(InventoryItemUI& slot) {
   if (!CanAdd || bench == nullptr || Item() == nullptr) return;
   if (slot.GetItemData() != Item() || !IsInventoryStack(slot)) return;
   if (!bench->IsInputItemMax(Item())) bench->AddItemsFromSlot(slot.ContainedItem());
+}
+
+void CraftItemButton::OnFirstActivated() {
+  CraftSlotChangeTrigger::OnCraftButtonBounce.Add(this, &CraftItemButton::BounceAnimationCheck);
+}
+
+void CraftItemButton::OnDestroyed() {
+  CraftSlotChangeTrigger::OnCraftButtonBounce.Remove(this, &CraftItemButton::BounceAnimationCheck);
+}
+
+void CraftItemButton::BounceAnimationCheck(const ItemData* itemData) {
+  if (itemUI && itemData != nullptr && itemData == Item()) itemUI->PlayBounceAnimation();
 }
 
 void CraftItemButton::Describe(engine::TypeBuilder<CraftItemButton>& type) {

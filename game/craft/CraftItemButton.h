@@ -36,7 +36,12 @@ class CraftItemButton : public engine::Component {
 
   static void Describe(engine::TypeBuilder<CraftItemButton>& type);
 
+ protected:
+  void OnFirstActivated() override;
+  void OnDestroyed() override;
+
  private:
+  void BounceAnimationCheck(const ItemData* itemData);
   void SetItem(Bench* bench, ItemContainer* from, const ItemData* itemData, bool canAdd);
 
   engine::Handle<Bench> bench_;

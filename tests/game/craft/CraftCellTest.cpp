@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/craft/CraftItemButton.h"
 #include "game/craft/CraftOnDropItem.h"
+#include "game/craft/CraftSlotChangeTrigger.h"
 #include "tests/game/craft/BenchFixture.h"
 
 namespace game_test {
@@ -153,6 +155,29 @@ TEST(CraftOnDropItem, ATapOnABagSlotFeedsTheCellOnlyWhileTheCellExists) {
   world.BagSlot(0).ClickOnItem();
   EXPECT_EQ(world.bench.InputOf(world.Wood()), 5);
   EXPECT_EQ(Total(world.bench.Inventory(), world.Wood()), 4);
+}
+
+TEST(CraftSlotChangeTrigger, TheCellsOfAnItemThatMovedBounceOneFrameLater) {
+  CraftCell world;
+  auto& trigger = world.bench.Bench().Object().Add<game::CraftSlotChangeTrigger>();
+  trigger.bench = &world.bench.Bench();
+  InventoryItemUI& view = world.bench.world.AddView();
+  world.cell.itemUI = &view;
+  world.bench.Inventory().ItemAdd(&world.Wood(), 3);
+  world.bench.world.Frame();
+  world.ShowInput(world.Wood());
+  Heard<const game::ItemData*> bounces(game::CraftSlotChangeTrigger::OnCraftButtonBounce);
+
+  world.bench.Bench().AddItems(&world.Wood());
+  EXPECT_TRUE(bounces.Values().empty());
+  world.bench.world.Frame();
+  EXPECT_EQ(bounces.Values(), (std::vector<const game::ItemData*>{&world.Wood()}));
+  EXPECT_EQ(view.animator->CurrentState(), "Bounce");
+
+  // A bounce of another item leaves this cell still.
+  view.animator->Play("ShakeAnimation");
+  game::CraftSlotChangeTrigger::OnCraftButtonBounce.Raise(&world.Stone());
+  EXPECT_EQ(view.animator->CurrentState(), "ShakeAnimation");
 }
 
 }  // namespace
