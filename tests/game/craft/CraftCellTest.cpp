@@ -85,7 +85,8 @@ struct DropCase {
   const char* name;
   bool productCell;
   // 0: the bag's Wood slot; 1: an empty bag slot; 2: a view of another container showing Wood;
-  // 3: a view showing a copy of the bag's Wood that the bag does not hold; 4: the bag's Stone.
+  // 3: a view showing a copy of the bag's Wood that the bag does not hold; 4: the bag's Stone;
+  // 5: a recipe row's view of Wood, which belongs to no container.
   int source;
   int woodInBench;
 };
@@ -135,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     CraftItemButton, CraftDrops,
     ::testing::Values(DropCase{"BagStack", false, 0, 8}, DropCase{"EmptySlot", false, 1, 0},
                       DropCase{"OtherContainer", false, 2, 0}, DropCase{"StaleCopy", false, 3, 0},
-                      DropCase{"OtherItem", false, 4, 0}, DropCase{"ProductCell", true, 0, 0}),
+                      DropCase{"OtherItem", false, 4, 0}, DropCase{"RecipeRow", false, 5, 0},
+                      DropCase{"ProductCell", true, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CraftOnDropItem, ATapOnABagSlotFeedsTheCellOnlyWhileTheCellExists) {
