@@ -34,6 +34,16 @@ void InventoryItemUI::SetItem(Stack item) {
                                      static_cast<float>(containedItem_->ItemData->maxStack));
 }
 
+// A kept view outlives the stack it showed, so a slot that empties takes away everything that
+// stack drew, not only its icon as SetItem(nullptr) does.
+void InventoryItemUI::ShowEmpty() {
+  shownData_ = nullptr;
+  shownCount_ = 0;
+  if (icon) icon->Object().Hide();
+  if (countText) countText->SetText("");
+  if (toolDurabilityBar) toolDurabilityBar->Object().Hide();
+}
+
 void InventoryItemUI::SetItem(Stack item, ItemContainer* container) {
   container_ = container;
   SetItem(std::move(item));
@@ -46,7 +56,7 @@ void InventoryItemUI::ShowSlot(const Stack& item, ItemContainer* container) {
   if (item) return SetItem(item, container);
   container_ = container;
   containedItem_ = nullptr;
-  if (icon) icon->Object().Hide();
+  ShowEmpty();
   if (animator && animator->CurrentState() == "ShakeAnimation") animator->Play("New State");
   if (deleteButton) deleteButton->Hide();
 }

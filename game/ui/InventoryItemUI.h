@@ -54,6 +54,7 @@ class InventoryItemUI : public engine::Component {
   void OnDestroyed() override;
 
  private:
+  void ShowEmpty();
   void OnDeleteOn();
   void OnDeleteOff();
   bool CanShake() const { return containedItem_ != nullptr && animator; }

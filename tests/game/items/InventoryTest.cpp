@@ -144,6 +144,9 @@ TEST(InventoryViews, AChangeRedrawsOnlyTheViewsOfTheSlotsItChangedAndKeepsEveryV
         EXPECT_EQ(view->countText->Text(), "mark");
       } else if (filled) {
         EXPECT_EQ(view->countText->Text(), std::to_string(inventory.items[k]->Count));
+      } else {
+        EXPECT_EQ(view->countText->Text(), "") << "an emptied view still shows the count it had";
+        EXPECT_FALSE(view->toolDurabilityBar->Object().IsShown());
       }
     }
   }
