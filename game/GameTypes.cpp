@@ -8,8 +8,10 @@
 #include "game/character/StateSwitcher.h"
 #include "game/character/TouchControl.h"
 #include "game/craft/Bench.h"
+#include "game/craft/GardenGrow.h"
 #include "game/craft/Recipe.h"
 #include "game/craft/RecipeCrafter.h"
+#include "game/craft/Shop.h"
 #include "game/interact/Building.h"
 #include "game/interact/Chest.h"
 #include "game/interact/GatheredInteractables.h"
@@ -95,6 +97,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<TakedWithMaxCount>("TakedWithMaxCount");
   registry.AddComponent<RecipeCrafter>("RecipeCrafter");
   registry.AddComponent<Bench>("Bench");
+  registry.AddComponent<GardenGrow>("GardenGrow");
+  registry.AddComponent<Shop>("Shop");
   registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
   registry.AddComponent<SpriteSorter>("SpriteSorter");
 }
