@@ -93,6 +93,16 @@ TEST(Shop, HidingTheShopEndsItsBoost) {
   EXPECT_FALSE(world.shop->IsBoosting());
 }
 
+TEST(Shop, ARelaunchDuringABoostStartsAtNormalSpeed) {
+  GameWorld world;
+  auto& shop = world.Scene().CreateObject("Shop").Add<game::Shop>();
+  world.Frame();
+  shop.StartIncProduce();
+  ASSERT_FLOAT_EQ(game::Bench::ProductionSpeed, 2.0f);
+  world.Restart();
+  EXPECT_FLOAT_EQ(game::Bench::ProductionSpeed, 1.0f);
+}
+
 TEST(Shop, APlankBegunDuringABoostIsMadeInHalfTheTime) {
   ShopWorld world(180);
   world.world.Lay(world.Input(), {"Wood:4", "", ""});
