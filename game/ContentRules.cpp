@@ -7,8 +7,10 @@
 
 #include "game/StoreKeys.h"
 #include "game/craft/Bench.h"
+#include "game/craft/GardenGrow.h"
 #include "game/craft/Recipe.h"
 #include "game/craft/RecipeCrafter.h"
+#include "game/craft/Shop.h"
 #include "game/items/ItemContainer.h"
 #include "game/items/ItemData.h"
 #include "game/items/SaveSystem.h"
@@ -165,6 +167,58 @@ void CheckBenches(const engine::Content& content, const engine::Scene& scene, en
       faults.push_back({{recipe->file, recipe->id, ""}, "no bench offers this recipe"});
 }
 
+// The garden shows the crops its own recipes grow: each display recipe is on the garden's list
+// and makes the display's item first, and each crop has a plant to show.
+void CheckGardens(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
+  scene.Walk([&](engine::SceneObject& object) {
+    const auto* grow = object.Get<GardenGrow>();
+    if (grow == nullptr) return;
+    const auto fault = [&](const std::string& field, std::string text) {
+      faults.push_back({PlaceOf(content, object, "GardenGrow." + field), std::move(text)});
+    };
+    const Bench* garden = grow->garden.Get();
+    if (garden == nullptr) return fault("garden", "the display needs its garden bench");
+    if (!grow->plantTemplate.IsSet() || !grow->plantsTransform)
+      fault("plantTemplate", "the display needs a plant template and a parent for the plants");
+    const struct {
+      const char* recipeField;
+      const Recipe* recipe;
+      const ItemData* crop;
+      const char* spritesField;
+      std::size_t sprites;
+    } crops[] = {{"cornRecipe", grow->cornRecipe, grow->corn, "cornSprites", grow->cornSprites.size()},
+                 {"grassRecipe", grow->grassRecipe, grow->grass, "grassSprites", grow->grassSprites.size()}};
+    for (const auto& crop : crops) {
+      if (crop.sprites == 0) fault(crop.spritesField, "a crop needs at least one plant sprite");
+      if (crop.recipe == nullptr || crop.crop == nullptr) {
+        fault(crop.recipeField, "the display needs the recipe and the item it grows");
+        continue;
+      }
+      if (std::find(garden->recipes.begin(), garden->recipes.end(), crop.recipe) == garden->recipes.end())
+        fault(crop.recipeField, "recipe \"" + crop.recipe->id + "\" is not on the garden's list");
+      const ItemData* first =
+          crop.recipe->OutputItems.empty() ? nullptr : crop.recipe->OutputItems.front().ItemData;
+      if (first != crop.crop)
+        fault(crop.recipeField, "recipe \"" + crop.recipe->id + "\" makes " + Name(first) + " first, not " +
+                                    Name(crop.crop) + ", so no plant would ever show");
+    }
+  });
+}
+
+// A boost lasts a while and has its bar to show the time left.
+void CheckShops(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
+  scene.Walk([&](engine::SceneObject& object) {
+    const auto* shop = object.Get<Shop>();
+    if (shop == nullptr) return;
+    if (shop->increaseProductionTime <= 0)
+      faults.push_back({PlaceOf(content, object, "Shop.increaseProductionTime"),
+                        "a boost needs a length above 0 seconds"});
+    if (!shop->barParent || !shop->bar || !shop->timerText)
+      faults.push_back({PlaceOf(content, object, "Shop.barParent"),
+                        "the boost needs its bar, its fill and its countdown text"});
+  });
+}
+
 }  // namespace
 
 engine::LoadErrors CheckContentRules(const engine::Content& content, const engine::Scene& scene) {
@@ -173,6 +227,8 @@ engine::LoadErrors CheckContentRules(const engine::Content& content, const engin
   CheckContainerKeys(content, scene, faults);
   CheckRecipes(content, faults);
   CheckBenches(content, scene, faults);
+  CheckGardens(content, scene, faults);
+  CheckShops(content, scene, faults);
   return faults;
 }
 

@@ -13,9 +13,11 @@
 #include "game/craft/CraftOnDropItem.h"
 #include "game/craft/CraftPanel.h"
 #include "game/craft/CraftSlotChangeTrigger.h"
+#include "game/craft/GardenGrow.h"
 #include "game/craft/Recipe.h"
 #include "game/craft/RecipeCrafter.h"
 #include "game/craft/RecipeUI.h"
+#include "game/craft/Shop.h"
 #include "game/interact/Building.h"
 #include "game/interact/Chest.h"
 #include "game/interact/GatheredInteractables.h"
@@ -107,6 +109,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<CraftBuildingPanel>("CraftBuildingPanel");
   registry.AddComponent<CraftSlotChangeTrigger>("CraftSlotChangeTrigger");
   registry.AddComponent<CraftPanel>("CraftPanel");
+  registry.AddComponent<GardenGrow>("GardenGrow");
+  registry.AddComponent<Shop>("Shop");
   registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
   registry.AddComponent<SpriteSorter>("SpriteSorter");
 }

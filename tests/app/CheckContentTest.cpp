@@ -335,4 +335,37 @@ TEST(CheckContent, RecipesAndBenchesThatCouldJamOrLoseItemsAreFaults) {
   }
 }
 
+Json& GardenGrowIn(Json& scene) { return ComponentOf(BenchIn(scene, "Meadow", "Garden"), "GardenGrow"); }
+
+TEST(CheckContent, AGardenDisplayThatCouldNeverShowItsCropsAndABoostOfNoTimeAreFaults) {
+  const std::vector<BenchSpoiling> cases = {
+      {"a display recipe that grows the other crop",
+       [](Json& scene, Json&) { GardenGrowIn(scene)["grassRecipe"] = "recipe_garden_corn"; },
+       "scene.json: World/Meadow/Garden: GardenGrow.grassRecipe: recipe \"recipe_garden_corn\" makes "
+       "\"Corn\" first, not \"Grass\""},
+      {"a display recipe the garden does not offer",
+       [](Json& scene, Json&) { GardenGrowIn(scene)["cornRecipe"] = "recipe_oven_corn_bread"; },
+       "scene.json: World/Meadow/Garden: GardenGrow.cornRecipe: recipe \"recipe_oven_corn_bread\" is not on "
+       "the garden's list"},
+      {"a crop without plant sprites",
+       [](Json& scene, Json&) { GardenGrowIn(scene)["grassSprites"] = Json::array(); },
+       "scene.json: World/Meadow/Garden: GardenGrow.grassSprites: a crop needs at least one plant sprite"},
+      {"a boost of no seconds",
+       [](Json& scene, Json&) {
+         ComponentOf(*FindObject(scene["objects"], "Shop"), "Shop")["increaseProductionTime"] = 0;
+       },
+       "scene.json: Shop: Shop.increaseProductionTime: a boost needs a length above 0 seconds"},
+  };
+  for (const BenchSpoiling& c : cases) {
+    SCOPED_TRACE(c.what);
+    ContentCopy copy;
+    Json scene = copy.Read("scene.json");
+    Json recipes = copy.Read("recipes.json");
+    c.spoil(scene, recipes);
+    copy.Write("scene.json", scene);
+    const std::string report = Joined(app::CheckContent(copy.Dir()));
+    EXPECT_NE(report.find(c.fault), std::string::npos) << report;
+  }
+}
+
 }  // namespace
