@@ -47,6 +47,9 @@ void InventoryItemUI::ShowSlot(const Stack& item, ItemContainer* container) {
   container_ = container;
   containedItem_ = nullptr;
   if (icon) icon->Object().Hide();
+  // The count and the bar of the stack that left must not stay behind on the empty slot.
+  if (countText) countText->SetText("");
+  if (toolDurabilityBar) toolDurabilityBar->Object().Hide();
   if (animator && animator->CurrentState() == "ShakeAnimation") animator->Play("New State");
   if (deleteButton) deleteButton->Hide();
 }
