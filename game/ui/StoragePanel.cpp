@@ -112,7 +112,14 @@ void StoragePanel::OnShown() {
   Subscribe(true);
 }
 
+int StoragePanel::MostSlots() const {
+  const long long most =
+      authoredSlots_ + static_cast<long long>(levelsCost.size()) * std::max(0, slotsPerLevel);
+  return static_cast<int>(std::min<long long>(most, ItemContainer::MostSlots()));
+}
+
 void StoragePanel::OnFirstActivated() {
+  authoredSlots_ = slots;
   ItemContainer::OnFirstActivated();
   // The fields may have been filled in after the window was first shown.
   InitializeUpgrade();

@@ -58,6 +58,9 @@ class StoragePanel : public ItemContainer {
   void OnHidden() override;
   void OnDestroyed() override;
   void UpdateDisplay() override;
+  // The scene's slots and every level bought: a damaged stored count cannot grow the grid past
+  // what the window was laid out for.
+  int MostSlots() const override;
 
  private:
   void TakeItem(InventoryItemUI* itemUI);
@@ -67,6 +70,8 @@ class StoragePanel : public ItemContainer {
 
   std::vector<engine::Handle<StorageItemUI>> uIItems;
   bool subscribed_ = false;
+  // The scene data's slot count, before a stored count replaces it.
+  int authoredSlots_ = 0;
 };
 
 }  // namespace game

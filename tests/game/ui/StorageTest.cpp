@@ -300,6 +300,22 @@ TEST_P(StorageStoredLevel, IsLeftAsStoredWhenOnlyRead) {
 INSTANTIATE_TEST_SUITE_P(Cases, StorageStoredLevel, ::testing::ValuesIn(kLevelCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(StorageSlots, AStoredCountPastEveryLevelReadsAsTheMostTheLevelsReachAndStays) {
+  GameWorld world;
+  world.store.SetInt("storageslots", 99);
+  engine::Log::Capture log;
+  engine::SceneObject& object = world.Scene().CreateObject("Storage");
+  auto& storage = object.Add<TestStorage>(4, "storage", true);
+  storage.levelsCost = {game::InventoryItem(&world.items.wood, 6),
+                        game::InventoryItem(&world.items.stone, 6)};
+  storage.slotsPerLevel = 4;
+  world.Frame();
+  EXPECT_EQ(storage.Slots(), 12);
+  EXPECT_EQ(storage.items.size(), 12u);
+  EXPECT_EQ(log.Errors().size(), 1u);
+  EXPECT_EQ(world.store.GetInt("storageslots"), 99);
+}
+
 TEST_F(Storage, ASlotThatReceivesItemsBouncesAfterTheRedrawAndOneThatLosesThemDoesNot) {
   Lay({"Shell:3", "Wood:2"}, {"Stone:1", "", "", ""});
   world.Frame();
