@@ -52,6 +52,9 @@
 #include "game/ui/ItemPointerInteract.h"
 #include "game/ui/KeepOnScreen.h"
 #include "game/ui/MainCanvas.h"
+#include "game/ui/StorageBounce.h"
+#include "game/ui/StorageItemUI.h"
+#include "game/ui/StoragePanel.h"
 #include "game/ui/ToolPopUp.h"
 #include "game/ui/UIWindowBehaviour.h"
 
@@ -84,6 +87,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Sound>("Sound");
   registry.AddComponent<SettingsPanel>("SettingsPanel");
   registry.AddComponent<UIWindowBehaviour>("UIWindowBehaviour");
+  registry.AddComponent<StoragePanel>("StoragePanel");
+  registry.AddComponent<StorageItemUI>("StorageItemUI");
+  registry.AddComponent<StorageBounce>("StorageBounce");
   registry.AddComponent<InventoryChangeItemsChecker>("InventoryChangeItemsChecker");
   registry.AddComponent<InventoryFullEvent>("InventoryFullEvent");
   registry.AddComponent<TouchControl>("TouchControl");

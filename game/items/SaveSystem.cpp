@@ -96,7 +96,7 @@ void SaveSystem::SetSlots(const std::string& key, int count) {
   Store().SetInt(store_keys::ContainerSlots(key), count);
 }
 int SaveSystem::GetSlotsLevel(const std::string& key, int levels) {
-  return LoadIndex(store_keys::ContainerSlotsLevel(key), AddCounts(levels, 1));
+  return Stored().Level(store_keys::ContainerSlotsLevel(key), levels);
 }
 void SaveSystem::SetSlotsLevel(const std::string& key, int level) {
   Store().SetInt(store_keys::ContainerSlotsLevel(key), level);

@@ -28,7 +28,8 @@ class SaveSystem : public engine::SingleInstance<SaveSystem, engine::SecondCopy:
   // The container's slot count: its bought count when one is stored, bounded to authored..most.
   int GetSlots(const std::string& key, int authored, int most);
   void SetSlots(const std::string& key, int count);
-  // The storage's upgrade level, 0..levels (levels: how many can be bought).
+  // The storage's upgrade level, 0..levels (levels: how many can be bought); a stored level
+  // outside reads as the nearest end.
   int GetSlotsLevel(const std::string& key, int levels);
   void SetSlotsLevel(const std::string& key, int level);
   // A stored index into a list of `count` entries (a level, a skin, a locale, a task, a step):

@@ -81,6 +81,16 @@ int StoredValues::Index(std::string_view key, int count) const {
   return 0;
 }
 
+int StoredValues::Level(std::string_view key, int most) const {
+  const std::optional<int> stored = Int(key);
+  if (!stored) return 0;
+  const int level = std::clamp(*stored, 0, std::max(0, most));
+  if (level != *stored)
+    Report(key, "holds the level " + std::to_string(*stored) + ", outside 0.." +
+                    std::to_string(std::max(0, most)) + "; read as " + std::to_string(level));
+  return level;
+}
+
 bool StoredValues::Flag(std::string_view key, FlagRule rule, bool whenAbsent) const {
   const std::optional<int> stored = Int(key);
   if (!stored) return whenAbsent;

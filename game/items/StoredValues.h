@@ -39,6 +39,9 @@ class StoredValues {
   int SlotCount(std::string_view key, int authored, int most) const;
   // An index into a list of `count` entries: absent means 0, and so does one outside 0..count-1.
   int Index(std::string_view key, int count) const;
+  // A level bought out of `most`: absent means 0; one outside 0..most reads as the nearest of
+  // the two ends, so that a damaged save neither gives levels away for free nor takes them back.
+  int Level(std::string_view key, int most) const;
   bool Flag(std::string_view key, FlagRule rule, bool whenAbsent = false) const;
 
   // A saved stack's count bounded by its item: above the item's maxStack it is cut to it, at 0

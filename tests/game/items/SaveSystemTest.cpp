@@ -219,6 +219,11 @@ TEST(SaveSystemIndex, LevelsReadUpToTheHighestThatCanBeReached) {
   EXPECT_EQ(world.Saves().HouseLevel(3), 0);
   EXPECT_EQ(world.Saves().GetSlotsLevel("storage", 3), 0);
   EXPECT_EQ(log.Errors().size(), 2u);
+
+  // A storage level past the last one bought reads as the last, not as none bought.
+  world.store.SetInt("storageSlotsLevel", 9);
+  EXPECT_EQ(world.Saves().GetSlotsLevel("storage", 3), 3);
+  EXPECT_EQ(world.store.GetInt("storageSlotsLevel"), 9);
 }
 
 TEST(SaveSystemFlags, AFlagOfTheWrongTypeReadsUnsetWithOneErrorAndStays) {

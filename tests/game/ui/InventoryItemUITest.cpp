@@ -112,6 +112,23 @@ TEST(InventoryItemUIShows, NothingAfterAStackByHidingTheIconAndKeepingTheRest) {
   }
 }
 
+TEST(InventoryItemUIShows, AnEmptiedSlotWithNoCountOrBarLeftOfTheStackThatWent) {
+  GameWorld world;
+  game::ItemContainer& container = world.AddContainerHolding({""});
+  for (const game::ItemData* item : {world.items.Find("Shell"), world.items.Find("Axe")}) {
+    SCOPED_TRACE(item->Name);
+    InventoryItemUI& view = world.AddView();
+    view.ShowSlot(StackOf(*item, 4), &container);
+
+    view.ShowSlot(nullptr, &container);
+
+    EXPECT_FALSE(view.icon->Object().IsShown());
+    EXPECT_EQ(view.countText->Text(), "");
+    EXPECT_FALSE(view.toolDurabilityBar->Object().IsShown());
+    EXPECT_EQ(view.ContainedItem(), nullptr);
+  }
+}
+
 TEST(InventoryItemUIBounce, PlaysOnAShownViewAndDoesNothingOnAHiddenOne) {
   GameWorld world;
   InventoryItemUI& shown = world.AddView();
