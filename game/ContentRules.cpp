@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "engine/core/Scene.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiRect.h"
 #include "game/StoreKeys.h"
 #include "game/craft/Bench.h"
 #include "game/craft/GardenGrow.h"
@@ -14,6 +18,8 @@
 #include "game/items/ItemContainer.h"
 #include "game/items/ItemData.h"
 #include "game/items/SaveSystem.h"
+#include "game/ui/StoragePanel.h"
+#include "game/ui/UIWindowBehaviour.h"
 
 namespace game {
 namespace {
@@ -219,6 +225,58 @@ void CheckShops(const engine::Content& content, const engine::Scene& scene, engi
   });
 }
 
+// How many cells the storage grid shows inside its fixed size; none when the grid stretches with the
+// screen, whose size the check cannot know.
+std::optional<int> CellsLaidOut(const engine::SceneObject& panel) {
+  const auto* grid = panel.Get<engine::GridLayout>();
+  const auto* rect = panel.Get<engine::UiRect>();
+  if (grid == nullptr || rect == nullptr || !(rect->anchorMin == rect->anchorMax)) return std::nullopt;
+  const auto fitting = [&](float span, float cell, float gap) {
+    const float step = cell + gap;
+    return step > 0.0f ? std::max(0, static_cast<int>((span - 2.0f * grid->padding + gap) / step)) : 0;
+  };
+  const int columns =
+      std::min(std::max(1, grid->columns), fitting(rect->size.x, grid->cellSize.x, grid->spacing.x));
+  return columns * fitting(rect->size.y, grid->cellSize.y, grid->spacing.y);
+}
+
+// Every storage level costs one kind of item and adds slots, and the grid still shows every slot
+// of the last level.
+void CheckStorageLevels(const StoragePanel& storage, const std::string& window, engine::LoadErrors& faults) {
+  const auto fault = [&](const std::string& field, std::string text) {
+    faults.push_back({{"", window, "StoragePanel." + field}, std::move(text)});
+  };
+  for (std::size_t level = 0; level < storage.levelsCost.size(); ++level) {
+    const InventoryItem& cost = storage.levelsCost[level];
+    if (cost.ItemData == nullptr || cost.Count < 1)
+      fault("levelsCost[" + std::to_string(level) + "]", "a level needs an item and a count of at least 1");
+  }
+  if (!storage.levelsCost.empty() && storage.slotsPerLevel < 1)
+    return fault("slotsPerLevel", "a bought level must add at least 1 slot");
+  if (!storage.panel) return fault("panel", "the storage needs the grid that shows its slots");
+  const long long lastLevel = storage.Slots() + static_cast<long long>(storage.levelsCost.size()) *
+                                                    std::max(0, storage.slotsPerLevel);
+  const std::optional<int> laidOut = CellsLaidOut(*storage.panel);
+  if (laidOut && lastLevel > *laidOut)
+    fault("slotsPerLevel", std::to_string(lastLevel) + " slots at the last level, but its grid lays out " +
+                               std::to_string(*laidOut));
+}
+
+// The storage is a window: a copy of each window the scene opens is built in a scratch scene.
+void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
+  std::set<std::string> seen;
+  engine::Scene scratch;
+  scene.Walk([&](engine::SceneObject& object) {
+    const auto* opener = object.Get<UIWindowBehaviour>();
+    if (opener == nullptr || !opener->windowTemplate.IsSet()) return;
+    const std::string& name = opener->windowTemplate.Name();
+    if (!seen.insert(name).second) return;
+    engine::SceneObject* copy = opener->windowTemplate.Instantiate(scratch.CreateObject("Canvas"));
+    if (const StoragePanel* storage = copy != nullptr ? copy->Get<StoragePanel>() : nullptr)
+      CheckStorageLevels(*storage, name, faults);
+  });
+}
+
 }  // namespace
 
 engine::LoadErrors CheckContentRules(const engine::Content& content, const engine::Scene& scene) {
@@ -229,6 +287,7 @@ engine::LoadErrors CheckContentRules(const engine::Content& content, const engin
   CheckBenches(content, scene, faults);
   CheckGardens(content, scene, faults);
   CheckShops(content, scene, faults);
+  CheckStorage(scene, faults);
   return faults;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/items/Timer.h"
@@ -27,12 +29,29 @@ void CraftBuildingPanel::SetWindow(Bench* shownBench) {
   ClearCraftButtons();
   if (shownBench == nullptr) return;
   shownBench->onItemsChange.Add(this, &CraftBuildingPanel::SpawnCraftButtons);
+  ShowBenchRecipes(*shownBench);
   const Recipe* recipe = shownBench->currentRecipe;
   if (recipe == nullptr && !recipes.empty() && recipes.front()) recipe = recipes.front()->recipe;
   if (recipe == nullptr && !shownBench->recipes.empty()) recipe = shownBench->recipes.front();
   SetRecipe(recipe);
   AttentionMarkCheck();
   UpdateCraftUI();
+}
+
+void CraftBuildingPanel::ShowBenchRecipes(const Bench& shownBench) {
+  // A bench that lists no recipes of its own keeps the rows as the window authored them.
+  if (shownBench.recipes.empty()) return;
+  if (shownBench.recipes.size() > recipes.size())
+    engine::Log::Error("the window '" + Object().Path() + "' has " + std::to_string(recipes.size()) +
+                       " recipe rows but '" + shownBench.Object().Path() + "' offers " +
+                       std::to_string(shownBench.recipes.size()) + " recipes");
+  for (std::size_t i = 0; i < recipes.size(); ++i) {
+    RecipeUI* row = recipes[i].Get();
+    if (row == nullptr) continue;
+    const Recipe* offered = i < shownBench.recipes.size() ? shownBench.recipes[i] : nullptr;
+    if (row->recipe != offered) row->DisplayRecipe(offered);
+    row->Object().SetShown(offered != nullptr);
+  }
 }
 
 void CraftBuildingPanel::SetRecipe(const Recipe* recipe) {
@@ -58,7 +77,7 @@ void CraftBuildingPanel::SortRecipes() {
   for (std::size_t i = 0; i < recipes.size(); ++i)
     if (recipes[i]) recipes[i]->Object().SetSiblingIndex(static_cast<int>(i));
   for (const engine::Handle<RecipeUI>& entry : recipes)
-    if (entry && entry->recipe == current) entry->Object().SetSiblingIndex(0);
+    if (entry && current != nullptr && entry->recipe == current) entry->Object().SetSiblingIndex(0);
 }
 
 void CraftBuildingPanel::InstaCraft() {

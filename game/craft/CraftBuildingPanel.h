@@ -67,6 +67,9 @@ class CraftBuildingPanel : public engine::Component {
   // No task asks for an item yet, so no recipe is ever pointed out.
   void AttentionMarkCheck();
   void UpdateCraftUI();
+  // One window serves every bench: its rows take the bench's recipes in order, and the rows a
+  // bench with a shorter list leaves over stay hidden.
+  void ShowBenchRecipes(const Bench& shownBench);
 
   engine::Handle<Bench> bench_;
   std::vector<engine::Handle<CraftItemButton>> allCraftButtons_;

@@ -12,7 +12,8 @@
 namespace game {
 
 void InventoryItemUI::SetItem(Stack item) {
-  if (!item) {
+  // A stack of no item, such as a price left without its item in the scene data, draws as none.
+  if (!item || item->ItemData == nullptr) {
     if (icon) icon->Object().Hide();
     return;
   }

@@ -368,4 +368,46 @@ TEST(CheckContent, AGardenDisplayThatCouldNeverShowItsCropsAndABoostOfNoTimeAreF
   }
 }
 
+Json& StorageWindowIn(Json& scene) { return *FindObject(scene["templates"], "StorageWindow"); }
+Json& StorageIn(Json& scene) { return ComponentOf(StorageWindowIn(scene), "StoragePanel"); }
+
+struct StorageSpoiling {
+  const char* what;
+  std::function<void(Json& scene)> spoil;
+  const char* fault;
+};
+
+TEST(CheckContent, StorageLevelsThatCostNothingAddNoSlotsOrOutgrowTheGridAreFaults) {
+  const std::vector<StorageSpoiling> cases = {
+      {"a level that costs no units", [](Json& scene) { StorageIn(scene)["levelsCost"][1]["count"] = 0; },
+       "StorageWindow: StoragePanel.levelsCost[1]: a level needs an item and a count of at least 1"},
+      {"a level without an item", [](Json& scene) { StorageIn(scene)["levelsCost"][0].erase("item"); },
+       "StorageWindow: StoragePanel.levelsCost[0]: a level needs an item and a count of at least 1"},
+      {"levels that add no slots", [](Json& scene) { StorageIn(scene)["slotsPerLevel"] = 0; },
+       "StorageWindow: StoragePanel.slotsPerLevel: a bought level must add at least 1 slot"},
+      {"levels that add more slots than the grid shows",
+       [](Json& scene) { StorageIn(scene)["slotsPerLevel"] = 5; },
+       "StorageWindow: StoragePanel.slotsPerLevel: 23 slots at the last level, but its grid lays out 20"},
+      {"one level more than the grid has room for",
+       [](Json& scene) {
+         StorageIn(scene)["levelsCost"].push_back({{"item", "plank"}, {"count", 6}});
+       },
+       "StorageWindow: StoragePanel.slotsPerLevel: 24 slots at the last level, but its grid lays out 20"},
+      {"a grid one row too short",
+       [](Json& scene) {
+         ComponentOf(*FindObject(StorageWindowIn(scene)["children"], "Panel"), "UiRect")["size"][1] = 300;
+       },
+       "StorageWindow: StoragePanel.slotsPerLevel: 20 slots at the last level, but its grid lays out 16"},
+  };
+  for (const StorageSpoiling& c : cases) {
+    SCOPED_TRACE(c.what);
+    ContentCopy copy;
+    Json scene = copy.Read("scene.json");
+    c.spoil(scene);
+    copy.Write("scene.json", scene);
+    const std::string report = Joined(app::CheckContent(copy.Dir()));
+    EXPECT_NE(report.find(c.fault), std::string::npos) << report;
+  }
+}
+
 }  // namespace

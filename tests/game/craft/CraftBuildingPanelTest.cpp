@@ -92,6 +92,35 @@ TEST(CraftBuildingPanel, TheChosenRecipeHeadsTheListAndTheOthersKeepTheirOrder) 
                                                                   &window.bench.axe}));
 }
 
+TEST(CraftBuildingPanel, ABenchWithFewerRecipesThanRowsFillsTheFirstRowsAndHidesTheRest) {
+  BenchWindow window;
+  game::Recipe bread =
+      MakeRecipe({{&window.bench.world.items.wood, 1}}, {{&window.bench.world.items.shell, 1}}, 5.0f);
+  window.bench.Bench().recipes = {&window.bench.shells, &bread};
+  window.panel->SetWindow(&window.bench.Bench());
+  EXPECT_EQ(window.bench.Bench().currentRecipe, &window.bench.shells);
+  EXPECT_EQ(window.ListOrder(), (std::vector<const game::Recipe*>{&window.bench.shells, &bread, nullptr}));
+  const std::vector<engine::Handle<RecipeUI>>& rows = window.panel->recipes;
+  EXPECT_TRUE(rows[0]->Object().IsShown());
+  EXPECT_TRUE(rows[1]->Object().IsShown());
+  EXPECT_FALSE(rows[2]->Object().IsShown());
+  window.panel->SetRecipeOf(&rows[1]->Object());
+  EXPECT_EQ(window.bench.Bench().currentRecipe, &bread);
+  EXPECT_EQ(window.ListOrder(), (std::vector<const game::Recipe*>{&bread, &window.bench.shells, nullptr}));
+}
+
+TEST(CraftBuildingPanel, ABenchWithMoreRecipesThanRowsIsReportedAndShowsWhatFits) {
+  BenchWindow window;
+  game::Recipe bread =
+      MakeRecipe({{&window.bench.world.items.wood, 1}}, {{&window.bench.world.items.shell, 1}}, 5.0f);
+  window.bench.Bench().recipes = {&window.bench.axe, &window.bench.shells, &window.bench.blocks, &bread};
+  engine::Log::Capture capture;
+  window.panel->SetWindow(&window.bench.Bench());
+  EXPECT_TRUE(capture.Contains("3 recipe rows"));
+  EXPECT_EQ(window.ListOrder(), (std::vector<const game::Recipe*>{&window.bench.axe, &window.bench.shells,
+                                                                  &window.bench.blocks}));
+}
+
 TEST(CraftBuildingPanel, EveryChangeOfTheBenchRebuildsTheCellsWithItsNewCounts) {
   BenchWindow window;
   window.bench.Inventory().ItemAdd(&window.bench.world.items.wood, 7);
