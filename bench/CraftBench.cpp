@@ -102,6 +102,26 @@ struct SoftwareScreen {
       engine::SdlRenderer::Offscreen(540, 960, std::filesystem::path(TIDEPAW_SOURCE_CONTENT) / "sprites");
 };
 
+// Counts the sprites the renderer rasterised per iteration, since drawing a size it has not kept
+// is what makes a software frame slow.
+class Rasterisations {
+ public:
+  Rasterisations(benchmark::State& state, const engine::SdlRenderer* renderer)
+      : state_(state), renderer_(renderer), before_(renderer ? renderer->GetStats().rasterisations : 0) {}
+  ~Rasterisations() {
+    if (renderer_ == nullptr) return;
+    state_.counters["rasterised"] = benchmark::Counter(renderer_->GetStats().rasterisations - before_,
+                                                       benchmark::Counter::kAvgIterations);
+  }
+  Rasterisations(const Rasterisations&) = delete;
+  Rasterisations& operator=(const Rasterisations&) = delete;
+
+ private:
+  benchmark::State& state_;
+  const engine::SdlRenderer* renderer_;
+  int before_;
+};
+
 // The same frame with the bench window open over the island: its cells, its list of recipes and
 // its progress bar moving.
 void BenchWindowFrame(benchmark::State& state, engine::SdlRenderer* renderer, const char* label) {
@@ -111,14 +131,11 @@ void BenchWindowFrame(benchmark::State& state, engine::SdlRenderer* renderer, co
   world.OpenWindow();
   if (world.Panel() == nullptr) return state.SkipWithError("the bench window did not open");
   world.session->Scene().Tick(kFrame);
-  const int before = renderer ? renderer->GetStats().rasterisations : 0;
+  const Rasterisations counted(state, renderer);
   for (auto _ : state) {
     world.session->Scene().Tick(kFrame);
     world.KeepProducing(state);
   }
-  if (renderer)
-    state.counters["rasterised"] =
-        benchmark::Counter(renderer->GetStats().rasterisations - before, benchmark::Counter::kAvgIterations);
   state.SetLabel(label);
 }
 
@@ -136,9 +153,10 @@ BENCHMARK(BenchWindowFrameSoftware)->Unit(benchmark::kMillisecond);
 // From the tap's end to the window on screen: the template copied under the main canvas, the
 // bench shown in it (recipe, cells, list) and the frame that lays it out and draws it. Closing it
 // and the frame that frees it run outside the timing.
-void OpenBenchWindow(benchmark::State& state, engine::Renderer* renderer, const char* label) {
+void OpenBenchWindow(benchmark::State& state, engine::SdlRenderer* renderer, const char* label) {
   ProducingWorkbench world(renderer);
   if (world.bench == nullptr) return state.SkipWithError("the Workbench did not load");
+  const Rasterisations counted(state, renderer);
   for (auto _ : state) {
     world.OpenWindow();
     world.session->Scene().Tick(kFrame);
