@@ -260,7 +260,23 @@ void SdlRenderer::PaintSprite(const SpriteDraw& draw) {
 void SdlRenderer::PaintBox(const SpriteDraw& draw, SDL_Color color) {
   if (!solid_) return;
   Tint(solid_.get(), color);
-  Copy(solid_.get(), 1, 1, draw);
+  if (draw.rotation != 0.0f) return Copy(solid_.get(), 1, 1, draw);
+  // SDL's software renderer scales into a picture the size of the whole target before cutting it
+  // to the screen, so a backdrop many screens wide would cost hundreds of milliseconds a frame. One
+  // colour looks the same cut to the screen first.
+  const float left = std::max(draw.x - draw.w / 2.0f, 0.0f);
+  const float top = std::max(draw.y - draw.h / 2.0f, 0.0f);
+  const float right = std::min(draw.x - draw.w / 2.0f + draw.w * std::min(draw.fillAmount, 1.0f),
+                               static_cast<float>(Width()));
+  const float bottom = std::min(draw.y + draw.h / 2.0f, static_cast<float>(Height()));
+  if (right <= left || bottom <= top) return;
+  SpriteDraw onScreen = draw;
+  onScreen.x = (left + right) / 2.0f;
+  onScreen.y = (top + bottom) / 2.0f;
+  onScreen.w = right - left;
+  onScreen.h = bottom - top;
+  onScreen.fillAmount = 1.0f;
+  Copy(solid_.get(), 1, 1, onScreen);
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, int textureWidth, int textureHeight, const SpriteDraw& draw) {

@@ -156,6 +156,9 @@ TEST_F(SdlRendererTest, SolidBoxesCoverTheirShapeOnly) {
   turned.rotation = 90.0f;
   SpriteDraw turnedHalf = turned;
   turnedHalf.fillAmount = 0.5f;
+  // From x = -10 to 30, of which the left half shows: -10 to 10.
+  SpriteDraw halfOff = Box(10, 32, 40, 10, Of(kRed));
+  halfOff.fillAmount = 0.5f;
   const BoxCase cases[] = {
       {"plain",
        Box(32, 32, 20, 20, Of(kRed)),
@@ -172,6 +175,17 @@ TEST_F(SdlRendererTest, SolidBoxesCoverTheirShapeOnly) {
        turnedHalf,
        {{{32, 48}, kRed}, {{32, 36}, kRed}, {{32, 28}, kBlue}, {{32, 15}, kBlue}}},
       {"invisible", Box(32, 32, 20, 20, Of(kRed, 0.0f)), {{{32, 32}, kBlue}}},
+      // A window's backdrop is made far larger than any screen, to cover it whatever its shape.
+      {"far larger than the screen",
+       Box(32, 32, 8000, 8000, Of(kRed, 0.5f)),
+       {{{0, 0}, {128, 0, 127}}, {{63, 63}, {128, 0, 127}}}},
+      {"over the left edge",
+       Box(0, 32, 20, 20, Of(kRed)),
+       {{{0, 32}, kRed}, {{9, 32}, kRed}, {{11, 32}, kBlue}}},
+      {"half bar starting off screen",
+       halfOff,
+       {{{0, 32}, kRed}, {{8, 32}, kRed}, {{12, 32}, kBlue}, {{28, 32}, kBlue}}},
+      {"beyond the right edge", Box(100, 32, 20, 20, Of(kRed)), {{{63, 32}, kBlue}}},
   };
   auto renderer = Make();
   for (const BoxCase& c : cases) {
