@@ -1,12 +1,14 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 namespace {
 Log::Capture* activeCapture = nullptr;
 }
 
+void Log::Debug(std::string_view text) { Write(Level::Debug, text); }
 void Log::Info(std::string_view text) { Write(Level::Info, text); }
 void Log::Error(std::string_view text) { Write(Level::Error, text); }
 
@@ -15,6 +17,8 @@ void Log::Write(Level level, std::string_view text) {
     activeCapture->lines_.push_back({level, std::string(text)});
     return;
   }
+  static const bool debugShown = std::getenv("TIDEPAW_DEBUG_LOG") != nullptr;
+  if (level == Level::Debug && !debugShown) return;
   std::fprintf(stderr, "%s%.*s\n", level == Level::Error ? "error: " : "", static_cast<int>(text.size()),
                text.data());
 }
@@ -33,6 +37,13 @@ std::vector<std::string> Log::Capture::Infos() const {
   std::vector<std::string> out;
   for (const auto& line : lines_)
     if (line.level == Level::Info) out.push_back(line.text);
+  return out;
+}
+
+std::vector<std::string> Log::Capture::Debugs() const {
+  std::vector<std::string> out;
+  for (const auto& line : lines_)
+    if (line.level == Level::Debug) out.push_back(line.text);
   return out;
 }
 

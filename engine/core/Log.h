@@ -6,11 +6,13 @@
 
 namespace engine {
 
-// The platform's debug log: plain lines and error lines. Lines go to standard error unless a
-// capture is installed, which tests use to read exactly what the game wrote.
+// The platform's debug log: plain lines, error lines and debug lines. Lines go to standard error
+// unless a capture is installed, which tests use to read exactly what the game wrote. Debug lines
+// trace the game's inner steps; they reach standard error only while the environment variable
+// TIDEPAW_DEBUG_LOG is set, so a player's log holds what matters to them.
 class Log {
  public:
-  enum class Level { Info, Error };
+  enum class Level { Debug, Info, Error };
 
   struct Line {
     Level level;
@@ -18,6 +20,7 @@ class Log {
     bool operator==(const Line&) const = default;
   };
 
+  static void Debug(std::string_view text);
   static void Info(std::string_view text);
   static void Error(std::string_view text);
 
@@ -32,6 +35,7 @@ class Log {
     const std::vector<Line>& Lines() const { return lines_; }
     std::vector<std::string> Errors() const;
     std::vector<std::string> Infos() const;
+    std::vector<std::string> Debugs() const;
     bool Contains(std::string_view text) const;
     void Clear() { lines_.clear(); }
 

@@ -35,7 +35,7 @@ void Bench::SetRecipe(const Recipe* recipe) {
   currentRecipe = recipe;
   if (recipeCrafter) recipeCrafter->SetRecipe(recipe);
   onItemsChange.Raise();
-  engine::Log::Info(std::to_string(addedTime) + "In set recipe");
+  engine::Log::Debug(std::to_string(addedTime) + "In set recipe");
 }
 
 void Bench::ChooseRecipe() {
@@ -101,7 +101,7 @@ void Bench::PlayCraftState(const char* state) {
 }
 
 engine::Routine Bench::CraftProcess() {
-  engine::Log::Info(std::to_string(addedTime) + "In craft process");
+  engine::Log::Debug(std::to_string(addedTime) + "In craft process");
   while (IsRunnable()) {
     const Recipe* recipe = CraftedRecipe();
     const float now = GetScene().Time();

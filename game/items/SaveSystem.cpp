@@ -125,7 +125,7 @@ bool SaveSystem::IsTuttorialStepPassed(int index) {
 }
 
 void SaveSystem::TuttorialStepPass(int index) {
-  engine::Log::Info("Passed" + std::to_string(index));
+  engine::Log::Debug("Passed" + std::to_string(index));
   Store().SetInt(store_keys::TutorialStep(index), 1);
 }
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void DragItem::OnTap() { engine::Log::Info("Drag"); }
+void DragItem::OnTap() { engine::Log::Debug("Drag"); }
 
 void DragItem::Describe(engine::TypeBuilder<DragItem>& type) {
   type.Base<IconDrag>().Field("isCanDrag", &DragItem::isCanDrag);

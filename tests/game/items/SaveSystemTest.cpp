@@ -252,7 +252,7 @@ TEST(SaveSystemFlags, PassingATutorialStepLogsItAndMarksOnlyThatStep) {
 
   world.Saves().TuttorialStepPass(3);
 
-  EXPECT_EQ(log.Infos(), std::vector<std::string>{"Passed3"});
+  EXPECT_EQ(log.Debugs(), std::vector<std::string>{"Passed3"});
   EXPECT_EQ(world.store.journal, std::vector<std::string>{"set Tuttorial3=1"});
   EXPECT_TRUE(world.Saves().IsTuttorialStepPassed(3));
   EXPECT_FALSE(world.Saves().IsTuttorialStepPassed(4));

@@ -473,7 +473,7 @@ TEST_F(CarriedOnlyView, DragMovesItsIconButNoSlotTakesIt) {
 TEST_F(CarriedOnlyView, ATapWritesDragToTheLogAndADragWritesNothing) {
   engine::Log::Capture log;
   Tap(ScreenOf(*toolbelt));
-  EXPECT_EQ(log.Infos(), (std::vector<std::string>{"Drag"}));
+  EXPECT_EQ(log.Debugs(), (std::vector<std::string>{"Drag"}));
 
   log.Clear();
   DragAndRelease(ScreenOf(*toolbelt), emptySpace);
