@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -12,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "game/character/EnergyManager.h"
 #include "game/interact/GatheredInteractables.h"
@@ -58,98 +56,42 @@ Saved ReadBack(const std::filesystem::path& dir, const Catalogue& items) {
   return saved;
 }
 
-// A forked process playing the real gathering components on the real file store: a pine worked
-// hit after hit, one hit a frame, until the axes are used up. After every frame it reports the
-// hits made so far through a pipe, and the parent kills it with SIGKILL wherever it is.
-class GatheringChild {
- public:
-  explicit GatheringChild(const std::filesystem::path& dir) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      Play(dir, fds[1]);
-      for (;;) pause();
-    }
-    close(fds[1]);
-    readFd_ = fds[0];
-  }
-  ~GatheringChild() {
-    if (pid_ > 0) Kill();
-    if (readFd_ >= 0) close(readFd_);
-  }
-  GatheringChild(const GatheringChild&) = delete;
-  GatheringChild& operator=(const GatheringChild&) = delete;
+// The game a killed child plays: the real gathering components on the real file store, a pine
+// worked hit after hit, one hit a frame, until the axes are used up. After every frame it reports
+// the hits made so far, and the parent kills it with SIGKILL wherever it is.
+void PlayGathering(engine::PrefsStore& store, const std::function<void(int)>& report) {
+  // The hints have no templates here; their error lines would only be noise.
+  engine::Log::Capture quiet;
+  Catalogue items;
+  items.axe.Damage = 1;
+  std::string bag;
+  for (int i = 0; i < kAxeStacks; ++i) bag += std::to_string(items.axe.maxStack) + ",";
+  for (int i = 0; i < kAxeStacks; ++i) bag += (i == 0 ? "" : ",") + items.axe.Name;
+  store.SetText("inv", bag);
 
-  bool Started() const { return pid_ > 0 && readFd_ >= 0; }
+  engine::Scene scene;
+  scene.SetPrefs(store);
+  scene.CreateObject("SaveSystem").Add<game::SaveSystem>().allItems = items.All();
+  auto& inventory = scene.CreateObject("Inventory").Add<TestInventory>(kBagSlots, "inv", true);
+  inventory.maxSlots = kBagSlots;
+  scene.CreateObject("Energy").Add<game::EnergyManager>().maxEnergy = kMaxEnergy;
+  auto& pine = scene.CreateObject("Pine").Add<game::GatheredInteractables>();
+  pine.items = {{&items.wood, kWoodPerTree}};
+  pine.neededTools = {&items.axe};
+  pine.startHealth = kHitsPerTree;
+  pine.timeBetweenGathering = kStep;
+  pine.energyForHit = kEnergyForHit;
+  pine.recharge = 0.0f;
+  scene.Tick(kStep);
 
-  // The next number of hits reported, or nothing once the child is gone and every report is read.
-  std::optional<int> NextReport() {
-    int value = 0;
-    std::size_t got = 0;
-    while (got < sizeof value) {
-      const ssize_t n = read(readFd_, reinterpret_cast<char*>(&value) + got, sizeof value - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return std::nullopt;
-      got += static_cast<std::size_t>(n);
-    }
-    return value;
-  }
-
-  // Answers whether SIGKILL is what ended the child, rather than its own failure.
-  bool Kill() {
-    kill(pid_, SIGKILL);
-    int status = 0;
-    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
-    pid_ = -1;
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  }
-
- private:
-  static void Play(const std::filesystem::path& dir, int reportFd) {
-    const auto report = [reportFd](int hits) {
-      if (write(reportFd, &hits, sizeof hits) != sizeof hits) _exit(3);
-    };
-    std::unique_ptr<engine::SqlitePrefsStore> store = engine::SqlitePrefsStore::Open(dir);
-    if (store == nullptr) _exit(2);
-    // The hints have no templates here; their error lines would only be noise.
-    engine::Log::Capture quiet;
-    Catalogue items;
-    items.axe.Damage = 1;
-    std::string bag;
-    for (int i = 0; i < kAxeStacks; ++i) bag += std::to_string(items.axe.maxStack) + ",";
-    for (int i = 0; i < kAxeStacks; ++i) bag += (i == 0 ? "" : ",") + items.axe.Name;
-    store->SetText("inv", bag);
-
-    engine::Scene scene;
-    scene.SetPrefs(*store);
-    scene.CreateObject("SaveSystem").Add<game::SaveSystem>().allItems = items.All();
-    auto& inventory = scene.CreateObject("Inventory").Add<TestInventory>(kBagSlots, "inv", true);
-    inventory.maxSlots = kBagSlots;
-    scene.CreateObject("Energy").Add<game::EnergyManager>().maxEnergy = kMaxEnergy;
-    auto& pine = scene.CreateObject("Pine").Add<game::GatheredInteractables>();
-    pine.items = {{&items.wood, kWoodPerTree}};
-    pine.neededTools = {&items.axe};
-    pine.startHealth = kHitsPerTree;
-    pine.timeBetweenGathering = kStep;
-    pine.energyForHit = kEnergyForHit;
-    pine.recharge = 0.0f;
+  const int units = kAxeStacks * items.axe.maxStack;
+  for (int hits = 0;; hits = units - Total(inventory, items.axe)) {
+    report(hits);
+    if (hits == units) return;
+    if (pine.IsCanInteract()) pine.Interaction();
     scene.Tick(kStep);
-
-    const int units = kAxeStacks * items.axe.maxStack;
-    for (int hits = 0;; hits = units - Total(inventory, items.axe)) {
-      report(hits);
-      if (hits == units) return;
-      if (pine.IsCanInteract()) pine.Interaction();
-      scene.Tick(kStep);
-    }
   }
-
-  pid_t pid_ = -1;
-  int readFd_ = -1;
-};
+}
 
 // Each round kills a fresh game after a random number of reported hits. Whatever the moment, the
 // store holds whole hits only: 3 energy spent for every axe unit used, and the wood of every pine
@@ -164,7 +106,7 @@ TEST(GatheringKill, AKilledGameHoldsThreeEnergySpentPerToolUnitUsedAndTheWoodOfE
     prefs_test::TempDir dir;
     int reported = 0;
     {
-      GatheringChild child(dir.Path());
+      prefs_test::KilledChild child(dir.Path(), PlayGathering);
       ASSERT_TRUE(child.Started());
       const int seen = reportsBeforeKill(random);
       for (int n = 0; n < seen; ++n) {
