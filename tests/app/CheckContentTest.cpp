@@ -266,14 +266,29 @@ Json& RecipeById(Json& recipes, const std::string& id) {
   return recipes;
 }
 
-struct BenchSpoiling {
+struct ContentSpoiling {
   const char* what;
   std::function<void(Json& scene, Json& recipes)> spoil;
   const char* fault;
 };
 
+// Each case spoils a fresh copy of the scene and the recipes; the check must name its fault.
+void ExpectEachFault(const std::vector<ContentSpoiling>& cases) {
+  for (const ContentSpoiling& c : cases) {
+    SCOPED_TRACE(c.what);
+    ContentCopy copy;
+    Json scene = copy.Read("scene.json");
+    Json recipes = copy.Read("recipes.json");
+    c.spoil(scene, recipes);
+    copy.Write("scene.json", scene);
+    copy.Write("recipes.json", recipes);
+    const std::string report = Joined(app::CheckContent(copy.Dir()));
+    EXPECT_NE(report.find(c.fault), std::string::npos) << report;
+  }
+}
+
 TEST(CheckContent, RecipesAndBenchesThatCouldJamOrLoseItemsAreFaults) {
-  const std::vector<BenchSpoiling> cases = {
+  const std::vector<ContentSpoiling> cases = {
       {"a product count that does not divide its maxStack",
        [](Json&, Json& recipes) {
          RecipeById(recipes, "recipe_workbench_plank")["OutputItems"][0]["count"] = 3;
@@ -322,23 +337,13 @@ TEST(CheckContent, RecipesAndBenchesThatCouldJamOrLoseItemsAreFaults) {
        },
        "scene.json: World/Meadow/Garden: Bench.recipes: a bench needs at least one recipe to offer"},
   };
-  for (const BenchSpoiling& c : cases) {
-    SCOPED_TRACE(c.what);
-    ContentCopy copy;
-    Json scene = copy.Read("scene.json");
-    Json recipes = copy.Read("recipes.json");
-    c.spoil(scene, recipes);
-    copy.Write("scene.json", scene);
-    copy.Write("recipes.json", recipes);
-    const std::string report = Joined(app::CheckContent(copy.Dir()));
-    EXPECT_NE(report.find(c.fault), std::string::npos) << report;
-  }
+  ExpectEachFault(cases);
 }
 
 Json& GardenGrowIn(Json& scene) { return ComponentOf(BenchIn(scene, "Meadow", "Garden"), "GardenGrow"); }
 
 TEST(CheckContent, AGardenDisplayThatCouldNeverShowItsCropsAndABoostOfNoTimeAreFaults) {
-  const std::vector<BenchSpoiling> cases = {
+  const std::vector<ContentSpoiling> cases = {
       {"a display recipe that grows the other crop",
        [](Json& scene, Json&) { GardenGrowIn(scene)["grassRecipe"] = "recipe_garden_corn"; },
        "scene.json: World/Meadow/Garden: GardenGrow.grassRecipe: recipe \"recipe_garden_corn\" makes "
@@ -356,58 +361,36 @@ TEST(CheckContent, AGardenDisplayThatCouldNeverShowItsCropsAndABoostOfNoTimeAreF
        },
        "scene.json: Shop: Shop.increaseProductionTime: a boost needs a length above 0 seconds"},
   };
-  for (const BenchSpoiling& c : cases) {
-    SCOPED_TRACE(c.what);
-    ContentCopy copy;
-    Json scene = copy.Read("scene.json");
-    Json recipes = copy.Read("recipes.json");
-    c.spoil(scene, recipes);
-    copy.Write("scene.json", scene);
-    const std::string report = Joined(app::CheckContent(copy.Dir()));
-    EXPECT_NE(report.find(c.fault), std::string::npos) << report;
-  }
+  ExpectEachFault(cases);
 }
 
 Json& StorageWindowIn(Json& scene) { return *FindObject(scene["templates"], "StorageWindow"); }
 Json& StorageIn(Json& scene) { return ComponentOf(StorageWindowIn(scene), "StoragePanel"); }
 
-struct StorageSpoiling {
-  const char* what;
-  std::function<void(Json& scene)> spoil;
-  const char* fault;
-};
-
 TEST(CheckContent, StorageLevelsThatCostNothingAddNoSlotsOrOutgrowTheGridAreFaults) {
-  const std::vector<StorageSpoiling> cases = {
-      {"a level that costs no units", [](Json& scene) { StorageIn(scene)["levelsCost"][1]["count"] = 0; },
+  const std::vector<ContentSpoiling> cases = {
+      {"a level that costs no units",
+       [](Json& scene, Json&) { StorageIn(scene)["levelsCost"][1]["count"] = 0; },
        "StorageWindow: StoragePanel.levelsCost[1]: a level needs an item and a count of at least 1"},
-      {"a level without an item", [](Json& scene) { StorageIn(scene)["levelsCost"][0].erase("item"); },
+      {"a level without an item", [](Json& scene, Json&) { StorageIn(scene)["levelsCost"][0].erase("item"); },
        "StorageWindow: StoragePanel.levelsCost[0]: a level needs an item and a count of at least 1"},
-      {"levels that add no slots", [](Json& scene) { StorageIn(scene)["slotsPerLevel"] = 0; },
+      {"levels that add no slots", [](Json& scene, Json&) { StorageIn(scene)["slotsPerLevel"] = 0; },
        "StorageWindow: StoragePanel.slotsPerLevel: a bought level must add at least 1 slot"},
       {"levels that add more slots than the grid shows",
-       [](Json& scene) { StorageIn(scene)["slotsPerLevel"] = 5; },
+       [](Json& scene, Json&) { StorageIn(scene)["slotsPerLevel"] = 5; },
        "StorageWindow: StoragePanel.slotsPerLevel: 23 slots at the last level, but its grid lays out 20"},
       {"one level more than the grid has room for",
-       [](Json& scene) {
+       [](Json& scene, Json&) {
          StorageIn(scene)["levelsCost"].push_back({{"item", "plank"}, {"count", 6}});
        },
        "StorageWindow: StoragePanel.slotsPerLevel: 24 slots at the last level, but its grid lays out 20"},
       {"a grid one row too short",
-       [](Json& scene) {
+       [](Json& scene, Json&) {
          ComponentOf(*FindObject(StorageWindowIn(scene)["children"], "Panel"), "UiRect")["size"][1] = 300;
        },
        "StorageWindow: StoragePanel.slotsPerLevel: 20 slots at the last level, but its grid lays out 16"},
   };
-  for (const StorageSpoiling& c : cases) {
-    SCOPED_TRACE(c.what);
-    ContentCopy copy;
-    Json scene = copy.Read("scene.json");
-    c.spoil(scene);
-    copy.Write("scene.json", scene);
-    const std::string report = Joined(app::CheckContent(copy.Dir()));
-    EXPECT_NE(report.find(c.fault), std::string::npos) << report;
-  }
+  ExpectEachFault(cases);
 }
 
 }  // namespace
