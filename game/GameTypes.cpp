@@ -38,6 +38,9 @@
 #include "game/presentation/SpriteSorter.h"
 #include "game/settings/SettingsPanel.h"
 #include "game/settings/Sound.h"
+#include "game/tutorial/FirstLaunch.h"
+#include "game/tutorial/Tuttorial.h"
+#include "game/tutorial/TuttorialStepTrigger.h"
 #include "game/ui/BackDragPanelSwitcher.h"
 #include "game/ui/ClickOnItem.h"
 #include "game/ui/CluePopUp.h"
@@ -119,6 +122,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Shop>("Shop");
   registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
   registry.AddComponent<SpriteSorter>("SpriteSorter");
+  registry.AddComponent<TuttorialStepTrigger>("TuttorialStepTrigger");
+  registry.AddComponent<Tuttorial>("Tuttorial");
+  registry.AddComponent<FirstLaunch>("FirstLaunch");
 }
 
 }  // namespace game
