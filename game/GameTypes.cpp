@@ -39,6 +39,8 @@
 #include "game/settings/SettingsPanel.h"
 #include "game/settings/Sound.h"
 #include "game/tutorial/FirstLaunch.h"
+#include "game/tutorial/TutorialBubble.h"
+#include "game/tutorial/TutorialSpeech.h"
 #include "game/tutorial/Tuttorial.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
 #include "game/ui/BackDragPanelSwitcher.h"
@@ -125,6 +127,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<TuttorialStepTrigger>("TuttorialStepTrigger");
   registry.AddComponent<Tuttorial>("Tuttorial");
   registry.AddComponent<FirstLaunch>("FirstLaunch");
+  registry.AddComponent<TutorialBubble>("TutorialBubble");
+  registry.AddComponent<TutorialSpeech>("TutorialSpeech");
 }
 
 }  // namespace game

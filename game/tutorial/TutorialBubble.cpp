@@ -1,0 +1,39 @@
+#include "game/tutorial/TutorialBubble.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/data/TypeRegistry.h"
+#include "game/tutorial/TutorialSpeech.h"
+
+namespace game {
+
+void TutorialBubble::OnFirstActivated() {
+  if (!speaker_) Object().Hide();
+}
+
+void TutorialBubble::Say(TutorialSpeech& speaker) {
+  speaker_ = &speaker;
+  if (text) {
+    text->key = speaker.textKey;
+    text->SetText("");
+  }
+  if (okButton) okButton->SetShown(speaker.hasOk);
+  Object().Show();
+}
+
+void TutorialBubble::Quiet(const TutorialSpeech& speaker) {
+  if (speaker_.Get() != &speaker) return;
+  speaker_ = nullptr;
+  Object().Hide();
+}
+
+void TutorialBubble::Ok() {
+  if (speaker_ && speaker_->hasOk) speaker_->Pass();
+}
+
+void TutorialBubble::Describe(engine::TypeBuilder<TutorialBubble>& type) {
+  type.Field("text", &TutorialBubble::text)
+      .Field("okButton", &TutorialBubble::okButton)
+      .Operation("Ok", &TutorialBubble::Ok);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/data/TypeBuilderFwd.h"
+#include "engine/ui/UiText.h"
+
+namespace game {
+
+class TutorialSpeech;
+
+// The guide's speech bubble with the cat's portrait: it says what the shown step's speech
+// gives it, offers OK only where that step passes by it, and goes once no step speaks.
+class TutorialBubble : public engine::Component {
+ public:
+  engine::Handle<engine::UiText> text;
+  engine::Handle<engine::SceneObject> okButton;
+
+  // The speaker's words replace whatever was said before.
+  void Say(TutorialSpeech& speaker);
+  // Only the speaker still shown is heard: a step that hides after the next one spoke leaves the
+  // bubble to it.
+  void Quiet(const TutorialSpeech& speaker);
+  // The OK button: the speaking step passes.
+  void Ok();
+
+  const TutorialSpeech* Speaker() const { return speaker_.Get(); }
+
+  static void Describe(engine::TypeBuilder<TutorialBubble>& type);
+
+ protected:
+  void OnFirstActivated() override;
+
+ private:
+  engine::Handle<TutorialSpeech> speaker_;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/data/TypeBuilderFwd.h"
+#include "game/tutorial/TuttorialStepTrigger.h"
+
+namespace game {
+
+class TutorialBubble;
+
+// What one step says in the guide's bubble while the step is shown.
+class TutorialSpeech : public engine::Component {
+ public:
+  engine::Handle<TutorialBubble> bubble;
+  // The locale key of the step's words.
+  std::string textKey;
+  // The step passes by the bubble's OK (as well as, or instead of, an action in the world).
+  bool hasOk = false;
+  // The step passed by OK; the trigger on the same object when not set.
+  engine::Handle<TuttorialStepTrigger> trigger;
+
+  void Pass();
+
+  static void Describe(engine::TypeBuilder<TutorialSpeech>& type);
+
+ protected:
+  void OnShown() override;
+  void OnHidden() override;
+};
+
+}  // namespace game
