@@ -38,6 +38,7 @@
 #include "game/presentation/SpriteSorter.h"
 #include "game/settings/SettingsPanel.h"
 #include "game/settings/Sound.h"
+#include "game/tutorial/CraftTuttorialStep.h"
 #include "game/tutorial/FirstLaunch.h"
 #include "game/tutorial/TutorialBubble.h"
 #include "game/tutorial/TutorialSpeech.h"
@@ -127,6 +128,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<TuttorialStepTrigger>("TuttorialStepTrigger");
   registry.AddComponent<Tuttorial>("Tuttorial");
   registry.AddComponent<FirstLaunch>("FirstLaunch");
+  registry.AddComponent<CraftTuttorialStep>("CraftTuttorialStep");
   registry.AddComponent<TutorialBubble>("TutorialBubble");
   registry.AddComponent<TutorialSpeech>("TutorialSpeech");
 }

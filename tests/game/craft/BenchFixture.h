@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiButton.h"
 #include "game/craft/Bench.h"
+#include "game/craft/CraftBuildingPanel.h"
+#include "game/craft/CraftItemButton.h"
 #include "game/craft/Recipe.h"
 #include "game/craft/RecipeCrafter.h"
+#include "game/craft/RecipeUI.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_test {
@@ -71,6 +76,70 @@ class BenchWorld {
   TestContainer* output_ = nullptr;
   game::RecipeCrafter* crafter_ = nullptr;
   game::Bench* bench_ = nullptr;
+};
+
+class CellSource : public CodeTemplate {
+ public:
+  CellSource() : CodeTemplate("Cell") {}
+
+ protected:
+  void Fill(engine::Scene&, engine::SceneObject& root,
+            std::vector<engine::Component*>& built) const override {
+    AttachTo<game::CraftItemButton>(root, built);
+  }
+};
+
+// A bench window built as the scene data builds it: the shown recipe and the list's opener under
+// "Panel", a list of three tappable recipes (blocks, shells, axe), the cell parents, the bar under
+// its holder and the countdown.
+class BenchWindow {
+ public:
+  BenchWorld bench;
+  game::CraftBuildingPanel* panel = nullptr;
+  engine::SceneObject* list = nullptr;
+  engine::SceneObject* holder = nullptr;
+  engine::UiButton* opener = nullptr;
+
+  BenchWindow() {
+    engine::Scene& scene = bench.world.Scene();
+    engine::SceneObject& window = scene.CreateObject("Window");
+    engine::SceneObject& content = scene.CreateObject("Panel", &window);
+    game::RecipeUI& current = scene.CreateObject("Current", &content).Add<game::RecipeUI>();
+    opener = &scene.CreateObject("DropDownOpen", &content).Add<engine::UiButton>();
+    list = &scene.CreateObject("Recipes", &window);
+    std::vector<engine::Handle<game::RecipeUI>> entries;
+    for (const game::Recipe* recipe : {&bench.blocks, &bench.shells, &bench.axe}) {
+      engine::SceneObject& entryObject = scene.CreateObject("Entry", list);
+      game::RecipeUI& entry = entryObject.Add<game::RecipeUI>();
+      entryObject.Add<engine::UiButton>();
+      entry.recipe = recipe;
+      entries.emplace_back(&entry);
+    }
+    holder = &scene.CreateObject("Progress", &window);
+    engine::SceneObject& timer = scene.CreateObject("Timer", &window);
+    panel = &window.Add<game::CraftBuildingPanel>();
+    panel->recipesParent = list;
+    panel->currentRecipeUI = &current;
+    panel->recipes = entries;
+    panel->inputRecipeParent = &scene.CreateObject("Inputs", &window);
+    panel->outputRecipeParent = &scene.CreateObject("Outputs", &window);
+    panel->craftItemButtonPref = engine::Template(std::make_shared<CellSource>());
+    panel->bar = &scene.CreateObject("Bar", holder).Add<engine::UiImage>();
+    panel->timerText = &timer.Add<engine::UiText>();
+    bench.world.Frame();
+  }
+
+  std::vector<const game::Recipe*> ListOrder() const {
+    std::vector<const game::Recipe*> order;
+    for (std::size_t i = 0; i < list->ChildCount(); ++i)
+      order.push_back(list->Child(i).Get<game::RecipeUI>()->recipe);
+    return order;
+  }
+  int CellCount(const game::ItemData& item) const {
+    for (const engine::Handle<game::CraftItemButton>& cell : panel->InputCraftButtons())
+      if (cell && cell->Item() == &item) return cell->ShownCount();
+    return -1;
+  }
 };
 
 }  // namespace game_test

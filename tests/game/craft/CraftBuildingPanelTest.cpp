@@ -15,62 +15,6 @@ using game::CraftBuildingPanel;
 using game::CraftItemButton;
 using game::RecipeUI;
 
-class CellSource : public CodeTemplate {
- public:
-  CellSource() : CodeTemplate("Cell") {}
-
- protected:
-  void Fill(engine::Scene&, engine::SceneObject& root,
-            std::vector<engine::Component*>& built) const override {
-    AttachTo<CraftItemButton>(root, built);
-  }
-};
-
-// A bench window built as the scene data builds it: a list of three recipes (blocks, shells,
-// axe), the cell parents, the bar under its holder and the countdown.
-class BenchWindow {
- public:
-  BenchWorld bench;
-  CraftBuildingPanel* panel = nullptr;
-  engine::SceneObject* list = nullptr;
-  engine::SceneObject* holder = nullptr;
-
-  BenchWindow() {
-    engine::Scene& scene = bench.world.Scene();
-    engine::SceneObject& window = scene.CreateObject("Window");
-    list = &scene.CreateObject("Recipes", &window);
-    std::vector<engine::Handle<RecipeUI>> entries;
-    for (const game::Recipe* recipe : {&bench.blocks, &bench.shells, &bench.axe}) {
-      RecipeUI& entry = scene.CreateObject("Entry", list).Add<RecipeUI>();
-      entry.recipe = recipe;
-      entries.emplace_back(&entry);
-    }
-    holder = &scene.CreateObject("Progress", &window);
-    engine::SceneObject& timer = scene.CreateObject("Timer", &window);
-    panel = &window.Add<CraftBuildingPanel>();
-    panel->recipesParent = list;
-    panel->recipes = entries;
-    panel->inputRecipeParent = &scene.CreateObject("Inputs", &window);
-    panel->outputRecipeParent = &scene.CreateObject("Outputs", &window);
-    panel->craftItemButtonPref = engine::Template(std::make_shared<CellSource>());
-    panel->bar = &scene.CreateObject("Bar", holder).Add<engine::UiImage>();
-    panel->timerText = &timer.Add<engine::UiText>();
-    bench.world.Frame();
-  }
-
-  std::vector<const game::Recipe*> ListOrder() const {
-    std::vector<const game::Recipe*> order;
-    for (std::size_t i = 0; i < list->ChildCount(); ++i)
-      order.push_back(list->Child(i).Get<RecipeUI>()->recipe);
-    return order;
-  }
-  int CellCount(const game::ItemData& item) const {
-    for (const engine::Handle<CraftItemButton>& cell : panel->InputCraftButtons())
-      if (cell && cell->Item() == &item) return cell->ShownCount();
-    return -1;
-  }
-};
-
 TEST(CraftBuildingPanel, ABenchWithoutARecipeGetsTheFirstListedOne) {
   BenchWindow window;
   window.panel->SetWindow(&window.bench.Bench());
