@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/ActionList.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Template.h"
+#include "engine/data/TypeBuilderFwd.h"
+#include "game/items/ItemData.h"
+
+namespace game {
+
+class InventoryItemUI;
+
+// The step that teaches eating: once berries are held it starts, then inside the energy panel a
+// pointer marks each slot holding berries, a tap there moves it to the eat button, and eating
+// passes the step through the pointer, which hides every pointer of the step.
+class FoodTuttorialStep : public engine::Component {
+ public:
+  // Step triggers of the food step's number.
+  engine::Template pointer;
+  engine::Template pointerEatButton;
+  const ItemData* berriesData = nullptr;
+  // Runs each time berries are found held while the step is shown.
+  engine::ActionList startFoodStep;
+
+  void CheckInventory();
+  // Bound to the energy panel's opening.
+  void CheckPanel();
+  // The tap on a berries slot.
+  void DeletePointer();
+  // The tap on the eat button.
+  void StepPass();
+
+  // The pointer copy the step tracks: the last one it made.
+  const engine::SceneObject* PointerOnScene() const { return pointerOnScene_.Get(); }
+
+  static void Describe(engine::TypeBuilder<FoodTuttorialStep>& type);
+
+ protected:
+  void OnFirstActivated() override { CheckInventory(); }
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroyed() override;
+
+ private:
+  void CheckPanelOnItemClick(InventoryItemUI* item);
+  engine::Routine CheckPanelTimer();
+  void Subscribe(bool on);
+
+  engine::Handle<engine::SceneObject> pointerOnScene_;
+  bool subscribed_ = false;
+};
+
+}  // namespace game
