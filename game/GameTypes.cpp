@@ -38,6 +38,8 @@
 #include "game/presentation/SpriteSorter.h"
 #include "game/settings/SettingsPanel.h"
 #include "game/settings/Sound.h"
+#include "game/tasks/Task.h"
+#include "game/tasks/TaskPanel.h"
 #include "game/ui/BackDragPanelSwitcher.h"
 #include "game/ui/ClickOnItem.h"
 #include "game/ui/CluePopUp.h"
@@ -66,6 +68,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<FoodData>("FoodData");
   registry.AddAsset<ToolData>("ToolData");
   registry.AddAsset<Recipe>("Recipe");
+  registry.AddAsset<Task>("Task");
   registry.AddComponent<ItemContainer>("ItemContainer");
   registry.AddComponent<Inventory>("Inventory");
   registry.AddComponent<SaveSystem>("SaveSystem");
@@ -119,6 +122,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Shop>("Shop");
   registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
   registry.AddComponent<SpriteSorter>("SpriteSorter");
+  registry.AddComponent<TaskPanel>("TaskPanel");
 }
 
 }  // namespace game

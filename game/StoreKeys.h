@@ -14,6 +14,9 @@ namespace game::store_keys {
 // defaults of scene fields that name them.
 inline constexpr std::string_view kEnergy = "energy";
 inline constexpr std::string_view kTask = "Task";
+// 1 from the hand-over of a task's items until its reward is claimed, so that a relaunch between
+// the two still pays the reward.
+inline constexpr std::string_view kTaskRewardPending = "TaskRewardPending";
 inline constexpr std::string_view kHouseLevel = "houseLevel";
 inline constexpr std::string_view kChosenSkin = "choosedSkin";
 inline constexpr std::string_view kFirstLaunch = "firstLaunch";
@@ -21,8 +24,9 @@ inline constexpr std::string_view kDailyRewardLastDay = "dailyRewardLastDay";
 inline constexpr std::string_view kMusic = "music";
 inline constexpr std::string_view kSound = "sound";
 inline constexpr std::string_view kLocale = "Locale";
-inline constexpr std::string_view kFixed[] = {
-    kEnergy, kTask, kHouseLevel, kChosenSkin, kFirstLaunch, kDailyRewardLastDay, kMusic, kSound, kLocale};
+inline constexpr std::string_view kFixed[] = {kEnergy,     kTask,        kTaskRewardPending,  kHouseLevel,
+                                              kChosenSkin, kFirstLaunch, kDailyRewardLastDay, kMusic,
+                                              kSound,      kLocale};
 
 // Keys made of a prefix and an index: an island opened, a skin bought, a tutorial step passed.
 inline constexpr std::string_view kIslandPrefix = "Island";

@@ -102,6 +102,9 @@ void SaveSystem::SetSlotsLevel(const std::string& key, int level) {
   Store().SetInt(store_keys::ContainerSlotsLevel(key), level);
 }
 int SaveSystem::LoadIndex(const std::string& key, int count) { return Stored().Index(key, count); }
+int SaveSystem::LoadCyclicIndex(const std::string& key, int count) {
+  return Stored().CyclicIndex(key, count);
+}
 bool SaveSystem::IsIslandOpened(int index) {
   return Stored().Flag(store_keys::Island(index), FlagRule::AboveZero);
 }
@@ -119,6 +122,13 @@ bool SaveSystem::IsGuestExpired(const std::string& guestName) {
   return Stored().Flag(guestName, FlagRule::NotZero);
 }
 void SaveSystem::GuestExpire(const std::string& guestName) { Store().SetInt(guestName, 1); }
+
+bool SaveSystem::IsTaskRewardPending() {
+  return Stored().Flag(store_keys::kTaskRewardPending, FlagRule::ExactlyOne);
+}
+void SaveSystem::SetTaskRewardPending(bool pending) {
+  Store().SetInt(store_keys::kTaskRewardPending, pending ? 1 : 0);
+}
 
 bool SaveSystem::IsTuttorialStepPassed(int index) {
   return Stored().Flag(store_keys::TutorialStep(index), FlagRule::AboveZero);

@@ -35,6 +35,9 @@ class SaveSystem : public engine::SingleInstance<SaveSystem, engine::SecondCopy:
   // A stored index into a list of `count` entries (a level, a skin, a locale, a task, a step):
   // 0 when absent, and 0 with an error line naming the key when outside the list.
   int LoadIndex(const std::string& key, int count);
+  // The same for a list that starts again after its end (the tasks): the stored value modulo
+  // `count`, whatever it is.
+  int LoadCyclicIndex(const std::string& key, int count);
   bool IsIslandOpened(int index);
   void OpenIsland(int index);
   void Save(const std::string& key, int count);
@@ -48,6 +51,9 @@ class SaveSystem : public engine::SingleInstance<SaveSystem, engine::SecondCopy:
   void SetHouseLevel(int level);
   bool IsGuestExpired(const std::string& guestName);
   void GuestExpire(const std::string& guestName);
+  // Whether a task's items were handed over and its reward is still to be claimed.
+  bool IsTaskRewardPending();
+  void SetTaskRewardPending(bool pending);
   bool IsTuttorialStepPassed(int index);
   void TuttorialStepPass(int index);
 

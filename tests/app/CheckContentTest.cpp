@@ -268,20 +268,21 @@ Json& RecipeById(Json& recipes, const std::string& id) {
 
 struct ContentSpoiling {
   const char* what;
-  std::function<void(Json& scene, Json& recipes)> spoil;
+  std::function<void(Json& scene, Json& assets)> spoil;
   const char* fault;
 };
 
-// Each case spoils a fresh copy of the scene and the recipes; the check must name its fault.
-void ExpectEachFault(const std::vector<ContentSpoiling>& cases) {
+// Each case spoils a fresh copy of the scene and of one asset file; the check must name its fault.
+void ExpectEachFault(const std::vector<ContentSpoiling>& cases,
+                     const std::string& assetFile = "recipes.json") {
   for (const ContentSpoiling& c : cases) {
     SCOPED_TRACE(c.what);
     ContentCopy copy;
     Json scene = copy.Read("scene.json");
-    Json recipes = copy.Read("recipes.json");
-    c.spoil(scene, recipes);
+    Json assets = copy.Read(assetFile);
+    c.spoil(scene, assets);
     copy.Write("scene.json", scene);
-    copy.Write("recipes.json", recipes);
+    copy.Write(assetFile, assets);
     const std::string report = Joined(app::CheckContent(copy.Dir()));
     EXPECT_NE(report.find(c.fault), std::string::npos) << report;
   }
@@ -391,6 +392,31 @@ TEST(CheckContent, StorageLevelsThatCostNothingAddNoSlotsOrOutgrowTheGridAreFaul
        "StorageWindow: StoragePanel.slotsPerLevel: 20 slots at the last level, but its grid lays out 16"},
   };
   ExpectEachFault(cases);
+}
+
+// The board and its tasks, as content/tasks.json and the scene's Canvas/TaskBoard author them.
+Json& TaskBoard(Json& scene) {
+  return ComponentOf(*FindObject((*FindObject(scene["objects"], "Canvas"))["children"], "TaskBoard"),
+                     "TaskPanel");
+}
+
+TEST(CheckContent, TasksTheBagCouldNeverAnswerOrHoldAndBoardsWithoutTasksAreFaults) {
+  const std::vector<ContentSpoiling> cases = {
+      {"a needed count above one stack",
+       [](Json&, Json& tasks) { tasks["assets"][0]["neededItem"]["count"] = 31; },
+       "tasks.json: task_00_wood: neededItem: 31 of \"Wood\" is more than one stack of it (30)"},
+      {"a reward of no units", [](Json&, Json& tasks) { tasks["assets"][1]["reward"]["count"] = 0; },
+       "tasks.json: task_01_stone_block: reward: a task needs an item and a count above 0"},
+      {"a reward without an item", [](Json&, Json& tasks) { tasks["assets"][2]["reward"].erase("item"); },
+       "tasks.json: task_02_berries: reward: a task needs an item and a count above 0"},
+      {"a task no board gives", [](Json& scene, Json&) { TaskBoard(scene)["tasks"].erase(11); },
+       "tasks.json: task_11_iron_ingot: no requests board gives this task"},
+      {"a board without tasks", [](Json& scene, Json&) { TaskBoard(scene)["tasks"] = Json::array(); },
+       "scene.json: Canvas/TaskBoard: TaskPanel.tasks: the requests board needs at least one task"},
+      {"a board without its cooldown", [](Json& scene, Json&) { TaskBoard(scene)["coolDown"] = 0; },
+       "TaskPanel.coolDown"},
+  };
+  ExpectEachFault(cases, "tasks.json");
 }
 
 }  // namespace
