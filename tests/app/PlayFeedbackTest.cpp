@@ -82,10 +82,29 @@ TEST_F(ShippedGame, EveryButtonOnScreenAnswersAPressWithItsSound) {
                                                               : "button";
     const std::size_t before = Device().PlayCount();
     button->Click();
-    ASSERT_EQ(Device().PlayCount(), before + 1) << path << " played nothing";
-    EXPECT_EQ(Device().Plays().back().clip, expected) << path;
+    // The press is heard first; what it sets off (a hand-over to the board) may follow it.
+    const std::size_t played = Device().PlayCount() - before;
+    ASSERT_GE(played, 1u) << path << " played nothing";
+    ASSERT_LE(played, Device().Plays().size()) << path;
+    EXPECT_EQ(Device().Plays()[Device().Plays().size() - played].clip, expected) << path;
     Frames(1);
   }
+}
+
+TEST_F(ShippedGame, TheBoardSoundsAHandOverAndAClaimButNotAGiveWithTooFewItems) {
+  const auto press = [&](const char* path) {
+    engine::SceneObject* object = Scene().FindByPath(path);
+    ASSERT_NE(object, nullptr) << path;
+    object->Get<engine::UiButton>()->Click();
+    Frames(1);
+  };
+  press("Canvas/TaskBoard/Give");
+  EXPECT_EQ(Device().Plays().back().clip, "task_done");
+  press("Canvas/TaskBoard/Claim");
+  EXPECT_EQ(Device().Plays().back().clip, "reward");
+  Frames(700);
+  press("Canvas/TaskBoard/Give");
+  EXPECT_EQ(Device().Plays().back().clip, "button");
 }
 
 TEST_F(ShippedGame, ThrowingAStackAwayPlaysTheTrashSound) {
