@@ -31,6 +31,8 @@ void CraftBuildingPanel::SetWindow(Bench* shownBench) {
   ClearCraftButtons();
   if (shownBench == nullptr) return;
   shownBench->onItemsChange.Add(this, &CraftBuildingPanel::SpawnCraftButtons);
+  if (!watchesTasks_) TaskPanel::OnTaskItemChange.Add(this, &CraftBuildingPanel::AttentionMarkCheck);
+  watchesTasks_ = true;
   ShowBenchRecipes(*shownBench);
   const Recipe* recipe = shownBench->currentRecipe;
   if (recipe == nullptr && !recipes.empty() && recipes.front()) recipe = recipes.front()->recipe;
@@ -151,6 +153,7 @@ void CraftBuildingPanel::UpdateCraftUI() {
 
 void CraftBuildingPanel::OnDestroyed() {
   if (bench_) bench_->onItemsChange.Remove(this, &CraftBuildingPanel::SpawnCraftButtons);
+  if (watchesTasks_) TaskPanel::OnTaskItemChange.Remove(this, &CraftBuildingPanel::AttentionMarkCheck);
 }
 
 void CraftBuildingPanel::Describe(engine::TypeBuilder<CraftBuildingPanel>& type) {

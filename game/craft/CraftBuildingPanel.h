@@ -75,6 +75,8 @@ class CraftBuildingPanel : public engine::Component {
   engine::Handle<Bench> bench_;
   std::vector<engine::Handle<CraftItemButton>> allCraftButtons_;
   engine::Handle<engine::SceneObject> arrowOnScene_;
+  // Subscribed to the board's request changes from the first SetWindow until destroyed.
+  bool watchesTasks_ = false;
 };
 
 }  // namespace game

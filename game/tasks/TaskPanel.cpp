@@ -48,14 +48,14 @@ void TaskPanel::OnFirstActivated() {
   if (pending) {
     state_ = State::RewardPending;
     ShowItem(task->reward);
-    currentTaskItem_ = nullptr;
+    SetTaskItem(nullptr);
     ShowHeld();
     onRewardPendingLoad.Invoke();
     return;
   }
   state_ = State::Asking;
   ShowItem(task->neededItem);
-  currentTaskItem_ = task->neededItem.ItemData;
+  SetTaskItem(task->neededItem.ItemData);
   ShowHeld();
 }
 
@@ -76,7 +76,7 @@ void TaskPanel::StartTask(int index) {
   if (task == nullptr) return;
   state_ = State::Asking;
   ShowItem(task->neededItem);
-  currentTaskItem_ = task->neededItem.ItemData;
+  SetTaskItem(task->neededItem.ItemData);
   ShowHeld();
 }
 
@@ -97,7 +97,7 @@ void TaskPanel::CompleteTask() {
   PlayIfSet(taskCompleteSound);
   onTaskComplete.Invoke();
   ShowItem(task->reward);
-  currentTaskItem_ = nullptr;
+  SetTaskItem(nullptr);
   ShowHeld();
 }
 
@@ -161,6 +161,12 @@ void TaskPanel::ShowItem(const InventoryItem& entry) {
   // A copy of the authored description: the view must never hand out the asset's own stack.
   view->SetItem(std::make_shared<InventoryItem>(entry.ItemData, entry.Count));
   itemUIOnScene_ = view;
+}
+
+void TaskPanel::SetTaskItem(const ItemData* item) {
+  if (item == currentTaskItem_) return;
+  currentTaskItem_ = item;
+  OnTaskItemChange.Raise();
 }
 
 void TaskPanel::ShowHeld() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/ActionList.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SingleInstance.h"
@@ -65,6 +66,10 @@ class TaskPanel : public engine::SingleInstance<TaskPanel> {
   // The hint shown at the board when the reward does not fit the bag; carries a CluePopUp.
   engine::Template inventoryFullPopUp;
 
+  // Raised whenever CurrentTaskItem changes, so that a bench window open at that moment can point
+  // at the recipe for the new request.
+  static inline engine::Event<> OnTaskItemChange;
+
   // The item the current task asks for; none while a reward is pending or the cooldown runs.
   const ItemData* CurrentTaskItem() const { return currentTaskItem_; }
   State GetState() const { return state_; }
@@ -97,6 +102,7 @@ class TaskPanel : public engine::SingleInstance<TaskPanel> {
   void StartTask(int index);
   void ShowItem(const InventoryItem& entry);
   void ShowHeld();
+  void SetTaskItem(const ItemData* item);
   engine::Routine WaitForNextTask();
   engine::Routine RunBar();
   void PlayIfSet(const engine::SoundClip& clip) const;

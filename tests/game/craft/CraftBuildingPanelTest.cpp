@@ -212,16 +212,17 @@ TEST(CraftBuildingPanel, TheMarkShowsWhenAnotherRecipeOfTheBenchMakesTheRequeste
   window.panel->SetRecipe(&window.bench.blocks);
   EXPECT_FALSE(window.mark->IsShown()) << "a pending reward asks for nothing";
 
-  // A bench whose list leaves the shells row out has no recipe to point at.
+  // A bench whose list leaves the shells row out; the next request arrives with the window open.
   window.bench.Bench().recipes = {&window.bench.blocks, &window.bench.axe};
+  window.panel->SetWindow(&window.bench.Bench());
+  window.panel->SetRecipe(&window.bench.axe);
   board.ClaimReward();
   board.WaitNewTask();
   window.bench.Advance(board.coolDown + 0.25f);
   ASSERT_EQ(board.CurrentTaskItem(), &stone);
-  window.panel->SetWindow(&window.bench.Bench());
+  EXPECT_TRUE(window.mark->IsShown()) << "the stone request came while the axe was chosen";
+  window.panel->SetRecipe(&window.bench.blocks);
   EXPECT_FALSE(window.mark->IsShown()) << "the chosen blocks make the stone";
-  window.panel->SetRecipe(&window.bench.axe);
-  EXPECT_TRUE(window.mark->IsShown()) << "the blocks row makes the stone";
 }
 
 }  // namespace
