@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiRect.h"
@@ -271,6 +272,9 @@ void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
     if (opener == nullptr || !opener->windowTemplate.IsSet()) return;
     const std::string& name = opener->windowTemplate.Name();
     if (!seen.insert(name).second) return;
+    // A window may act on the scene (the house window's hooks do), and those references find
+    // nothing in the scratch scene; the loader has already checked them against the real one.
+    const engine::Log::Capture outerReferences;
     engine::SceneObject* copy = opener->windowTemplate.Instantiate(scratch.CreateObject("Canvas"));
     if (const StoragePanel* storage = copy != nullptr ? copy->Get<StoragePanel>() : nullptr)
       CheckStorageLevels(*storage, name, faults);
