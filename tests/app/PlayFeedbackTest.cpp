@@ -55,6 +55,21 @@ class ShippedGame : public ::testing::Test {
     return buttons;
   }
 
+  // Closes the window a press opened, so the next opener in the band can open its own.
+  bool CloseOpenWindow() {
+    if (!game::UIWindowBehaviour::IsWindowOpen) return false;
+    engine::SceneObject* canvas = Scene().FindByPath("Canvas");
+    for (std::size_t i = canvas != nullptr ? canvas->ChildCount() : 0; i-- > 0;) {
+      engine::SceneObject& child = canvas->Child(i);
+      auto* window = child.Get<game::UIWindowBehaviour>();
+      if (window != nullptr && child.Name().ends_with("(Clone)")) {
+        window->CloseWindow();
+        return true;
+      }
+    }
+    return false;
+  }
+
   engine::Platform platform_;
   engine::MemoryPrefsStore store_;
   std::unique_ptr<app::GameSession> session_;
@@ -82,8 +97,11 @@ TEST_F(ShippedGame, EveryButtonOnScreenAnswersAPressWithItsSound) {
                                                               : "button";
     const std::size_t before = Device().PlayCount();
     button->Click();
-    ASSERT_EQ(Device().PlayCount(), before + 1) << path << " played nothing";
-    EXPECT_EQ(Device().Plays().back().clip, expected) << path;
+    // A button that opens another object's window (the bag's "+") is heard, and so is the window.
+    const bool opensOther = opener == nullptr && CloseOpenWindow();
+    ASSERT_EQ(Device().PlayCount(), before + (opensOther ? 2 : 1)) << path << " played nothing";
+    EXPECT_EQ(Device().Plays()[before].clip, expected) << path;
+    if (opener != nullptr) CloseOpenWindow();
     Frames(1);
   }
 }
