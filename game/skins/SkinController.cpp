@@ -16,6 +16,7 @@ bool SkinController::Wear(int index) {
     return false;
   }
   if (controller) controller->SetAnimator(animator[static_cast<std::size_t>(index)].Get());
+  worn_ = index;
   return true;
 }
 

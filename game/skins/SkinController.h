@@ -27,6 +27,7 @@ class SkinController : public engine::Component {
   void SetSkin(int index);
   // The outfit the store names, if it may be worn; else 0.
   int SavedSkin() const;
+  int Worn() const { return worn_; }
 
   static void Describe(engine::TypeBuilder<SkinController>& type);
 
@@ -36,6 +37,8 @@ class SkinController : public engine::Component {
 
  private:
   bool Wear(int index);
+
+  int worn_ = 0;
 };
 
 }  // namespace game

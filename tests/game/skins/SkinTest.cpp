@@ -45,7 +45,9 @@ struct Wardrobe {
     choose.clear();
     buy.clear();
     for (int k = 0; k < 4; ++k) {
-      auto& button = scene.CreateObject("Choose" + std::to_string(k)).Add<game::SkinChooseButton>();
+      engine::SceneObject& chooseObject = scene.CreateObject("Choose" + std::to_string(k));
+      auto& button = chooseObject.Add<game::SkinChooseButton>();
+      button.button = &chooseObject.Add<engine::UiButton>();
       button.skinIndex = k;
       button.isStartSkin = k == 0;
       choose.push_back(&button);
@@ -61,6 +63,12 @@ struct Wardrobe {
     world.Restart();
     Build();
   }
+  // The choose buttons that can be pressed, by outfit.
+  std::vector<bool> Pressable() const {
+    std::vector<bool> pressable;
+    for (const auto* button : choose) pressable.push_back(button->button->interactable);
+    return pressable;
+  }
   int Worn() const {
     const auto shown = std::find_if(looks.begin(), looks.end(), [](auto* look) { return look->IsShown(); });
     EXPECT_EQ(std::count_if(looks.begin(), looks.end(), [](auto* look) { return look->IsShown(); }), 1);
@@ -72,6 +80,7 @@ TEST(Skins, AtFirstLaunchTheStartOutfitIsWornAndOnlyItsChooseButtonAndTheBuyButt
   Wardrobe wardrobe;
   EXPECT_EQ(wardrobe.Worn(), 0);
   EXPECT_TRUE(wardrobe.choose[0]->Object().IsShown());
+  EXPECT_EQ(wardrobe.Pressable(), (std::vector<bool>{false, true, true, true})) << "the worn one is greyed";
   for (int k = 1; k < 4; ++k) {
     SCOPED_TRACE(k);
     EXPECT_FALSE(wardrobe.choose[static_cast<std::size_t>(k)]->Object().IsShown());
@@ -93,6 +102,7 @@ TEST(Skins, ABuyTakesThePriceWearsTheOutfitMarksItBoughtInOneBatchAndPaysOnce) {
   EXPECT_EQ(wardrobe.world.store.GetInt("skin2"), 1);
   EXPECT_FALSE(calico.Object().IsShown());
   EXPECT_TRUE(wardrobe.choose[2]->Object().IsShown()) << "the bought outfit can be chosen at once";
+  EXPECT_EQ(wardrobe.Pressable(), (std::vector<bool>{true, true, false, true}));
   const auto& journal = wardrobe.world.store.journal;
   EXPECT_EQ(journal.front(), "begin");
   EXPECT_EQ(journal.back(), "end");
@@ -123,8 +133,10 @@ TEST(Skins, TheOutfitWornAndBoughtSurviveARestartAndTheStartOneCanBeChosenAgain)
   EXPECT_FALSE(wardrobe.buy[1]->Object().IsShown());
   EXPECT_TRUE(wardrobe.choose[2]->Object().IsShown());
 
+  EXPECT_EQ(wardrobe.Pressable(), (std::vector<bool>{true, true, false, true}));
   wardrobe.choose[0]->SkinChoose();
   EXPECT_EQ(wardrobe.Worn(), 0);
+  EXPECT_EQ(wardrobe.Pressable(), (std::vector<bool>{false, true, true, true}));
   EXPECT_EQ(wardrobe.world.store.GetInt("choosedSkin"), 0);
 }
 
