@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiRect.h"
@@ -15,9 +16,14 @@
 #include "game/craft/Recipe.h"
 #include "game/craft/RecipeCrafter.h"
 #include "game/craft/Shop.h"
+#include "game/house/House.h"
+#include "game/house/HousePanel.h"
 #include "game/items/ItemContainer.h"
 #include "game/items/ItemData.h"
 #include "game/items/SaveSystem.h"
+#include "game/skins/SkinBuyButton.h"
+#include "game/skins/SkinChooseButton.h"
+#include "game/skins/SkinController.h"
 #include "game/tasks/Task.h"
 #include "game/tasks/TaskPanel.h"
 #include "game/ui/StoragePanel.h"
@@ -302,6 +308,89 @@ void CheckStorageLevels(const StoragePanel& storage, const std::string& window, 
                                std::to_string(*laidOut));
 }
 
+// One look and one hook per level, from 0 to the highest, in the window and on every house in
+// the world; every level costs one kind of item.
+void CheckHouseLevels(const engine::Scene& scene, const HousePanel& panel, const std::string& window,
+                      engine::LoadErrors& faults) {
+  const auto fault = [&](const std::string& where, const std::string& field, std::string text) {
+    faults.push_back({{"", where, field}, std::move(text)});
+  };
+  const std::size_t levels = panel.costs.size() + 1;
+  for (std::size_t level = 0; level < panel.costs.size(); ++level) {
+    const InventoryItem& cost = panel.costs[level];
+    if (cost.ItemData == nullptr || cost.Count < 1)
+      fault(window, "HousePanel.costs[" + std::to_string(level) + "]",
+            "a level needs an item and a count of at least 1");
+  }
+  const auto count = [&](const std::string& where, const std::string& field, std::size_t size) {
+    if (size != levels)
+      fault(where, field,
+            std::to_string(size) + " entries, but the house has " + std::to_string(levels) +
+                " levels (costs + 1)");
+  };
+  count(window, "HousePanel.houseSprites", panel.houseSprites.size());
+  count(window, "HousePanel.onHouseUpgrade", panel.onHouseUpgrade.size());
+  scene.Walk([&](engine::SceneObject& object) {
+    if (const auto* house = object.Get<House>())
+      count(object.Path(), "House.houseSprites", house->houseSprites.size());
+  });
+}
+
+// Every outfit button names an outfit that has a look; the start outfit is 0, which an absent
+// choice reads as, and it is never sold.
+void CheckSkinButtons(const engine::Scene& scene, engine::SceneObject& copy, const std::string& window,
+                      engine::LoadErrors& faults) {
+  std::optional<std::size_t> looks;
+  scene.Walk([&](engine::SceneObject& object) {
+    if (const auto* skins = object.Get<SkinController>()) looks = skins->animator.size();
+  });
+  const auto walk = [&](auto& self, engine::SceneObject& object) -> void {
+    const auto fault = [&](const std::string& field, std::string text) {
+      faults.push_back({{"", window + object.Path().substr(copy.Path().size()), field}, std::move(text)});
+    };
+    const auto index = [&](const std::string& type, int skin) {
+      if (!looks || skin < 0 || static_cast<std::size_t>(skin) >= *looks)
+        fault(type + ".skinIndex", "outfit " + std::to_string(skin) + " has no look on the SkinController");
+    };
+    if (const auto* choose = object.Get<SkinChooseButton>()) {
+      index("SkinChooseButton", choose->skinIndex);
+      if (choose->isStartSkin && choose->skinIndex != 0)
+        fault("SkinChooseButton.isStartSkin",
+              "the start outfit must be outfit 0, which a first launch wears");
+    }
+    if (const auto* buy = object.Get<SkinBuyButton>()) {
+      index("SkinBuyButton", buy->skinIndex);
+      if (buy->skinIndex == 0) fault("SkinBuyButton.skinIndex", "the start outfit is never sold");
+      if (buy->cost.ItemData == nullptr || buy->cost.Count < 1)
+        fault("SkinBuyButton.cost", "an outfit needs a price: an item and a count of at least 1");
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) self(self, object.Child(i));
+  };
+  walk(walk, copy);
+}
+
+// Each outfit's look plays the walk and the idle the cat's animation driver asks for.
+void CheckSkinLooks(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
+  scene.Walk([&](engine::SceneObject& object) {
+    const auto* skins = object.Get<SkinController>();
+    if (skins == nullptr) return;
+    for (std::size_t k = 0; k < skins->animator.size(); ++k) {
+      const engine::AnimationPlayer* player = skins->animator[k].Get();
+      const std::string field = "SkinController.animator[" + std::to_string(k) + "]";
+      if (player == nullptr) {
+        faults.push_back({PlaceOf(content, object, field), "every outfit needs its animation player"});
+        continue;
+      }
+      for (const char* state : {"Walk", "Idle"}) {
+        const bool has = std::any_of(player->states.begin(), player->states.end(),
+                                     [&](const engine::AnimationState& s) { return s.name == state; });
+        if (!has)
+          faults.push_back({PlaceOf(content, object, field), std::string("has no state \"") + state + "\""});
+      }
+    }
+  });
+}
+
 // The storage is a window: a copy of each window the scene opens is built in a scratch scene.
 void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
   std::set<std::string> seen;
@@ -311,9 +400,14 @@ void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
     if (opener == nullptr || !opener->windowTemplate.IsSet()) return;
     const std::string& name = opener->windowTemplate.Name();
     if (!seen.insert(name).second) return;
+    // A window may act on the scene (the house window's hooks do), and those references find
+    // nothing in the scratch scene; the loader has already checked them against the real one.
+    const engine::Log::Capture outerReferences;
     engine::SceneObject* copy = opener->windowTemplate.Instantiate(scratch.CreateObject("Canvas"));
-    if (const StoragePanel* storage = copy != nullptr ? copy->Get<StoragePanel>() : nullptr)
-      CheckStorageLevels(*storage, name, faults);
+    if (copy == nullptr) return;
+    if (const StoragePanel* storage = copy->Get<StoragePanel>()) CheckStorageLevels(*storage, name, faults);
+    if (const HousePanel* house = copy->Get<HousePanel>()) CheckHouseLevels(scene, *house, name, faults);
+    CheckSkinButtons(scene, *copy, name, faults);
   });
 }
 
@@ -329,6 +423,7 @@ engine::LoadErrors CheckContentRules(const engine::Content& content, const engin
   CheckShops(content, scene, faults);
   CheckTasks(content, scene, faults);
   CheckStorage(scene, faults);
+  CheckSkinLooks(content, scene, faults);
   return faults;
 }
 

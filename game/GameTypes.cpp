@@ -18,6 +18,9 @@
 #include "game/craft/RecipeCrafter.h"
 #include "game/craft/RecipeUI.h"
 #include "game/craft/Shop.h"
+#include "game/house/BagExpander.h"
+#include "game/house/House.h"
+#include "game/house/HousePanel.h"
 #include "game/interact/Building.h"
 #include "game/interact/Chest.h"
 #include "game/interact/GatheredInteractables.h"
@@ -35,9 +38,14 @@
 #include "game/items/TimerController.h"
 #include "game/items/ToolData.h"
 #include "game/presentation/CameraHorizontalLock.h"
+#include "game/presentation/ParticleSpawn.h"
 #include "game/presentation/SpriteSorter.h"
 #include "game/settings/SettingsPanel.h"
 #include "game/settings/Sound.h"
+#include "game/settings/SoundEffect.h"
+#include "game/skins/SkinBuyButton.h"
+#include "game/skins/SkinChooseButton.h"
+#include "game/skins/SkinController.h"
 #include "game/tasks/Task.h"
 #include "game/tasks/TaskPanel.h"
 #include "game/ui/BackDragPanelSwitcher.h"
@@ -123,6 +131,14 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
   registry.AddComponent<SpriteSorter>("SpriteSorter");
   registry.AddComponent<TaskPanel>("TaskPanel");
+  registry.AddComponent<House>("House");
+  registry.AddComponent<HousePanel>("HousePanel");
+  registry.AddComponent<BagExpander>("BagExpander");
+  registry.AddComponent<SkinController>("SkinController");
+  registry.AddComponent<SkinChooseButton>("SkinChooseButton");
+  registry.AddComponent<SkinBuyButton>("SkinBuyButton");
+  registry.AddComponent<ParticleSpawn>("ParticleSpawn");
+  registry.AddComponent<SoundEffect>("SoundEffect");
 }
 
 }  // namespace game

@@ -114,9 +114,7 @@ int SaveSystem::Load(const std::string& key) { return Stored().Int(key).value_or
 bool SaveSystem::HasKey(const std::string& key) { return Store().HasKey(key); }
 bool SaveSystem::IsSkinBuyed(int index) { return Stored().Flag(store_keys::Skin(index), FlagRule::NotZero); }
 void SaveSystem::SkinBuy(int index) { Store().SetInt(store_keys::Skin(index), 1); }
-int SaveSystem::HouseLevel(int levels) {
-  return LoadIndex(std::string(store_keys::kHouseLevel), AddCounts(levels, 1));
-}
+int SaveSystem::HouseLevel(int levels) { return Stored().Level(store_keys::kHouseLevel, levels); }
 void SaveSystem::SetHouseLevel(int level) { Store().SetInt(store_keys::kHouseLevel, level); }
 bool SaveSystem::IsGuestExpired(const std::string& guestName) {
   return Stored().Flag(guestName, FlagRule::NotZero);

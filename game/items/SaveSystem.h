@@ -46,7 +46,8 @@ class SaveSystem : public engine::SingleInstance<SaveSystem, engine::SecondCopy:
   bool HasKey(const std::string& key);
   bool IsSkinBuyed(int index);
   void SkinBuy(int index);
-  // The house level, 0..levels (levels: how many upgrades there are).
+  // The house level, 0..levels (levels: how many upgrades there are); a stored level outside
+  // reads as the nearest end, like the storage's.
   int HouseLevel(int levels);
   void SetHouseLevel(int level);
   bool IsGuestExpired(const std::string& guestName);

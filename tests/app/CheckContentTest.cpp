@@ -419,4 +419,53 @@ TEST(CheckContent, TasksTheBagCouldNeverAnswerOrHoldAndBoardsWithoutTasksAreFaul
   ExpectEachFault(cases, "tasks.json");
 }
 
+Json& HouseWindowIn(Json& scene) { return *FindObject(scene["templates"], "HouseWindow"); }
+Json& HousePanelIn(Json& scene) { return ComponentOf(HouseWindowIn(scene), "HousePanel"); }
+Json& OutfitRow(Json& scene, int row) {
+  Json& page = *FindObject(FindObject(scene["templates"], "GiftsWindow")->at("children"), "OutfitsPage");
+  return *FindObject(page["children"], "Outfit" + std::to_string(row));
+}
+Json& SkinsOf(Json& scene) { return ComponentOf(*FindObject(scene["objects"], "Cat"), "SkinController"); }
+
+TEST(CheckContent, HouseLevelsWithoutALookOrHookAndOutfitButtonsWithoutALookAreFaults) {
+  const std::vector<ContentSpoiling> cases = {
+      {"a level more than the window has pictures for",
+       [](Json& scene, Json&) {
+         HousePanelIn(scene)["costs"].push_back({{"item", "brick"}, {"count", 3}});
+       },
+       "HouseWindow: HousePanel.houseSprites: 4 entries, but the house has 5 levels (costs + 1)"},
+      {"a level without its hook", [](Json& scene, Json&) { HousePanelIn(scene)["onHouseUpgrade"].erase(3); },
+       "HouseWindow: HousePanel.onHouseUpgrade: 3 entries, but the house has 4 levels"},
+      {"a level that costs nothing", [](Json& scene, Json&) { HousePanelIn(scene)["costs"][2]["count"] = 0; },
+       "HouseWindow: HousePanel.costs[2]: a level needs an item and a count of at least 1"},
+      {"a house in the world without the last look",
+       [](Json& scene, Json&) {
+         Json& home = *FindObject(FindObject(scene["objects"], "World")->at("children"), "Home");
+         ComponentOf(*FindObject(home["children"], "House"), "House")["houseSprites"].erase(3);
+       },
+       "World/Home/House: House.houseSprites: 3 entries, but the house has 4 levels"},
+      {"a buy button for an outfit without a look",
+       [](Json& scene, Json&) { SkinsOf(scene)["animator"].erase(3); },
+       "/OutfitsPage/Outfit3/Buy3: SkinBuyButton.skinIndex: outfit 3 has no look on the SkinController"},
+      {"the start outfit sold",
+       [](Json& scene, Json&) {
+         ComponentOf(*FindObject(OutfitRow(scene, 1)["children"], "Buy1"), "SkinBuyButton")["skinIndex"] = 0;
+       },
+       "SkinBuyButton.skinIndex: the start outfit is never sold"},
+      {"a start outfit other than 0",
+       [](Json& scene, Json&) {
+         ComponentOf(*FindObject(OutfitRow(scene, 2)["children"], "Choose2"),
+                     "SkinChooseButton")["isStartSkin"] = true;
+       },
+       "SkinChooseButton.isStartSkin: the start outfit must be outfit 0"},
+      {"an outfit without its walk",
+       [](Json& scene, Json&) {
+         Json& sailor = *FindObject(FindObject(scene["objects"], "Cat")->at("children"), "Sailor");
+         ComponentOf(sailor, "AnimationPlayer")["states"].erase(1);
+       },
+       "Cat: SkinController.animator[3]: has no state \"Walk\""},
+  };
+  ExpectEachFault(cases);
+}
+
 }  // namespace

@@ -55,6 +55,21 @@ class ShippedGame : public ::testing::Test {
     return buttons;
   }
 
+  // Closes the window a press opened, so the next opener in the band can open its own.
+  bool CloseOpenWindow() {
+    if (!game::UIWindowBehaviour::IsWindowOpen) return false;
+    engine::SceneObject* canvas = Scene().FindByPath("Canvas");
+    for (std::size_t i = canvas != nullptr ? canvas->ChildCount() : 0; i-- > 0;) {
+      engine::SceneObject& child = canvas->Child(i);
+      auto* window = child.Get<game::UIWindowBehaviour>();
+      if (window != nullptr && child.Name().ends_with("(Clone)")) {
+        window->CloseWindow();
+        return true;
+      }
+    }
+    return false;
+  }
+
   engine::Platform platform_;
   engine::MemoryPrefsStore store_;
   std::unique_ptr<app::GameSession> session_;
@@ -82,11 +97,13 @@ TEST_F(ShippedGame, EveryButtonOnScreenAnswersAPressWithItsSound) {
                                                               : "button";
     const std::size_t before = Device().PlayCount();
     button->Click();
-    // The press is heard first; what it sets off (a hand-over to the board) may follow it.
+    // The press is heard first; what it sets off (another object's window, as the bag's "+" opens
+    // the house's, or a hand-over to the board) may follow it.
     const std::size_t played = Device().PlayCount() - before;
     ASSERT_GE(played, 1u) << path << " played nothing";
     ASSERT_LE(played, Device().Plays().size()) << path;
     EXPECT_EQ(Device().Plays()[Device().Plays().size() - played].clip, expected) << path;
+    CloseOpenWindow();
     Frames(1);
   }
 }
