@@ -29,7 +29,7 @@ void LocalSwitcher::OnFirstActivated() {
   }
   // Kept as it is: a newer version may know more languages, and the player's choice is theirs.
   if (stored)
-    engine::Log::Error("stored value '" + pref + "' holds the language " + std::to_string(*stored) +
+    engine::Log::Error("stored key \"" + pref + "\" holds the language " + std::to_string(*stored) +
                        ", outside the " + std::to_string(locales.size()) +
                        " languages; the system's language is shown");
   localeIndex = PlatformChoice();
