@@ -93,10 +93,9 @@ std::string PseudoText(std::string_view text) {
     else
       out += kAccented[at];
   }
-  // 40% more letters, rounded up, after a blank; the brackets come on top.
+  // 40% more letters, rounded up: the brackets, and padding when there is room.
   const std::size_t extra = (letters * 4 + 9) / 10;
-  out += ' ';
-  for (std::size_t i = 0; i < extra; ++i) out += kPadding[i % std::size(kPadding)];
+  for (std::size_t i = 0; i + 2 < extra; ++i) out += kPadding[i % std::size(kPadding)];
   return out + "]";
 }
 

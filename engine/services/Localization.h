@@ -55,8 +55,8 @@ class Localization {
   mutable std::set<std::string, std::less<>> missing_;
 };
 
-// A text 40% longer (in letters, rounded up) with its Latin letters accented, in brackets, so that a
-// cut-off end shows: "Close" becomes "[Çļöšé ļö]".
+// A text 40% longer (in letters, rounded up, two at least) with its Latin letters accented, in
+// brackets so that a cut-off end shows: "Close" becomes "[Çļöšé]", "Settings" "[Šéţţîñĝšļö]".
 std::string PseudoText(std::string_view text);
 
 }  // namespace engine

@@ -57,10 +57,12 @@ TEST(PseudoText, IsAtLeastFortyPercentLongerAccentedAndBracketed) {
   for (const std::string text : {"Close", "Settings", "Нажмите на еду один раз", "15h", "A"}) {
     const std::string pseudo = engine::PseudoText(text);
     EXPECT_GE(static_cast<double>(Letters(pseudo)), 1.4 * static_cast<double>(Letters(text))) << pseudo;
+    EXPECT_LT(static_cast<double>(Letters(pseudo)), 1.4 * static_cast<double>(Letters(text)) + 2) << pseudo;
     EXPECT_EQ(pseudo.front(), '[') << pseudo;
     EXPECT_EQ(pseudo.back(), ']') << pseudo;
   }
-  EXPECT_EQ(engine::PseudoText("Close"), "[Çļöšé ļö]");
+  EXPECT_EQ(engine::PseudoText("Close"), "[Çļöšé]");
+  EXPECT_EQ(engine::PseudoText("Settings"), "[Šéţţîñĝšļö]");
   EXPECT_EQ(engine::PseudoText(""), "");
   // Letters outside plain Latin, digits and signs stay as they are.
   EXPECT_EQ(engine::PseudoText("Да 2×").substr(0, 9), "[Да 2×");
@@ -77,7 +79,7 @@ TEST(PseudoText, PseudolocalizeTurnsEveryTableAndTellsTheTexts) {
   texts.Pseudolocalize();
   texts.OnLocaleChanged.Remove(&listener, &Listener::Heard);
   EXPECT_EQ(told, 1);
-  EXPECT_EQ(texts.Text("ui.close"), "[Çļöšé ļö]");
+  EXPECT_EQ(texts.Text("ui.close"), "[Çļöšé]");
   texts.Select(1);
   EXPECT_EQ(texts.Text("ui.close"), engine::PseudoText("Закрыть"));
 }
