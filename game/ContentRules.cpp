@@ -18,6 +18,8 @@
 #include "game/items/ItemContainer.h"
 #include "game/items/ItemData.h"
 #include "game/items/SaveSystem.h"
+#include "game/settings/LocalSwitcher.h"
+#include "game/settings/LocaleSwitchButton.h"
 #include "game/ui/StoragePanel.h"
 #include "game/ui/UIWindowBehaviour.h"
 
@@ -262,8 +264,9 @@ void CheckStorageLevels(const StoragePanel& storage, const std::string& window, 
                                std::to_string(*laidOut));
 }
 
-// The storage is a window: a copy of each window the scene opens is built in a scratch scene.
-void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
+// Calls `visit` with a copy of each window the scene opens, built in a scratch scene, and its name.
+template <class Visit>
+void ForEachWindow(const engine::Scene& scene, Visit visit) {
   std::set<std::string> seen;
   engine::Scene scratch;
   scene.Walk([&](engine::SceneObject& object) {
@@ -271,9 +274,39 @@ void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
     if (opener == nullptr || !opener->windowTemplate.IsSet()) return;
     const std::string& name = opener->windowTemplate.Name();
     if (!seen.insert(name).second) return;
-    engine::SceneObject* copy = opener->windowTemplate.Instantiate(scratch.CreateObject("Canvas"));
-    if (const StoragePanel* storage = copy != nullptr ? copy->Get<StoragePanel>() : nullptr)
-      CheckStorageLevels(*storage, name, faults);
+    if (engine::SceneObject* copy = opener->windowTemplate.Instantiate(scratch.CreateObject("Canvas")))
+      visit(*copy, name);
+  });
+}
+
+void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
+  ForEachWindow(scene, [&](engine::SceneObject& copy, const std::string& name) {
+    if (const StoragePanel* storage = copy.Get<StoragePanel>()) CheckStorageLevels(*storage, name, faults);
+  });
+}
+
+// Every language button of a window picks a language of the switcher's row: one past it would
+// only write an error line when tapped.
+void CheckLanguageButtons(const engine::Scene& scene, engine::LoadErrors& faults) {
+  const LocalSwitcher* switcher = nullptr;
+  scene.Walk([&](engine::SceneObject& object) {
+    if (!switcher) switcher = object.Get<LocalSwitcher>();
+  });
+  const std::size_t languages = switcher ? switcher->locales.size() : 0;
+  const std::string offered = switcher ? switcher->Object().Path() + " offers " + std::to_string(languages) +
+                                             " in LocalSwitcher.locales"
+                                       : std::string("the scene has no LocalSwitcher");
+  ForEachWindow(scene, [&](engine::SceneObject& window, const std::string& name) {
+    const auto check = [&](const auto& self, const engine::SceneObject& object,
+                           const std::string& path) -> void {
+      if (const auto* button = object.Get<LocaleSwitchButton>();
+          button && static_cast<std::size_t>(button->index) >= languages)
+        faults.push_back({{"", path, "LocaleSwitchButton.index"},
+                          "language " + std::to_string(button->index) + ", but " + offered});
+      for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        self(self, object.Child(i), path + "/" + object.Child(i).Name());
+    };
+    check(check, window, name);
   });
 }
 
@@ -288,6 +321,7 @@ engine::LoadErrors CheckContentRules(const engine::Content& content, const engin
   CheckGardens(content, scene, faults);
   CheckShops(content, scene, faults);
   CheckStorage(scene, faults);
+  CheckLanguageButtons(scene, faults);
   return faults;
 }
 
