@@ -23,6 +23,9 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/services/EventLogAnalytics.h"
+#include "engine/services/SystemLanguages.h"
+#include "engine/services/UrlOpener.h"
 
 namespace app {
 namespace {
@@ -55,6 +58,7 @@ std::unique_ptr<engine::PrefsStore> OpenStore(const Options& options) {
 void LoadTexts(engine::Platform& platform, const Options& options) {
   for (const std::string& fault : platform.texts.Load(options.contentDir / "locale", LocaleCodes()))
     std::cerr << "tidepaw: " << fault << "\n";
+  if (options.pseudoLocale) platform.texts.Pseudolocalize();
 }
 
 // Draws the current frame with the software renderer and writes it; works with no display.
@@ -150,9 +154,19 @@ int Run(const Options& options) {
   platform.version = TIDEPAW_VERSION;
   platform.display = {kWindowWidth, kWindowHeight, 1.0f};
   // A scripted play keeps the platform's settable clock, so its dates are the same on every run.
+  // It keeps the fixed languages (none, so English) too: a play reads the same texts everywhere.
   const engine::SystemClock systemClock;
-  if (options.script.empty()) platform.SetClock(systemClock);
+  const engine::SdlSystemLanguages systemLanguages;
+  if (options.script.empty()) {
+    platform.SetClock(systemClock);
+    platform.SetLanguages(systemLanguages);
+  }
   LoadTexts(platform, options);
+  engine::SdlUrlOpener browser;
+  if (!headless) platform.SetUrls(browser);
+  engine::EventLogAnalytics analytics(options.dataDir / "analytics.jsonl", platform.Clock(),
+                                      platform.version);
+  platform.SetAnalytics(analytics);
 
   std::unique_ptr<engine::PrefsStore> store = OpenStore(options);
   if (!store) return 1;

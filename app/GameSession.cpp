@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/services/SystemLanguages.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ContentRules.h"
 #include "game/GameTypes.h"
@@ -26,6 +27,9 @@ GameSession::GameSession(const std::filesystem::path& contentDir, engine::PrefsS
 GameSession::~GameSession() = default;
 
 bool GameSession::Build() {
+  // As a relaunch would, the texts start in the system's language; the scene then restores the
+  // player's own choice.
+  platform_.texts.Select(platform_.texts.PreferredIndex(platform_.Languages().Preferred()));
   auto scene = std::make_unique<engine::Scene>(seed_);
   scene->SetPrefs(store_);
   scene->SetPlatform(platform_);

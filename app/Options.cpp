@@ -82,6 +82,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   cli.add_flag("--headless", options.headless, "Run without a window, sound or real clock");
   cli.add_flag("--check", options.check, "Check the content folder and exit non-zero on faults");
   cli.add_flag("--reset", options.reset, "Forget all saved progress before starting");
+  cli.add_flag("--pseudo-locale", options.pseudoLocale,
+               "Show every text 40% longer with accented letters, to find texts that do not fit");
   auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after this much game time")
                             ->check(NumberWithin(0.0, kMostSeconds, false, "a number of seconds"));
   auto* framesOption = cli.add_option("--frames", frames, "Stop after this many frames (headless)")

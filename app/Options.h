@@ -12,6 +12,8 @@ struct Options {
   bool headless = false;
   bool check = false;
   bool reset = false;
+  // Every text in its pseudo-locale form (engine::PseudoText), for developers.
+  bool pseudoLocale = false;
   std::optional<float> seconds;
   std::optional<int> frames;
   std::filesystem::path contentDir;

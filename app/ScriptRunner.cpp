@@ -1,11 +1,13 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <sstream>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/ScriptArguments.h"
@@ -14,6 +16,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Camera.h"
+#include "engine/services/AnalyticsProvider.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "game/items/Inventory.h"
@@ -71,6 +74,8 @@ class Play {
 
   GameSession& session;
   const ScriptRunner::Screenshot& screenshot;
+  // How many analytics events of this run expect-event has gone past, forgotten ones included.
+  std::size_t eventsSeen = 0;
 
   engine::Scene& Scene() { return session.Scene(); }
   engine::Platform& Platform() { return session.Scene().GetPlatform(); }
@@ -388,6 +393,33 @@ std::string MoveClock(Play& play, const Arguments& args) {
   return "";
 }
 
+// The first event named so among those reported since the last one expected, so a row of
+// expect-event lines checks the order too. The provider's check answers on a worker thread: a
+// while of frames, each after a moment of real time, lets an event that waits for it go out.
+std::string ExpectEvent(Play& play, const Arguments& args) {
+  constexpr long kMostFrames = 120;
+  const engine::AnalyticsProvider& analytics = play.Platform().Analytics();
+  for (long frame = 0;; ++frame) {
+    const std::deque<std::string>& logged = analytics.Logged();
+    const std::size_t from =
+        play.eventsSeen > analytics.Forgotten() ? play.eventsSeen - analytics.Forgotten() : 0;
+    if (const auto found = std::find(logged.begin() + static_cast<long>(std::min(from, logged.size())),
+                                     logged.end(), args[0]);
+        found != logged.end()) {
+      play.eventsSeen = analytics.Forgotten() + static_cast<std::size_t>(found - logged.begin()) + 1;
+      return "";
+    }
+    if (frame == kMostFrames) {
+      std::string since;
+      for (std::size_t i = std::min(from, logged.size()); i < logged.size(); ++i)
+        since += (since.empty() ? "" : ", ") + logged[i];
+      return "not reported; reported since the last expected event: " + (since.empty() ? "nothing" : since);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    play.Frames(1);
+  }
+}
+
 std::string Restart(Play& play, const Arguments&) {
   play.session.Restart();
   if (!play.session.Ok()) return "the scene could not be built again";
@@ -419,6 +451,7 @@ constexpr Command kCommands[] = {
     {"set-clock", "YYYY-MM-DD HH:MM", SetClock},
     {"clock", "+SECONDS", MoveClock},
     {"expect-clock", "YYYY-MM-DD HH:MM", ExpectClock},
+    {"expect-event", "NAME", ExpectEvent},
     {"restart", "", Restart},
 };
 

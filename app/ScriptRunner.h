@@ -27,6 +27,8 @@ namespace app {
 //   set-clock YYYY-MM-DD HH:MM  set the local wall clock the game reads; it stays set over restarts
 //   clock +SECONDS              move the wall clock on
 //   expect-clock YYYY-MM-DD HH:MM  the wall clock the game reads shows that minute
+//   expect-event NAME           the analytics event NAME was reported after the one expected last
+//                               (waiting up to 120 frames for the provider's check to answer)
 //   restart                     tear the scene down and build it again on the same store
 // A path is "Top/Child/..."; "Name[k]" picks the k-th child of that name (from 0), for copies. A
 // path that begins "**/Name" starts at the first active object of that name anywhere in the scene.

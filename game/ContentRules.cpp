@@ -21,6 +21,8 @@
 #include "game/items/ItemContainer.h"
 #include "game/items/ItemData.h"
 #include "game/items/SaveSystem.h"
+#include "game/settings/LocalSwitcher.h"
+#include "game/settings/LocaleSwitchButton.h"
 #include "game/skins/SkinBuyButton.h"
 #include "game/skins/SkinChooseButton.h"
 #include "game/skins/SkinController.h"
@@ -391,8 +393,9 @@ void CheckSkinLooks(const engine::Content& content, const engine::Scene& scene, 
   });
 }
 
-// The storage is a window: a copy of each window the scene opens is built in a scratch scene.
-void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
+// Calls `visit` with a copy of each window the scene opens, built in a scratch scene, and its name.
+template <class Visit>
+void ForEachWindow(const engine::Scene& scene, Visit visit) {
   std::set<std::string> seen;
   engine::Scene scratch;
   scene.Walk([&](engine::SceneObject& object) {
@@ -403,11 +406,42 @@ void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
     // A window may act on the scene (the house window's hooks do), and those references find
     // nothing in the scratch scene; the loader has already checked them against the real one.
     const engine::Log::Capture outerReferences;
-    engine::SceneObject* copy = opener->windowTemplate.Instantiate(scratch.CreateObject("Canvas"));
-    if (copy == nullptr) return;
-    if (const StoragePanel* storage = copy->Get<StoragePanel>()) CheckStorageLevels(*storage, name, faults);
-    if (const HousePanel* house = copy->Get<HousePanel>()) CheckHouseLevels(scene, *house, name, faults);
-    CheckSkinButtons(scene, *copy, name, faults);
+    if (engine::SceneObject* copy = opener->windowTemplate.Instantiate(scratch.CreateObject("Canvas")))
+      visit(*copy, name);
+  });
+}
+
+// The storage, the house and the outfits are windows.
+void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
+  ForEachWindow(scene, [&](engine::SceneObject& copy, const std::string& name) {
+    if (const StoragePanel* storage = copy.Get<StoragePanel>()) CheckStorageLevels(*storage, name, faults);
+    if (const HousePanel* house = copy.Get<HousePanel>()) CheckHouseLevels(scene, *house, name, faults);
+    CheckSkinButtons(scene, copy, name, faults);
+  });
+}
+
+// Every language button of a window picks a language of the switcher's row: one past it would
+// only write an error line when tapped.
+void CheckLanguageButtons(const engine::Scene& scene, engine::LoadErrors& faults) {
+  const LocalSwitcher* switcher = nullptr;
+  scene.Walk([&](engine::SceneObject& object) {
+    if (!switcher) switcher = object.Get<LocalSwitcher>();
+  });
+  const std::size_t languages = switcher ? switcher->locales.size() : 0;
+  const std::string offered = switcher ? switcher->Object().Path() + " offers " + std::to_string(languages) +
+                                             " in LocalSwitcher.locales"
+                                       : std::string("the scene has no LocalSwitcher");
+  ForEachWindow(scene, [&](engine::SceneObject& window, const std::string& name) {
+    const auto check = [&](const auto& self, const engine::SceneObject& object,
+                           const std::string& path) -> void {
+      if (const auto* button = object.Get<LocaleSwitchButton>();
+          button && static_cast<std::size_t>(button->index) >= languages)
+        faults.push_back({{"", path, "LocaleSwitchButton.index"},
+                          "language " + std::to_string(button->index) + ", but " + offered});
+      for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        self(self, object.Child(i), path + "/" + object.Child(i).Name());
+    };
+    check(check, window, name);
   });
 }
 
@@ -423,6 +457,7 @@ engine::LoadErrors CheckContentRules(const engine::Content& content, const engin
   CheckShops(content, scene, faults);
   CheckTasks(content, scene, faults);
   CheckStorage(scene, faults);
+  CheckLanguageButtons(scene, faults);
   CheckSkinLooks(content, scene, faults);
   return faults;
 }

@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
 #include "engine/data/EngineTypes.h"
+#include "game/analytics/Analytics.h"
+#include "game/analytics/EventSender.h"
 #include "game/character/AIMover.h"
 #include "game/character/AnimationController.h"
 #include "game/character/EnergyManager.h"
@@ -37,9 +39,14 @@
 #include "game/items/SlotAddButton.h"
 #include "game/items/TimerController.h"
 #include "game/items/ToolData.h"
+#include "game/presentation/ButtonsSwither.h"
 #include "game/presentation/CameraHorizontalLock.h"
+#include "game/presentation/ObjectsDeleter.h"
 #include "game/presentation/ParticleSpawn.h"
 #include "game/presentation/SpriteSorter.h"
+#include "game/presentation/TextAnimation.h"
+#include "game/settings/LocalSwitcher.h"
+#include "game/settings/LocaleSwitchButton.h"
 #include "game/settings/SettingsPanel.h"
 #include "game/settings/Sound.h"
 #include "game/settings/SoundEffect.h"
@@ -62,6 +69,7 @@
 #include "game/ui/ItemPointerInteract.h"
 #include "game/ui/KeepOnScreen.h"
 #include "game/ui/MainCanvas.h"
+#include "game/ui/OpenUrlButton.h"
 #include "game/ui/StorageBounce.h"
 #include "game/ui/StorageItemUI.h"
 #include "game/ui/StoragePanel.h"
@@ -139,6 +147,14 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<SkinBuyButton>("SkinBuyButton");
   registry.AddComponent<ParticleSpawn>("ParticleSpawn");
   registry.AddComponent<SoundEffect>("SoundEffect");
+  registry.AddComponent<LocalSwitcher>("LocalSwitcher");
+  registry.AddComponent<LocaleSwitchButton>("LocaleSwitchButton");
+  registry.AddComponent<Analytics>("Analytics");
+  registry.AddComponent<EventSender>("EventSender");
+  registry.AddComponent<TextAnimation>("TextAnimation");
+  registry.AddComponent<ObjectsDeleter>("ObjectsDeleter");
+  registry.AddComponent<ButtonsSwither>("ButtonsSwither");
+  registry.AddComponent<OpenUrlButton>("OpenUrlButton");
 }
 
 }  // namespace game

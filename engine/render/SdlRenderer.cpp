@@ -429,6 +429,13 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const std::string& te
   return &entry;
 }
 
+int SdlRenderer::TextWidth(const std::string& text, float pixelSize) {
+  TTF_Font* font = Font(static_cast<int>(std::lround(pixelSize)));
+  int width = 0;
+  if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) return -1;
+  return width;
+}
+
 TTF_Font* SdlRenderer::Font(int pixelSize) {
   if (!fontSearched_) FindFont();
   if (!ttfStarted_ || fontFile_.empty()) return nullptr;

@@ -61,6 +61,9 @@ class SdlRenderer final : public Renderer {
   // The offscreen picture, everything drawn so far included; null for a window renderer.
   SDL_Surface* Surface();
   Stats GetStats() const;
+  // The width in pixels `text` takes on one line at `pixelSize` (rounded, as drawn), before any
+  // shrinking to a box; -1 when there is no font.
+  int TextWidth(const std::string& text, float pixelSize);
 
  private:
   struct Deleter {

@@ -468,4 +468,25 @@ TEST(CheckContent, HouseLevelsWithoutALookOrHookAndOutfitButtonsWithoutALookAreF
   ExpectEachFault(cases);
 }
 
+Json& LanguageButtonIn(Json& scene, const std::string& name) {
+  return ComponentOf(*FindObject(FindObject(scene["templates"], "SettingsWindow")->at("children"), name),
+                     "LocaleSwitchButton");
+}
+
+TEST(CheckContent, ALanguageButtonPastTheSwitchersRowIsAFault) {
+  const std::vector<ContentSpoiling> cases = {
+      {"a button for a third language",
+       [](Json& scene, Json&) { LanguageButtonIn(scene, "LangRussian")["index"] = 2; },
+       "SettingsWindow/LangRussian: LocaleSwitchButton.index: language 2, but Systems offers 2 in "
+       "LocalSwitcher.locales"},
+      {"a row of one language",
+       [](Json& scene, Json&) {
+         ComponentOf(*FindObject(scene["objects"], "Systems"), "LocalSwitcher")["locales"] = {"en"};
+       },
+       "SettingsWindow/LangRussian: LocaleSwitchButton.index: language 1, but Systems offers 1 in "
+       "LocalSwitcher.locales"},
+  };
+  ExpectEachFault(cases);
+}
+
 }  // namespace
