@@ -57,6 +57,9 @@
 #include "game/ui/StoragePanel.h"
 #include "game/ui/ToolPopUp.h"
 #include "game/ui/UIWindowBehaviour.h"
+#include "game/world/CameraFollow.h"
+#include "game/world/IslandOpen.h"
+#include "game/world/IslandOpenAnimation.h"
 
 namespace game {
 
@@ -119,6 +122,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Shop>("Shop");
   registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
   registry.AddComponent<SpriteSorter>("SpriteSorter");
+  registry.AddComponent<IslandOpen>("IslandOpen");
+  registry.AddComponent<IslandOpenAnimation>("IslandOpenAnimation");
+  registry.AddComponent<CameraFollow>("CameraFollow");
 }
 
 }  // namespace game
