@@ -11,8 +11,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ContentRules.h"
 #include "game/GameTypes.h"
-#include "game/interact/InteractionPoints.h"
 #include "game/StoreKeys.h"
+#include "game/interact/InteractionPoints.h"
 #include "game/items/Inventory.h"
 #include "game/world/IslandOpen.h"
 

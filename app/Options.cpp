@@ -56,7 +56,8 @@ std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
   const auto side = [](std::string_view part) -> std::optional<int> {
     int value = 0;
     const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (error != std::errc() || end != part.data() + part.size() || value < 100 || value > 8192) return std::nullopt;
+    if (error != std::errc() || end != part.data() + part.size() || value < 100 || value > 8192)
+      return std::nullopt;
     return value;
   };
   const std::string_view view(text);
@@ -122,7 +123,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--window-size", windowSize, "Window size in pixels, WIDTHxHEIGHT (default 540x960)")
       ->check(CLI::Validator(
           [](const std::string& text) {
-            return ParseWindowSize(text) ? std::string() : "expected WIDTHxHEIGHT, each 100 to 8192, e.g. 540x960";
+            return ParseWindowSize(text) ? std::string()
+                                         : "expected WIDTHxHEIGHT, each 100 to 8192, e.g. 540x960";
           },
           "WxH"));
   std::string exportSave;
@@ -140,7 +142,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     return {std::nullopt, cli.exit(error)};
   }
   options.script = script;
-  if (const auto size = ParseWindowSize(windowSize)) std::tie(options.windowWidth, options.windowHeight) = *size;
+  if (const auto size = ParseWindowSize(windowSize))
+    std::tie(options.windowWidth, options.windowHeight) = *size;
   options.screenshot = screenshot;
   options.exportSave = exportSave;
   options.importSave = importSave;
