@@ -4,12 +4,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/character/TouchControl.h"
+#include "game/settings/Sound.h"
 
 namespace game {
 
 void IslandOpenAnimation::OnFirstActivated() { StartRoutine(Play()); }
 
 engine::Routine IslandOpenAnimation::Play() {
+  if (Sound::Instance != nullptr && openSound.IsSet()) Sound::Instance->Play(openSound);
   if (TouchControl::Instance != nullptr) {
     TouchControl::Instance->StopMove();
     holding_ = true;
@@ -28,7 +30,8 @@ void IslandOpenAnimation::Release() {
 void IslandOpenAnimation::OnHidden() { Release(); }
 
 void IslandOpenAnimation::Describe(engine::TypeBuilder<IslandOpenAnimation>& type) {
-  type.Field("duration", &IslandOpenAnimation::duration, engine::Bounds{0, 60});
+  type.Field("duration", &IslandOpenAnimation::duration, engine::Bounds{0, 60})
+      .Field("openSound", &IslandOpenAnimation::openSound);
 }
 
 }  // namespace game

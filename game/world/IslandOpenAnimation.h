@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
 
 namespace game {
@@ -12,6 +13,8 @@ class IslandOpenAnimation : public engine::Component {
  public:
   // How long the cat is held, seconds of game time. Default 2.
   float duration = 2.0f;
+  // Played as the puff appears, the fanfare of a purchase; unset plays nothing.
+  engine::SoundClip openSound;
 
   static void Describe(engine::TypeBuilder<IslandOpenAnimation>& type);
 
