@@ -16,13 +16,15 @@ bool IslandOpen::IsOpen() const {
 void IslandOpen::OnFirstActivated() {
   if (!navMeshSurface)
     navMeshSurface = engine::Handle<engine::NavSurface>(GetScene().FindFirstActive<engine::NavSurface>());
-  if (IsOpen()) OpenIsland();
+  if (!IsOpen()) return;
+  ShowIsland();
+  // Written again in the one form the game writes, whatever form of "open" was stored.
+  SaveSystem::Instance->OpenIsland(islandIndex);
 }
 
-void IslandOpen::OpenIsland() {
+void IslandOpen::ShowIsland() {
   onOpenIsland.Invoke();
   if (navMeshSurface) navMeshSurface->Rebuild();
-  if (SaveSystem::Instance != nullptr) SaveSystem::Instance->OpenIsland(islandIndex);
 }
 
 void IslandOpen::IslandBuy() {
@@ -41,7 +43,7 @@ void IslandOpen::IslandBuy() {
     if (SaveSystem::Instance != nullptr) SaveSystem::Instance->OpenIsland(islandIndex);
   }
   if (animatedObject.IsSet()) animatedObject.Instantiate(GetScene(), here);
-  OpenIsland();
+  ShowIsland();
   analyticEvent.Invoke();
 }
 

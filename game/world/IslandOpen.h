@@ -43,7 +43,8 @@ class IslandOpen : public engine::Component {
   void OnFirstActivated() override;
 
  private:
-  void OpenIsland();
+  // Shows the island and lets the cat walk onto it; the open mark is the caller's.
+  void ShowIsland();
 };
 
 }  // namespace game
