@@ -24,7 +24,9 @@ void IslandOpen::OnFirstActivated() {
 
 void IslandOpen::ShowIsland() {
   onOpenIsland.Invoke();
-  if (navMeshSurface) navMeshSurface->Rebuild();
+  // A surface that has not started yet builds from the shapes shown now when it does; at a launch
+  // with every island open that spares three whole rebuilds.
+  if (navMeshSurface && navMeshSurface->HasStarted()) navMeshSurface->Rebuild();
 }
 
 void IslandOpen::IslandBuy() {
