@@ -31,8 +31,6 @@ namespace app {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
 
 int ReportFaults(const engine::LoadErrors& faults) {
   std::cerr << "tidepaw: the content has " << faults.size() << " fault(s):\n";
@@ -152,7 +150,7 @@ int Run(const Options& options) {
   }
   engine::Platform platform;
   platform.version = TIDEPAW_VERSION;
-  platform.display = {kWindowWidth, kWindowHeight, 1.0f};
+  platform.display = {options.windowWidth, options.windowHeight, 1.0f};
   // A scripted play keeps the platform's settable clock, so its dates are the same on every run.
   // It keeps the fixed languages (none, so English) too: a play reads the same texts everywhere.
   const engine::SystemClock systemClock;
@@ -176,7 +174,7 @@ int Run(const Options& options) {
   std::unique_ptr<engine::SdlRenderer> renderer;
   std::unique_ptr<engine::SdlAudioDevice> audio;
   if (!headless) {
-    window = engine::SdlWindow::Open(kWindowWidth, kWindowHeight, "Tidepaw");
+    window = engine::SdlWindow::Open(options.windowWidth, options.windowHeight, "Tidepaw");
     if (!window || !ShowsOnScreen()) {
       std::cerr << "tidepaw: no display found: run with --headless, or under a display server\n";
       return 1;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -11,8 +12,10 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ContentRules.h"
 #include "game/GameTypes.h"
+#include "game/StoreKeys.h"
 #include "game/interact/InteractionPoints.h"
 #include "game/items/Inventory.h"
+#include "game/world/IslandOpen.h"
 
 namespace app {
 
@@ -85,13 +88,15 @@ engine::DataLocation PlaceNamedIn(const std::string& line, const GameSession& se
 }
 
 // Starts the game on the content as a headless run does and plays a few frames: an error the game
-// logs meanwhile is a fault, and so is an interaction point off the walkable ground.
-engine::LoadErrors CheckStart(const std::filesystem::path& contentDir) {
+// logs meanwhile is a fault, and so is an interaction point off the walkable ground. The islands
+// named are open from the start, as in a later game, so that their ground is checked too.
+engine::LoadErrors CheckStart(const std::filesystem::path& contentDir, const std::vector<int>& openIslands) {
   engine::LoadErrors faults;
   engine::Log::Capture log;
   engine::Platform platform;
   platform.texts.Load(contentDir / "locale", LocaleCodes());
   engine::MemoryPrefsStore store;
+  for (const int island : openIslands) store.SetInt(game::store_keys::Island(island), 1);
   GameSession session(contentDir, store, platform, 1);
   if (session.Ok()) {
     for (int i = 0; i < kCheckFrames; ++i) session.Scene().Tick(kCheckFrame);
@@ -124,7 +129,12 @@ engine::LoadErrors CheckContent(const std::filesystem::path& contentDir) {
   engine::Localization texts;
   for (std::string& fault : texts.Load(contentDir / "locale", LocaleCodes()))
     faults.push_back({{}, std::move(fault)});
-  if (faults.empty()) faults = CheckStart(contentDir);
+  std::vector<int> islands;
+  scene.Walk([&islands](engine::SceneObject& object) {
+    if (const auto* island = object.Get<game::IslandOpen>()) islands.push_back(island->islandIndex);
+  });
+  if (faults.empty()) faults = CheckStart(contentDir, {});
+  if (faults.empty() && !islands.empty()) faults = CheckStart(contentDir, islands);
   return faults;
 }
 

@@ -4,7 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 namespace app {
 namespace {
@@ -43,6 +48,24 @@ std::filesystem::path ExecutableDir() {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::filesystem::path() : self.parent_path();
+}
+
+// "540x960" as (540, 960); nothing for any other text or a side outside 100..8192 pixels.
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  const auto side = [](std::string_view part) -> std::optional<int> {
+    int value = 0;
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (error != std::errc() || end != part.data() + part.size() || value < 100 || value > 8192)
+      return std::nullopt;
+    return value;
+  };
+  const std::string_view view(text);
+  const auto width = side(view.substr(0, x));
+  const auto height = side(view.substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return std::pair{*width, *height};
 }
 
 }  // namespace
@@ -99,6 +122,14 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--screenshot", screenshot, "Save the last frame, software-rendered, as this PNG");
   secondsOption->excludes(framesOption);
+  std::string windowSize;
+  cli.add_option("--window-size", windowSize, "Window size in pixels, WIDTHxHEIGHT (default 540x960)")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return ParseWindowSize(text) ? std::string()
+                                         : "expected WIDTHxHEIGHT, each 100 to 8192, e.g. 540x960";
+          },
+          "WxH"));
   std::string exportSave;
   std::string importSave;
   auto* exportOption =
@@ -114,6 +145,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     return {std::nullopt, cli.exit(error)};
   }
   options.script = script;
+  if (const auto size = ParseWindowSize(windowSize))
+    std::tie(options.windowWidth, options.windowHeight) = *size;
   options.screenshot = screenshot;
   options.exportSave = exportSave;
   options.importSave = importSave;

@@ -24,6 +24,9 @@ struct Options {
   std::filesystem::path exportSave;
   std::filesystem::path importSave;
   std::uint32_t seed = 1;
+  // The window's size in pixels, or the display's in headless runs: portrait by default.
+  int windowWidth = 540;
+  int windowHeight = 960;
 };
 
 // Parses the command line. Answers the options, or the exit code when the run ends here (help,

@@ -30,6 +30,7 @@
 #include "game/tasks/TaskPanel.h"
 #include "game/ui/StoragePanel.h"
 #include "game/ui/UIWindowBehaviour.h"
+#include "game/world/IslandOpen.h"
 
 namespace game {
 namespace {
@@ -273,6 +274,23 @@ void CheckTasks(const engine::Content& content, const engine::Scene& scene, engi
       faults.push_back({{task->file, task->id, ""}, "no requests board gives this task"});
 }
 
+// Two islands on one number would share one open mark; a price of nothing opens an island for free.
+void CheckIslands(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
+  std::map<int, std::string> byIndex;
+  scene.Walk([&](engine::SceneObject& object) {
+    const auto* island = object.Get<IslandOpen>();
+    if (island == nullptr) return;
+    const auto [first, fresh] = byIndex.emplace(island->islandIndex, object.Path());
+    if (!fresh)
+      faults.push_back({PlaceOf(content, object, "IslandOpen.islandIndex"),
+                        "island number " + std::to_string(island->islandIndex) + " is taken by '" +
+                            first->second + "'; each island needs its own"});
+    if (island->costItem.ItemData == nullptr || island->costItem.Count <= 0)
+      faults.push_back({PlaceOf(content, object, "IslandOpen.costItem"),
+                        "an island's price needs an item and a count above 0"});
+  });
+}
+
 // How many cells the storage grid shows inside its fixed size; none when the grid stretches with the
 // screen, whose size the check cannot know.
 std::optional<int> CellsLaidOut(const engine::SceneObject& panel) {
@@ -456,6 +474,7 @@ engine::LoadErrors CheckContentRules(const engine::Content& content, const engin
   CheckGardens(content, scene, faults);
   CheckShops(content, scene, faults);
   CheckTasks(content, scene, faults);
+  CheckIslands(content, scene, faults);
   CheckStorage(scene, faults);
   CheckLanguageButtons(scene, faults);
   CheckSkinLooks(content, scene, faults);

@@ -75,6 +75,9 @@
 #include "game/ui/StoragePanel.h"
 #include "game/ui/ToolPopUp.h"
 #include "game/ui/UIWindowBehaviour.h"
+#include "game/world/CameraFollow.h"
+#include "game/world/IslandOpen.h"
+#include "game/world/IslandOpenAnimation.h"
 
 namespace game {
 
@@ -155,6 +158,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<ObjectsDeleter>("ObjectsDeleter");
   registry.AddComponent<ButtonsSwither>("ButtonsSwither");
   registry.AddComponent<OpenUrlButton>("OpenUrlButton");
+  registry.AddComponent<IslandOpen>("IslandOpen");
+  registry.AddComponent<IslandOpenAnimation>("IslandOpenAnimation");
+  registry.AddComponent<CameraFollow>("CameraFollow");
 }
 
 }  // namespace game

@@ -365,6 +365,34 @@ TEST(CheckContent, AGardenDisplayThatCouldNeverShowItsCropsAndABoostOfNoTimeAreF
   ExpectEachFault(cases);
 }
 
+Json& IslandOf(Json& scene, const char* island) {
+  Json* world = FindObject(scene["objects"], "World");
+  Json* group = FindObject((*world)["children"], island);
+  return ComponentOf(*FindObject((*group)["children"], "BuySign"), "IslandOpen");
+}
+
+TEST(CheckContent, IslandsSharingANumberAFreeIslandAndAnOpenIslandsStrayPointAreFaults) {
+  const std::vector<ContentSpoiling> cases = {
+      {"two islands on one number", [](Json& scene, Json&) { IslandOf(scene, "Point")["islandIndex"] = 2; },
+       "scene.json: World/Point/BuySign: IslandOpen.islandIndex: island number 2 is taken by "
+       "'World/Cove/BuySign'; each island needs its own"},
+      {"a price of nothing", [](Json& scene, Json&) { IslandOf(scene, "Cove")["costItem"]["count"] = 0; },
+       "scene.json: World/Cove/BuySign: IslandOpen.costItem: an island's price needs an item and a count "
+       "above 0"},
+      {"a point in the sea of an island that starts closed",
+       [](Json& scene, Json&) {
+         Json* world = FindObject(scene["objects"], "World");
+         Json* land = FindObject((*FindObject((*world)["children"], "Point"))["children"], "Land");
+         (*FindObject((*FindObject((*land)["children"], "CaptainsChest"))["children"], "IP"))["position"] = {
+             3, 0};
+       },
+       "World/Point/Land/CaptainsChest: Chest.interactionPoint: the interaction point (13.50, 4.80) is off "
+       "the "
+       "walkable ground"},
+  };
+  ExpectEachFault(cases);
+}
+
 Json& StorageWindowIn(Json& scene) { return *FindObject(scene["templates"], "StorageWindow"); }
 Json& StorageIn(Json& scene) { return ComponentOf(StorageWindowIn(scene), "StoragePanel"); }
 
