@@ -94,9 +94,13 @@ TEST(PseudoLocale, NoTextOfAnyTemplateRunsOutOfItsBoxOrOffTheScreen) {
           faults.insert(where + " is " + std::to_string(width) + " px wide at " +
                         std::to_string(std::lround(text.pixelSize)) + " px, its box only " +
                         std::to_string(std::lround(text.w - 2.0f * rim)));
-        if (text.x < -kSlack || text.y < -kSlack || text.x + text.w > kWidth + kSlack ||
-            text.y + text.h > kHeight + kSlack)
-          faults.insert(where + " has its box off the screen");
+        // A text wholly outside is not seen at all: a sign on an island the camera shows only
+        // once the cat walks there. One the screen's edge cuts is.
+        const bool seen =
+            text.x + text.w > 0.0f && text.y + text.h > 0.0f && text.x < kWidth && text.y < kHeight;
+        if (seen && (text.x < -kSlack || text.y < -kSlack || text.x + text.w > kWidth + kSlack ||
+                     text.y + text.h > kHeight + kSlack))
+          faults.insert(where + " has its box cut by the screen's edge");
       }
       scene.Destroy(*copy);
       scene.Tick(1.0f / 60.0f);
