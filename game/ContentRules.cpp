@@ -15,6 +15,7 @@
 #include "game/craft/Recipe.h"
 #include "game/craft/RecipeCrafter.h"
 #include "game/craft/Shop.h"
+#include "game/food/EnergyPanel.h"
 #include "game/items/ItemContainer.h"
 #include "game/items/ItemData.h"
 #include "game/items/SaveSystem.h"
@@ -72,6 +73,8 @@ void CheckContainerKeys(const engine::Content& content, const engine::Scene& sce
         if (container->isSaved) faults.push_back({where, "a saved container needs a key"});
         continue;
       }
+      if (key == store_keys::kFoodTray)
+        faults.push_back({where, "key \"" + key + "\" is kept for the energy panel's tray"});
       for (const std::string& derived : store_keys::ContainerKeys(key)) {
         if (store_keys::IsGameKey(derived))
           faults.push_back(
@@ -262,7 +265,38 @@ void CheckStorageLevels(const StoragePanel& storage, const std::string& window, 
                                std::to_string(*laidOut));
 }
 
-// The storage is a window: a copy of each window the scene opens is built in a scratch scene.
+bool HasDescendantNamed(const engine::SceneObject& object, std::string_view name) {
+  for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    if (object.Child(i).Name() == name || HasDescendantNamed(object.Child(i), name)) return true;
+  return false;
+}
+
+// The tray is saved under its own key, so that food on it survives a kill, and it sits on the
+// panel's object ahead of the panel, so that it has read its stacks when the panel gives them back
+// to the bag. The eat button keeps its name, by which the food tutorial finds it.
+void CheckEnergyPanel(const EnergyPanel& energyPanel, const std::string& window, engine::LoadErrors& faults) {
+  const auto fault = [&](std::string text) {
+    faults.push_back({{"", window, "EnergyPanel.foodItems"}, std::move(text)});
+  };
+  const ItemContainer* tray = energyPanel.FoodItems();
+  if (tray == nullptr) return fault("the energy panel needs its tray");
+  if (!tray->isSaved || tray->Pref() != store_keys::kFoodTray)
+    fault("the tray must be saved under the key \"" + std::string(store_keys::kFoodTray) +
+          "\", or food on it is lost at a kill");
+  const engine::SceneObject& object = energyPanel.Object();
+  std::size_t trayAt = object.ComponentCount();
+  std::size_t panelAt = 0;
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    if (&object.ComponentAt(i) == tray) trayAt = i;
+    if (&object.ComponentAt(i) == &energyPanel) panelAt = i;
+  }
+  if (trayAt > panelAt) fault("the tray must be a container on the panel's own object, ahead of the panel");
+  if (!HasDescendantNamed(object, "EatButton"))
+    faults.push_back({{"", window, ""}, "the energy panel needs its eat button, named \"EatButton\""});
+}
+
+// The storage and the energy panel are windows: a copy of each window the scene opens is built in
+// a scratch scene.
 void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
   std::set<std::string> seen;
   engine::Scene scratch;
@@ -274,6 +308,8 @@ void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
     engine::SceneObject* copy = opener->windowTemplate.Instantiate(scratch.CreateObject("Canvas"));
     if (const StoragePanel* storage = copy != nullptr ? copy->Get<StoragePanel>() : nullptr)
       CheckStorageLevels(*storage, name, faults);
+    if (const EnergyPanel* energyPanel = copy != nullptr ? copy->GetInChildren<EnergyPanel>() : nullptr)
+      CheckEnergyPanel(*energyPanel, name, faults);
   });
 }
 

@@ -18,6 +18,10 @@
 #include "game/craft/RecipeCrafter.h"
 #include "game/craft/RecipeUI.h"
 #include "game/craft/Shop.h"
+#include "game/food/EnergyPanel.h"
+#include "game/food/EnergyPanelBounceAnimation.h"
+#include "game/food/EnergyPanelOpen.h"
+#include "game/food/FoodChooseButton.h"
 #include "game/interact/Building.h"
 #include "game/interact/Chest.h"
 #include "game/interact/GatheredInteractables.h"
@@ -119,6 +123,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Shop>("Shop");
   registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
   registry.AddComponent<SpriteSorter>("SpriteSorter");
+  registry.AddComponent<FoodChooseButton>("FoodChooseButton");
+  registry.AddComponent<EnergyPanel>("EnergyPanel");
+  registry.AddComponent<EnergyPanelOpen>("EnergyPanelOpen");
+  registry.AddComponent<EnergyPanelBounceAnimation>("EnergyPanelBounceAnimation");
 }
 
 }  // namespace game
