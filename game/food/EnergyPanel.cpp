@@ -144,7 +144,10 @@ void EnergyPanel::TakeItem(InventoryItemUI* itemUI) {
 }
 
 bool EnergyPanel::GiveBack(const Stack& item) {
-  if (!OnTray(item) || Inventory::Instance == nullptr) return false;
+  // A bag that is going with the scene takes nothing: the tray keeps its food, saved, for the
+  // next launch.
+  if (!OnTray(item) || Inventory::Instance == nullptr || !Inventory::Instance->Object().IsActiveInScene())
+    return false;
   const int before = item->Count;
   StoragePanel::Transfer(*tray_, item, *Inventory::Instance);
   const bool allWent = !Holds(*tray_, item);
