@@ -55,6 +55,16 @@ class ShippedGame : public ::testing::Test {
     return buttons;
   }
 
+  void CloseOpenWindow() {
+    game::UIWindowBehaviour* open = nullptr;
+    Scene().Walk([&](engine::SceneObject& object) {
+      if (auto* window = object.Get<game::UIWindowBehaviour>(); window && object.Name().ends_with("(Clone)"))
+        open = window;
+    });
+    if (open != nullptr) open->CloseWindow();
+    Frames(1);
+  }
+
   engine::Platform platform_;
   engine::MemoryPrefsStore store_;
   std::unique_ptr<app::GameSession> session_;
@@ -85,6 +95,8 @@ TEST_F(ShippedGame, EveryButtonOnScreenAnswersAPressWithItsSound) {
     ASSERT_EQ(Device().PlayCount(), before + 1) << path << " played nothing";
     EXPECT_EQ(Device().Plays().back().clip, expected) << path;
     Frames(1);
+    // A window left open would keep the next opener from opening, and from sounding.
+    if (opener != nullptr) CloseOpenWindow();
   }
 }
 
