@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -373,6 +374,18 @@ TEST(EnergyPanelOpen, APanelGoneBeforeItsFoodArrivesLeavesTheFoodInTheBag) {
   EXPECT_EQ(game.Panel(), nullptr);
   EXPECT_EQ(Units(game.Bag(), "Berries"), 3);
   EXPECT_EQ(game.Stored("foodTray"), "(absent)");
+}
+
+TEST(EnergyPanelOpen, RunningOutOfEnergyBouncesThePlusThatOpensThePanel) {
+  ShippedGame game("3,Berries", 2);
+  engine::SceneObject* plus = game.Scene().FindByPath("Canvas/EnergyBar/Plus");
+  ASSERT_NE(plus, nullptr);
+  EXPECT_FALSE(game.Energy().CanTakeEnergy(3));
+  EXPECT_EQ(plus->Get<engine::AnimationPlayer>()->CurrentState(), "Bounce");
+  plus->Get<engine::UiButton>()->Click();
+  game.Frame();
+  ASSERT_NE(game.Panel(), nullptr);
+  EXPECT_EQ(game.Audio().Plays().back().clip, "window_open");
 }
 
 }  // namespace
