@@ -74,11 +74,19 @@ void EnergyPanel::Subscribe(bool on) {
     FoodChooseButton::OnOneClick.Add(this, &EnergyPanel::FoodChoose);
     FoodChooseButton::OnDoubleClick.Add(this, &EnergyPanel::FoodChooseAll);
     FoodChooseButton::OnFoodZoneClick.Add(this, &EnergyPanel::TakeBack);
+    bag_ = Inventory::Instance;
+    if (bag_) bag_->OnItemCountChange.Add(this, &EnergyPanel::OnBagChange);
   } else {
     FoodChooseButton::OnOneClick.Remove(this, &EnergyPanel::FoodChoose);
     FoodChooseButton::OnDoubleClick.Remove(this, &EnergyPanel::FoodChooseAll);
     FoodChooseButton::OnFoodZoneClick.Remove(this, &EnergyPanel::TakeBack);
+    if (bag_) bag_->OnItemCountChange.Remove(this, &EnergyPanel::OnBagChange);
+    bag_ = nullptr;
   }
+}
+
+void EnergyPanel::OnBagChange() {
+  if (!moving_) UpdateDisplay();
 }
 
 void EnergyPanel::UpdateDisplay() {
@@ -127,8 +135,10 @@ void EnergyPanel::MoveToTray(const Stack& item, int wanted) {
     // The units leave the bag and land on the tray in one change: a kill keeps them in one place.
     const engine::PrefsStore::Batch oneChange = GetScene().Prefs().BeginBatch();
     const ItemData* definition = item->ItemData;
+    moving_ = true;
     Inventory::Instance->TakeFromSlot(item, count);
     tray_->ItemAdd(definition, count);
+    moving_ = false;
   }
   energyInBuffer_ = AddCounts(energyInBuffer_, Times(energy, count));
   UpdateDisplay();
@@ -149,7 +159,9 @@ bool EnergyPanel::GiveBack(const Stack& item) {
   if (!OnTray(item) || Inventory::Instance == nullptr || !Inventory::Instance->Object().IsActiveInScene())
     return false;
   const int before = item->Count;
+  moving_ = true;
   StoragePanel::Transfer(*tray_, item, *Inventory::Instance);
+  moving_ = false;
   const bool allWent = !Holds(*tray_, item);
   const int moved = allWent ? before : before - item->Count;
   energyInBuffer_ = std::max(0, SubtractCounts(energyInBuffer_, Times(EnergyOf(item), moved)));

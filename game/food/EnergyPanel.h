@@ -14,6 +14,7 @@
 namespace game {
 
 class FoodChooseButton;
+class Inventory;
 class InventoryItemUI;
 class ItemContainer;
 
@@ -89,12 +90,17 @@ class EnergyPanel : public engine::Component {
   bool InBag(const Stack& item) const;
   bool OnTray(const Stack& item) const;
   void Subscribe(bool on);
+  // The bag changed under the panel (a drag, a reward): its side is drawn anew.
+  void OnBagChange();
   // Gives back what fits of every tray stack, last slot first; answers whether all of it went.
   bool GiveBackAll();
 
   std::vector<engine::Handle<FoodChooseButton>> uiItems_;
   int energyInBuffer_ = 0;
   bool subscribed_ = false;
+  engine::Handle<Inventory> bag_;
+  // The panel is moving food itself and draws once when done, not at each change of the bag.
+  bool moving_ = false;
   // The tray as it was first activated. The tray sits on this object, so while the window is
   // being destroyed the handle above already reads as gone; the engine keeps its memory to the
   // end of the frame, which is when the tray's stacks are given back.

@@ -215,6 +215,19 @@ TEST(EnergyPanelTaps, AStackThatIsNotInTheBagMovesNothing) {
   EXPECT_EQ(panel.EnergyInBuffer(), 0);
 }
 
+TEST(EnergyPanelTaps, ABagThatChangesUnderThePanelIsListedAnew) {
+  ShippedGame game("5,1,Berries,Apple", 50);
+  EnergyPanel& panel = game.OpenWithPlus();
+  const game::ItemData* apple = game.Bag().items[1]->ItemData;
+  game.Bag().ItemAdd(apple, 2);
+  EXPECT_EQ(game.BagButton(1).ContainedItem(), game.Bag().items[1]);
+  game.Bag().DeleteCell(game.Bag().items[0]);
+  EXPECT_EQ(game.BagButton(0).ContainedItem(), nullptr);
+  TwoTaps(game, 1, 0.05f);
+  EXPECT_EQ(Units(*panel.FoodItems(), "Apple"), 3);
+  EXPECT_EQ(panel.EnergyInBuffer(), 24);
+}
+
 TEST(EnergyPanelTray, ATapOnTheTrayGivesTheWholeStackBack) {
   ShippedGame game("6,Berries", 50);
   EnergyPanel& panel = game.OpenWithPlus();
