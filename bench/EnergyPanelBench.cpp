@@ -76,6 +76,24 @@ void OpenEnergyPanelSoftware(benchmark::State& state) {
 }
 BENCHMARK(OpenEnergyPanelSoftware)->Unit(benchmark::kMillisecond);
 
+// A frame with the panel open and nothing changing, to set the tray change against.
+void EnergyPanelFrame(benchmark::State& state, engine::SdlRenderer* renderer, const char* label) {
+  HungryCat game(renderer);
+  if (game.opener == nullptr) return state.SkipWithError("the energy bar has no \"+\" that opens a window");
+  game.Open();
+  game.session->Scene().Tick(kFrame);
+  if (game.Panel() == nullptr) return state.SkipWithError("the energy panel did not open");
+  const Rasterisations counted(state, renderer);
+  for (auto _ : state) game.session->Scene().Tick(kFrame);
+  state.SetLabel(label);
+}
+
+void EnergyPanelFrameSoftware(benchmark::State& state) {
+  SoftwareScreen screen;
+  EnergyPanelFrame(state, screen.renderer.get(), "panel open, nothing changing, 540x960 software");
+}
+BENCHMARK(EnergyPanelFrameSoftware)->Unit(benchmark::kMillisecond);
+
 // One tray change with the panel open: a single tap's unit of berries from the bag onto the tray
 // (one store batch, the bag's view and every panel button made anew) and the frame that shows it.
 // Outside the timing the tray gives it back and a frame shows that.
