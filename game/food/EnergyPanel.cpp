@@ -198,9 +198,10 @@ void EnergyPanel::EatAllFood() {
       // the energy it gave.
       const engine::PrefsStore::Batch oneChange = GetScene().Prefs().BeginBatch();
       if (EnergyManager::Instance != nullptr) EnergyManager::Instance->AddEnergy(energyInBuffer_);
+      // Only food is eaten: anything else a damaged save put on the tray stays to be given back.
       const std::vector<Stack> stacks = tray_->items;
       for (const Stack& stack : stacks)
-        if (stack) tray_->DeleteCell(stack);
+        if (stack && dynamic_cast<const FoodData*>(stack->ItemData) != nullptr) tray_->DeleteCell(stack);
     }
     energyInBuffer_ = 0;
     foodEated.Invoke();

@@ -326,6 +326,8 @@ TEST(EnergyPanelStoredTray, StacksFoundOnTheStoredTrayGoBackToTheBagAsFarAsTheyF
       {"1,1,1,1,1,1,1,18,Wood,Stone,Plank,Rope,Clay,Brick,Grass,Berries", "5,Berries", 20, "3,Berries", 15},
       {"1,1,1,1,1,1,1,20,Wood,Stone,Plank,Rope,Clay,Brick,Grass,Berries", "4,2,Berries,Apple", 20,
        "4,2,Berries,Apple", 36},
+      {"1,1,1,1,1,1,1,20,Wood,Stone,Plank,Rope,Clay,Brick,Grass,Berries", "5,2,Seashell,Apple", 20,
+       "5,2,Seashell,Apple", 16},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("tray " + c.tray + " over bag " + c.bag);
@@ -336,6 +338,10 @@ TEST(EnergyPanelStoredTray, StacksFoundOnTheStoredTrayGoBackToTheBagAsFarAsTheyF
     EXPECT_EQ(game.Stored("foodTray"), c.trayAfter);
     EXPECT_EQ(panel.EnergyInBuffer(), c.buffer);
     EXPECT_EQ(game.ShownEnergy(), std::to_string(c.buffer));
+    // Eating consumes the food only; what else a damaged save left there is kept.
+    panel.EatAllFood();
+    EXPECT_EQ(game.Energy().currentEnergy, 40 + c.buffer);
+    EXPECT_EQ(Units(*panel.FoodItems(), "Berries") + Units(*panel.FoodItems(), "Apple"), 0);
   }
 }
 
