@@ -74,12 +74,14 @@ void EnergyPanel::Subscribe(bool on) {
     FoodChooseButton::OnOneClick.Add(this, &EnergyPanel::FoodChoose);
     FoodChooseButton::OnDoubleClick.Add(this, &EnergyPanel::FoodChooseAll);
     FoodChooseButton::OnFoodZoneClick.Add(this, &EnergyPanel::TakeBack);
+    InventoryItemUI::OnItemClick.Add(this, &EnergyPanel::OnBagSlotTap);
     bag_ = Inventory::Instance;
     if (bag_) bag_->OnItemCountChange.Add(this, &EnergyPanel::OnBagChange);
   } else {
     FoodChooseButton::OnOneClick.Remove(this, &EnergyPanel::FoodChoose);
     FoodChooseButton::OnDoubleClick.Remove(this, &EnergyPanel::FoodChooseAll);
     FoodChooseButton::OnFoodZoneClick.Remove(this, &EnergyPanel::TakeBack);
+    InventoryItemUI::OnItemClick.Remove(this, &EnergyPanel::OnBagSlotTap);
     if (bag_) bag_->OnItemCountChange.Remove(this, &EnergyPanel::OnBagChange);
     bag_ = nullptr;
   }
@@ -87,6 +89,13 @@ void EnergyPanel::Subscribe(bool on) {
 
 void EnergyPanel::OnBagChange() {
   if (!moving_) UpdateDisplay();
+}
+
+void EnergyPanel::OnBagSlotTap(InventoryItemUI* itemUI) {
+  if (itemUI == nullptr || itemUI->Container() != Inventory::Instance ||
+      EnergyOf(itemUI->ContainedItem()) <= 0)
+    return;
+  MoveToTray(itemUI->ContainedItem(), 1);
 }
 
 void EnergyPanel::UpdateDisplay() {

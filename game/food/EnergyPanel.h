@@ -92,6 +92,8 @@ class EnergyPanel : public engine::Component {
   void Subscribe(bool on);
   // The bag changed under the panel (a drag, a reward): its side is drawn anew.
   void OnBagChange();
+  // The bag stays tappable above the window: a tap on food there puts one unit on the tray.
+  void OnBagSlotTap(InventoryItemUI* itemUI);
   // Gives back what fits of every tray stack, last slot first; answers whether all of it went.
   bool GiveBackAll();
 

@@ -371,6 +371,17 @@ TEST(EnergyPanelOpen, AFoodTapInTheBagOpensThePanelAndPutsWhatFitsOnTheTray) {
     EXPECT_NE(game.BagButton(slot).inventoryItemUI->animator->CurrentState(), "Bounce");
 }
 
+TEST(EnergyPanelOpen, WithThePanelOpenATapOnFoodInTheBagPutsOneUnitOnTheTray) {
+  ShippedGame game("3,2,Berries,Axe", 80);
+  EnergyPanel& panel = game.OpenWithPlus();
+  game.BagSlot(0).ClickOnItem();
+  game.BagSlot(1).ClickOnItem();
+  game.Advance(0.3f);
+  EXPECT_EQ(Units(*panel.FoodItems(), "Berries"), 1);
+  EXPECT_EQ(Units(game.Bag(), "Axe"), 2);
+  EXPECT_EQ(panel.EnergyInBuffer(), 5);
+}
+
 TEST(EnergyPanelOpen, TapsOnToolsOnEmptySlotsOrUnderAnotherWindowOpenNothing) {
   ShippedGame game("3,2,Berries,Axe", 80);
   game.BagSlot(1).ClickOnItem();
