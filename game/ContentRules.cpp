@@ -16,6 +16,7 @@
 #include "game/craft/Recipe.h"
 #include "game/craft/RecipeCrafter.h"
 #include "game/craft/Shop.h"
+#include "game/food/EnergyPanel.h"
 #include "game/house/House.h"
 #include "game/house/HousePanel.h"
 #include "game/items/ItemContainer.h"
@@ -83,6 +84,8 @@ void CheckContainerKeys(const engine::Content& content, const engine::Scene& sce
         if (container->isSaved) faults.push_back({where, "a saved container needs a key"});
         continue;
       }
+      if (key == store_keys::kFoodTray)
+        faults.push_back({where, "key \"" + key + "\" is kept for the energy panel's tray"});
       for (const std::string& derived : store_keys::ContainerKeys(key)) {
         if (store_keys::IsGameKey(derived))
           faults.push_back(
@@ -328,6 +331,36 @@ void CheckStorageLevels(const StoragePanel& storage, const std::string& window, 
                                std::to_string(*laidOut));
 }
 
+bool HasDescendantNamed(const engine::SceneObject& object, std::string_view name) {
+  for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    if (object.Child(i).Name() == name || HasDescendantNamed(object.Child(i), name)) return true;
+  return false;
+}
+
+// The tray is saved under its own key, so that food on it survives a kill, and it sits on the
+// panel's object ahead of the panel, so that it has read its stacks when the panel gives them back
+// to the bag. The eat button keeps its name, by which the food tutorial finds it.
+void CheckEnergyPanel(const EnergyPanel& energyPanel, const std::string& window, engine::LoadErrors& faults) {
+  const auto fault = [&](std::string text) {
+    faults.push_back({{"", window, "EnergyPanel.foodItems"}, std::move(text)});
+  };
+  const ItemContainer* tray = energyPanel.FoodItems();
+  if (tray == nullptr) return fault("the energy panel needs its tray");
+  if (!tray->isSaved || tray->Pref() != store_keys::kFoodTray)
+    fault("the tray must be saved under the key \"" + std::string(store_keys::kFoodTray) +
+          "\", or food on it is lost at a kill");
+  const engine::SceneObject& object = energyPanel.Object();
+  std::size_t trayAt = object.ComponentCount();
+  std::size_t panelAt = 0;
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    if (&object.ComponentAt(i) == tray) trayAt = i;
+    if (&object.ComponentAt(i) == &energyPanel) panelAt = i;
+  }
+  if (trayAt > panelAt) fault("the tray must be a container on the panel's own object, ahead of the panel");
+  if (!HasDescendantNamed(object, "EatButton"))
+    faults.push_back({{"", window, ""}, "the energy panel needs its eat button, named \"EatButton\""});
+}
+
 // One look and one hook per level, from 0 to the highest, in the window and on every house in
 // the world; every level costs one kind of item.
 void CheckHouseLevels(const engine::Scene& scene, const HousePanel& panel, const std::string& window,
@@ -429,12 +462,14 @@ void ForEachWindow(const engine::Scene& scene, Visit visit) {
   });
 }
 
-// The storage, the house and the outfits are windows.
+// The storage, the house, the outfits and the energy panel are windows.
 void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
   ForEachWindow(scene, [&](engine::SceneObject& copy, const std::string& name) {
     if (const StoragePanel* storage = copy.Get<StoragePanel>()) CheckStorageLevels(*storage, name, faults);
     if (const HousePanel* house = copy.Get<HousePanel>()) CheckHouseLevels(scene, *house, name, faults);
     CheckSkinButtons(scene, copy, name, faults);
+    if (const EnergyPanel* energyPanel = copy.GetInChildren<EnergyPanel>())
+      CheckEnergyPanel(*energyPanel, name, faults);
   });
 }
 

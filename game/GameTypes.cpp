@@ -20,6 +20,10 @@
 #include "game/craft/RecipeCrafter.h"
 #include "game/craft/RecipeUI.h"
 #include "game/craft/Shop.h"
+#include "game/food/EnergyPanel.h"
+#include "game/food/EnergyPanelBounceAnimation.h"
+#include "game/food/EnergyPanelOpen.h"
+#include "game/food/FoodChooseButton.h"
 #include "game/house/BagExpander.h"
 #include "game/house/House.h"
 #include "game/house/HousePanel.h"
@@ -161,6 +165,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<IslandOpen>("IslandOpen");
   registry.AddComponent<IslandOpenAnimation>("IslandOpenAnimation");
   registry.AddComponent<CameraFollow>("CameraFollow");
+  registry.AddComponent<FoodChooseButton>("FoodChooseButton");
+  registry.AddComponent<EnergyPanel>("EnergyPanel");
+  registry.AddComponent<EnergyPanelOpen>("EnergyPanelOpen");
+  registry.AddComponent<EnergyPanelBounceAnimation>("EnergyPanelBounceAnimation");
 }
 
 }  // namespace game

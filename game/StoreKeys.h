@@ -34,6 +34,10 @@ inline constexpr std::string_view kSkinPrefix = "skin";
 inline constexpr std::string_view kTutorialStepPrefix = "Tuttorial";
 inline constexpr std::string_view kIndexedPrefixes[] = {kIslandPrefix, kSkinPrefix, kTutorialStepPrefix};
 
+// The energy panel's tray: food put on it and not yet eaten survives a kill. Only the tray may
+// use it.
+inline constexpr std::string_view kFoodTray = "foodTray";
+
 // What follows a container's own key in the keys of its bought slot count and its upgrade level.
 inline constexpr std::string_view kSlotsSuffix = "slots";
 inline constexpr std::string_view kSlotsLevelSuffix = "SlotsLevel";

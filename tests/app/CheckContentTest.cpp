@@ -517,4 +517,38 @@ TEST(CheckContent, ALanguageButtonPastTheSwitchersRowIsAFault) {
   ExpectEachFault(cases);
 }
 
+Json& EnergyPanelIn(Json& scene) { return *FindObject(scene["templates"], "EnergyPanel"); }
+
+TEST(CheckContent, AnEnergyTrayThatCouldLoseFoodAtAKillIsAFault) {
+  const std::vector<ContentSpoiling> cases = {
+      {"a tray that is not saved",
+       [](Json& scene, Json&) { ComponentOf(EnergyPanelIn(scene), "ItemContainer")["isSaved"] = false; },
+       "EnergyPanel: EnergyPanel.foodItems: the tray must be saved under the key \"foodTray\""},
+      {"a tray under another key",
+       [](Json& scene, Json&) { ComponentOf(EnergyPanelIn(scene), "ItemContainer")["pref"] = "tray"; },
+       "EnergyPanel: EnergyPanel.foodItems: the tray must be saved under the key \"foodTray\""},
+      {"a tray behind the panel on its object",
+       [](Json& scene, Json&) {
+         Json& components = EnergyPanelIn(scene)["components"];
+         Json tray = components[1];
+         components.erase(1);
+         components.push_back(tray);
+       },
+       "EnergyPanel: EnergyPanel.foodItems: the tray must be a container on the panel's own object, ahead of "
+       "the panel"},
+      {"an eat button renamed",
+       [](Json& scene, Json&) {
+         (*FindObject(EnergyPanelIn(scene)["children"], "EatButton"))["name"] = "Eat";
+       },
+       "EnergyPanel: the energy panel needs its eat button, named \"EatButton\""},
+      {"another container on the tray's key",
+       [](Json& scene, Json&) {
+         Json& input = *FindObject(BenchIn(scene, "Home", "Workbench")["children"], "In");
+         ComponentOf(input, "ItemContainer")["pref"] = "foodTray";
+       },
+       "key \"foodTray\" is kept for the energy panel's tray"},
+  };
+  ExpectEachFault(cases);
+}
+
 }  // namespace

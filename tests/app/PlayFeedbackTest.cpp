@@ -103,6 +103,7 @@ TEST_F(ShippedGame, EveryButtonOnScreenAnswersAPressWithItsSound) {
     ASSERT_GE(played, 1u) << path << " played nothing";
     ASSERT_LE(played, Device().Plays().size()) << path;
     EXPECT_EQ(Device().Plays()[Device().Plays().size() - played].clip, expected) << path;
+    // A window left open would keep the next opener from opening, and from sounding.
     CloseOpenWindow();
     Frames(1);
   }
