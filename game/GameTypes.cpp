@@ -18,6 +18,9 @@
 #include "game/craft/RecipeCrafter.h"
 #include "game/craft/RecipeUI.h"
 #include "game/craft/Shop.h"
+#include "game/guests/Guest.h"
+#include "game/guests/GuestPanel.h"
+#include "game/guests/GuestSpawn.h"
 #include "game/interact/Building.h"
 #include "game/interact/Chest.h"
 #include "game/interact/GatheredInteractables.h"
@@ -119,6 +122,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Shop>("Shop");
   registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
   registry.AddComponent<SpriteSorter>("SpriteSorter");
+  registry.AddComponent<Guest>("Guest");
+  registry.AddComponent<GuestSpawn>("GuestSpawn");
+  registry.AddComponent<GuestPanel>("GuestPanel");
 }
 
 }  // namespace game

@@ -116,9 +116,11 @@ int SaveSystem::HouseLevel(int levels) {
 }
 void SaveSystem::SetHouseLevel(int level) { Store().SetInt(store_keys::kHouseLevel, level); }
 bool SaveSystem::IsGuestExpired(const std::string& guestName) {
-  return Stored().Flag(guestName, FlagRule::NotZero);
+  return Stored().Flag(store_keys::GuestAccepted(guestName), FlagRule::NotZero);
 }
-void SaveSystem::GuestExpire(const std::string& guestName) { Store().SetInt(guestName, 1); }
+void SaveSystem::GuestExpire(const std::string& guestName) {
+  Store().SetInt(store_keys::GuestAccepted(guestName), 1);
+}
 
 bool SaveSystem::IsTuttorialStepPassed(int index) {
   return Stored().Flag(store_keys::TutorialStep(index), FlagRule::AboveZero);

@@ -46,6 +46,7 @@ class SaveSystem : public engine::SingleInstance<SaveSystem, engine::SecondCopy:
   // The house level, 0..levels (levels: how many upgrades there are).
   int HouseLevel(int levels);
   void SetHouseLevel(int level);
+  // A guest's accepted mark, kept under its template's name whether given that or a copy's name.
   bool IsGuestExpired(const std::string& guestName);
   void GuestExpire(const std::string& guestName);
   bool IsTuttorialStepPassed(int index);
