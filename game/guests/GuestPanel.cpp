@@ -12,7 +12,7 @@
 
 namespace game {
 
-void GuestPanel::OnFirstActivated() {
+void GuestPanel::OnCreated() {
   if (rewardIcon) rewardIcon->SetSprite(reward.ItemData ? reward.ItemData->Sprite : engine::SpriteRef{});
   if (rewardCount) rewardCount->SetText(std::to_string(reward.Count));
 }

@@ -46,8 +46,8 @@ class GuestPanel : public engine::Component {
   static void Describe(engine::TypeBuilder<GuestPanel>& type);
 
  protected:
-  // Fills the reward's icon and count.
-  void OnFirstActivated() override;
+  // Fills the reward's icon and count before the bubble is first drawn.
+  void OnCreated() override;
 
  private:
   bool answered_ = false;
