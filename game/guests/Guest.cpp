@@ -17,12 +17,15 @@ constexpr float kThere = 0.15f;
 
 bool Near(engine::Vec3 a, engine::Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y) <= kThere; }
 
+void PlayIfSet(engine::AnimationPlayer* player, const char* state) {
+  if (player != nullptr) player->Play(state);
+}
+
 }  // namespace
 
 void Guest::OnFirstActivated() {
   GuestPanel::OnGuestAccept.Add(this, &Guest::Expire);
   GuestPanel::OnGuestDecline.Add(this, &Guest::GoAway);
-  subscribed_ = true;
   boardAt_ = Object().WorldPosition();
   if (bubble) bubble->Hide();
   if (arriveSound.IsSet() && Sound::Instance != nullptr) Sound::Instance->Play(arriveSound);
@@ -30,7 +33,6 @@ void Guest::OnFirstActivated() {
 }
 
 void Guest::OnDestroyed() {
-  if (!subscribed_) return;
   GuestPanel::OnGuestAccept.Remove(this, &Guest::Expire);
   GuestPanel::OnGuestDecline.Remove(this, &Guest::GoAway);
 }
@@ -55,10 +57,6 @@ void Guest::Leave() {
   if (bubble) bubble->Hide();
   GetScene().Destroy(Object(), kLeaveSeconds);
   StartRoutine(WalkBack());
-}
-
-void Guest::PlayIfSet(engine::AnimationPlayer* player, const char* state) const {
-  if (player != nullptr) player->Play(state);
 }
 
 bool Guest::IsStillWalking(float giveUpAt) const {

@@ -63,7 +63,6 @@ class Guest : public engine::Component {
   void Expire();
   void GoAway();
   void Leave();
-  void PlayIfSet(engine::AnimationPlayer* player, const char* state) const;
   engine::Routine Arrive();
   engine::Routine WalkBack();
   bool IsStillWalking(float giveUpAt) const;
@@ -71,7 +70,6 @@ class Guest : public engine::Component {
   State state_ = State::Arriving;
   // Where the guest stepped off the boat, so that it boards there again.
   engine::Vec3 boardAt_;
-  bool subscribed_ = false;
 };
 
 }  // namespace game

@@ -14,11 +14,9 @@ void GuestSpawn::OnFirstActivated() {
   StartTimer();
   Guest::OnGuestExpire.Add(this, &GuestSpawn::StartTimer);
   Guest::OnGuestGoAway.Add(this, &GuestSpawn::StartTimer);
-  subscribed_ = true;
 }
 
 void GuestSpawn::OnDestroyed() {
-  if (!subscribed_) return;
   Guest::OnGuestExpire.Remove(this, &GuestSpawn::StartTimer);
   Guest::OnGuestGoAway.Remove(this, &GuestSpawn::StartTimer);
 }

@@ -43,7 +43,6 @@ class GuestSpawn : public engine::Component {
   engine::Routine Arrival();
 
   engine::RoutineHandle arrivalRoutine;
-  bool subscribed_ = false;
 };
 
 }  // namespace game
