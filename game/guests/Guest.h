@@ -26,9 +26,9 @@ class Guest : public engine::Component {
   // A guest was accepted and is leaving for good.
   static inline GuestGoAwayEvent OnGuestExpire;
 
-  // Plays "GoAway" once the guest is back at the boat (the ride out), and "Arrive" as it appears
-  // (the ride in), "Walk" and "Idle" on the way; a name the player lacks is refused with an error
-  // line and changes nothing else.
+  // The guest's look: "Arrive" as it appears (the ride in and the step onto the pier), "Walk" and
+  // "Idle" ashore, "GoAway" once it is back at the boat (the ride out). A state the player lacks
+  // is refused with an error line and changes nothing else.
   engine::Handle<engine::AnimationPlayer> animator;
   // The guest's walker; unset: the guest stands where it appears.
   engine::Handle<engine::NavAgent> agent;
@@ -41,12 +41,14 @@ class Guest : public engine::Component {
   engine::Handle<engine::SceneObject> bubble;
   // Played as the guest appears; unset plays nothing.
   engine::SoundClip arriveSound;
-  // Seconds of game time the ride in takes, the length of the boat's "Arrive". Default 1.5.
+  // Seconds of game time from appearing until the guest stands on the pier: the length of its
+  // look's "Arrive". Default 1.5.
   float rideTime = 1.5f;
   // Longest walk, seconds of game time, before the guest counts as there: a path blocked by the
   // cat must not keep the offer hidden or the guest on the island. Default 2.
   float walkTime = 2.0f;
-  // Seconds from the answer until the copy is gone; at most the spawn's wait keeps guests apart.
+  // Seconds from the answer until the copy is gone; a spawn wait at least this long keeps two
+  // guests from meeting at the pier.
   static constexpr float kLeaveSeconds = 3.0f;
 
   enum class State { Arriving, Waiting, Leaving };
