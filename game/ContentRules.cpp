@@ -17,6 +17,8 @@
 #include "game/craft/RecipeCrafter.h"
 #include "game/craft/Shop.h"
 #include "game/food/EnergyPanel.h"
+#include "game/guests/Guest.h"
+#include "game/guests/GuestSpawn.h"
 #include "game/house/House.h"
 #include "game/house/HousePanel.h"
 #include "game/items/ItemContainer.h"
@@ -93,6 +95,40 @@ void CheckContainerKeys(const engine::Content& content, const engine::Scene& sce
         auto [it, fresh] = ownerByKey.emplace(derived, object.Path());
         if (!fresh) faults.push_back({where, "key \"" + derived + "\" is also used by " + it->second});
       }
+    }
+  });
+}
+
+// A guest's name is the key of its accepted mark: it must be one of its own, or accepting the
+// guest would overwrite some other state, or another guest's mark would count for it.
+void CheckGuests(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
+  std::set<std::string> containerKeys;
+  scene.Walk([&](engine::SceneObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+      if (const auto* container = dynamic_cast<const ItemContainer*>(&object.ComponentAt(i)))
+        for (const std::string& key : store_keys::ContainerKeys(container->Pref())) containerKeys.insert(key);
+  });
+  std::map<std::string, std::string> spawnByGuest;
+  scene.Walk([&](engine::SceneObject& object) {
+    const auto* spawn = object.Get<GuestSpawn>();
+    if (spawn == nullptr) return;
+    if (spawn->guestSpawnTime < Guest::kLeaveSeconds)
+      faults.push_back({PlaceOf(content, object, "GuestSpawn.guestSpawnTime"),
+                        "a wait shorter than a guest's leave (" + std::to_string(Guest::kLeaveSeconds) +
+                            " s) brings the next guest while the last still stands at the pier"});
+    const engine::DataLocation where = PlaceOf(content, object, "GuestSpawn.guests");
+    for (const engine::Template& guest : spawn->guests) {
+      const std::string& name = guest.Name();
+      if (name.empty() || name != store_keys::GuestAccepted(name)) {
+        faults.push_back(
+            {where, "guest \"" + name + "\" cannot be a key: a guest's name is its accepted mark"});
+        continue;
+      }
+      if (store_keys::IsGameKey(name) || containerKeys.contains(name))
+        faults.push_back(
+            {where, "guest \"" + name + "\" collides with a key the game keeps other state under"});
+      auto [it, fresh] = spawnByGuest.emplace(name, object.Path());
+      if (!fresh) faults.push_back({where, "guest \"" + name + "\" is also a guest of " + it->second});
     }
   });
 }
@@ -504,6 +540,7 @@ engine::LoadErrors CheckContentRules(const engine::Content& content, const engin
   engine::LoadErrors faults;
   CheckItems(content, scene, faults);
   CheckContainerKeys(content, scene, faults);
+  CheckGuests(content, scene, faults);
   CheckRecipes(content, faults);
   CheckBenches(content, scene, faults);
   CheckGardens(content, scene, faults);

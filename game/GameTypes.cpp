@@ -24,6 +24,9 @@
 #include "game/food/EnergyPanelBounceAnimation.h"
 #include "game/food/EnergyPanelOpen.h"
 #include "game/food/FoodChooseButton.h"
+#include "game/guests/Guest.h"
+#include "game/guests/GuestPanel.h"
+#include "game/guests/GuestSpawn.h"
 #include "game/house/BagExpander.h"
 #include "game/house/House.h"
 #include "game/house/HousePanel.h"
@@ -169,6 +172,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<EnergyPanel>("EnergyPanel");
   registry.AddComponent<EnergyPanelOpen>("EnergyPanelOpen");
   registry.AddComponent<EnergyPanelBounceAnimation>("EnergyPanelBounceAnimation");
+  registry.AddComponent<Guest>("Guest");
+  registry.AddComponent<GuestSpawn>("GuestSpawn");
+  registry.AddComponent<GuestPanel>("GuestPanel");
 }
 
 }  // namespace game

@@ -50,6 +50,12 @@ std::string ContainerSlotsLevel(std::string_view containerKey);
 // The container's own key and every key made from it.
 std::vector<std::string> ContainerKeys(std::string_view containerKey);
 
+// The key of a guest's accepted mark: its template's name. A copy's name carries the "(Clone)"
+// the engine gives every copy; the mark under that name would never be found at the next launch,
+// so the suffix is taken off.
+inline constexpr std::string_view kCopySuffix = "(Clone)";
+std::string GuestAccepted(std::string_view guestName);
+
 // Whether the game keeps its own state under `key`: a fixed key, or a prefix followed by an index
 // (a sign included, as the index is written by std::to_string). "Islander" is not one.
 bool IsGameKey(std::string_view key);

@@ -117,9 +117,11 @@ void SaveSystem::SkinBuy(int index) { Store().SetInt(store_keys::Skin(index), 1)
 int SaveSystem::HouseLevel(int levels) { return Stored().Level(store_keys::kHouseLevel, levels); }
 void SaveSystem::SetHouseLevel(int level) { Store().SetInt(store_keys::kHouseLevel, level); }
 bool SaveSystem::IsGuestExpired(const std::string& guestName) {
-  return Stored().Flag(guestName, FlagRule::NotZero);
+  return Stored().Flag(store_keys::GuestAccepted(guestName), FlagRule::NotZero);
 }
-void SaveSystem::GuestExpire(const std::string& guestName) { Store().SetInt(guestName, 1); }
+void SaveSystem::GuestExpire(const std::string& guestName) {
+  Store().SetInt(store_keys::GuestAccepted(guestName), 1);
+}
 
 bool SaveSystem::IsTaskRewardPending() {
   return Stored().Flag(store_keys::kTaskRewardPending, FlagRule::ExactlyOne);

@@ -50,6 +50,7 @@ class SaveSystem : public engine::SingleInstance<SaveSystem, engine::SecondCopy:
   // reads as the nearest end, like the storage's.
   int HouseLevel(int levels);
   void SetHouseLevel(int level);
+  // A guest's accepted mark, kept under its template's name whether given that or a copy's name.
   bool IsGuestExpired(const std::string& guestName);
   void GuestExpire(const std::string& guestName);
   // Whether a task's items were handed over and its reward is still to be claimed.

@@ -116,6 +116,48 @@ TEST(CheckContent, TwoContainersUnderOneKeyAreAFault) {
   EXPECT_NE(report.find("Chest: pref: key \"bag\" is also used by Canvas/Bag"), std::string::npos) << report;
 }
 
+// The pier's guest spawn in a copy of the content, for a test to spoil.
+Json& PierSpawn(Json& scene) {
+  Json* world = FindObject(scene["objects"], "World");
+  Json* pier = FindObject((*FindObject((*world)["children"], "Home"))["children"], "Pier");
+  return (*FindObject((*pier)["children"], "ArrivalSpot"))["components"][0];
+}
+
+TEST(CheckContent, GuestsWhoseNamesAreNoKeysOfTheirOwnOrWhoCouldMeetAreFaults) {
+  struct Case {
+    const char* name;
+    std::function<void(Json& scene)> spoil;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"a fixed key",
+       [](Json& scene) {
+         scene["templates"].push_back({{"name", "energy"}});
+         PierSpawn(scene)["guests"].push_back("energy");
+       },
+       "guest \"energy\" collides with a key the game keeps other state under"},
+      {"a container key",
+       [](Json& scene) {
+         scene["templates"].push_back({{"name", "bagslots"}});
+         PierSpawn(scene)["guests"].push_back("bagslots");
+       },
+       "guest \"bagslots\" collides"},
+      {"twice in the list", [](Json& scene) { PierSpawn(scene)["guests"].push_back("guestOwl"); },
+       "guest \"guestOwl\" is also a guest of World/Home/Pier/ArrivalSpot"},
+      {"a wait shorter than the leave", [](Json& scene) { PierSpawn(scene)["guestSpawnTime"] = 2; },
+       "GuestSpawn.guestSpawnTime: a wait shorter than a guest's leave"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContentCopy copy;
+    Json scene = copy.Read("scene.json");
+    c.spoil(scene);
+    copy.Write("scene.json", scene);
+    const std::string report = Joined(app::CheckContent(copy.Dir()));
+    EXPECT_NE(report.find(c.expected), std::string::npos) << report;
+  }
+}
+
 TEST(CheckContent, AnItemMissingFromTheSaveStoresListIsAFault) {
   ContentCopy copy;
   Json scene = copy.Read("scene.json");
