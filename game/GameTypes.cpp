@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/data/EngineTypes.h"
+#include "game/ads/VideoRewardAd.h"
 #include "game/character/AIMover.h"
 #include "game/character/AnimationController.h"
 #include "game/character/EnergyManager.h"
@@ -119,6 +120,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Shop>("Shop");
   registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
   registry.AddComponent<SpriteSorter>("SpriteSorter");
+  registry.AddComponent<VideoRewardAd>("VideoRewardAd");
 }
 
 }  // namespace game
