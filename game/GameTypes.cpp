@@ -1,6 +1,10 @@
 #include "game/GameTypes.h"
 
 #include "engine/data/EngineTypes.h"
+#include "game/ads/AdCard.h"
+#include "game/ads/AdsController.h"
+#include "game/ads/ConsentWindow.h"
+#include "game/ads/VideoAdsInitializer.h"
 #include "game/ads/VideoRewardAd.h"
 #include "game/character/AIMover.h"
 #include "game/character/AnimationController.h"
@@ -121,6 +125,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
   registry.AddComponent<SpriteSorter>("SpriteSorter");
   registry.AddComponent<VideoRewardAd>("VideoRewardAd");
+  registry.AddComponent<VideoAdsInitializer>("VideoAdsInitializer");
+  registry.AddComponent<AdsController>("AdsController");
+  registry.AddComponent<AdCard>("AdCard");
+  registry.AddComponent<ConsentWindow>("ConsentWindow");
 }
 
 }  // namespace game
