@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "game/ads/LineSplit.h"
-
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/platform/Platform.h"
+#include "game/ads/LineSplit.h"
 #include "game/ui/UIWindowBehaviour.h"
 
 namespace game {
@@ -26,7 +25,8 @@ void AdCard::OpenAdvert(bool rewarded) {
   if (page_ >= 0) {
     const AdCardPage& shown = pages[static_cast<std::size_t>(page_)];
     if (engine::UiImage* image = picture.Get()) image->SetSprite(shown.picture);
-    const std::vector<std::string> split = SplitIntoLines(GetScene().GetPlatform().texts.Text(shown.line), lines.size());
+    const std::vector<std::string> split =
+        SplitIntoLines(GetScene().GetPlatform().texts.Text(shown.line), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
       if (engine::UiText* label = lines[i].Get()) label->SetText(split[i]);
   }

@@ -1,8 +1,8 @@
 #include "game/ads/ConsentWindow.h"
 
 #include "engine/data/TypeRegistry.h"
-#include "engine/prefs/PrefsStore.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/StoreKeys.h"
 #include "game/ads/LineSplit.h"
 #include "game/items/StoredValues.h"
@@ -26,7 +26,8 @@ void ConsentWindow::Ask(std::function<void()> then) {
   if (waiting_.empty()) {
     windowWasOpen_ = UIWindowBehaviour::IsWindowOpen;
     UIWindowBehaviour::IsWindowOpen = true;
-    const std::vector<std::string> split = SplitIntoLines(GetScene().GetPlatform().texts.Text(bodyKey), lines.size());
+    const std::vector<std::string> split =
+        SplitIntoLines(GetScene().GetPlatform().texts.Text(bodyKey), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
       if (engine::UiText* label = lines[i].Get()) label->SetText(split[i]);
     Object().Show();
