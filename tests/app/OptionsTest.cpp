@@ -46,6 +46,11 @@ TEST(Options, NumbersOfTimeAndFramesAreFiniteWholeWhereNeededAndBounded) {
   EXPECT_EQ(*Parse({"--frames", "10"}).options->frames, 10);
 }
 
+TEST(Options, OfflineIsAFlagThatIsOffUnlessGiven) {
+  EXPECT_FALSE(Parse({}).options->offline);
+  EXPECT_TRUE(Parse({"--offline"}).options->offline);
+}
+
 TEST(Options, HelpAndVersionEndTheRunWithSuccess) {
   for (const char* word : {"--help", "--version"}) {
     const app::ParseResult parsed = Parse({word});
