@@ -24,6 +24,7 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/services/EventLogAnalytics.h"
+#include "engine/services/LocalAdProvider.h"
 #include "engine/services/SystemLanguages.h"
 #include "engine/services/UrlOpener.h"
 
@@ -165,6 +166,7 @@ int Run(const Options& options) {
   engine::EventLogAnalytics analytics(options.dataDir / "analytics.jsonl", platform.Clock(),
                                       platform.version);
   platform.SetAnalytics(analytics);
+  platform.LocalAds().SetOffline(options.offline);
 
   std::unique_ptr<engine::PrefsStore> store = OpenStore(options);
   if (!store) return 1;

@@ -14,6 +14,8 @@ struct Options {
   bool reset = false;
   // Every text in its pseudo-locale form (engine::PseudoText), for developers.
   bool pseudoLocale = false;
+  // Every advert load fails as with no connection, so the game's no-connection paths can be seen.
+  bool offline = false;
   std::optional<float> seconds;
   std::optional<int> frames;
   std::filesystem::path contentDir;

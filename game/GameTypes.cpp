@@ -1,6 +1,11 @@
 #include "game/GameTypes.h"
 
 #include "engine/data/EngineTypes.h"
+#include "game/ads/AdCard.h"
+#include "game/ads/AdsController.h"
+#include "game/ads/ConsentWindow.h"
+#include "game/ads/VideoAdsInitializer.h"
+#include "game/ads/VideoRewardAd.h"
 #include "game/analytics/Analytics.h"
 #include "game/analytics/EventSender.h"
 #include "game/character/AIMover.h"
@@ -175,6 +180,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Guest>("Guest");
   registry.AddComponent<GuestSpawn>("GuestSpawn");
   registry.AddComponent<GuestPanel>("GuestPanel");
+  registry.AddComponent<VideoRewardAd>("VideoRewardAd");
+  registry.AddComponent<VideoAdsInitializer>("VideoAdsInitializer");
+  registry.AddComponent<AdsController>("AdsController");
+  registry.AddComponent<AdCard>("AdCard");
+  registry.AddComponent<ConsentWindow>("ConsentWindow");
 }
 
 }  // namespace game

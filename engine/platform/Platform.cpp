@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/AnalyticsProvider.h"
+#include "engine/services/LocalAdProvider.h"
 #include "engine/services/SystemLanguages.h"
 #include "engine/services/UrlOpener.h"
 
@@ -18,8 +19,13 @@ Platform::Platform()
       audio_(nullAudio_.get()),
       languages_(fixedLanguages_.get()),
       urls_(nullUrls_.get()),
-      analytics_(nullAnalytics_.get()) {}
+      analytics_(nullAnalytics_.get()),
+      localAds_(std::make_unique<LocalAdProvider>(mainThread)) {}
 
 Platform::~Platform() = default;
+
+VideoAdsService& Platform::VideoAds() { return *localAds_; }
+
+MobileAdsService& Platform::MobileAds() { return *localAds_; }
 
 }  // namespace engine

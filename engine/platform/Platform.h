@@ -6,6 +6,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/services/Localization.h"
+#include "engine/services/MainThreadQueue.h"
 #include "engine/services/WallClock.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ namespace engine {
 class AnalyticsProvider;
 class AudioDevice;
 class FixedSystemLanguages;
+class LocalAdProvider;
+class MobileAdsService;
+class VideoAdsService;
 class NullRenderer;
 class RecordingAnalytics;
 class RecordingUrlOpener;
@@ -61,6 +65,13 @@ class Platform {
   void SetAnalytics(AnalyticsProvider& analytics) { analytics_ = &analytics; }
   RecordingAnalytics& NullAnalytics() { return *nullAnalytics_; }
 
+  // Work other threads hand to the main thread; it runs at the start of each frame.
+  MainThreadQueue mainThread;
+  // The two advertising services; both are the local in-game provider of this build.
+  VideoAdsService& VideoAds();
+  MobileAdsService& MobileAds();
+  LocalAdProvider& LocalAds() { return *localAds_; }
+
  private:
   std::unique_ptr<NullRenderer> nullRenderer_;
   std::unique_ptr<RecordingAudioDevice> nullAudio_;
@@ -74,6 +85,7 @@ class Platform {
   const SystemLanguages* languages_;
   UrlOpener* urls_;
   AnalyticsProvider* analytics_;
+  std::unique_ptr<LocalAdProvider> localAds_;
 };
 
 }  // namespace engine

@@ -66,6 +66,11 @@ TEST(Options, AWindowSizeIsTwoWholeSidesWithinReasonAndPortraitWhenNotGiven) {
   EXPECT_EQ(plain.windowHeight, 960);
 }
 
+TEST(Options, OfflineIsAFlagThatIsOffUnlessGiven) {
+  EXPECT_FALSE(Parse({}).options->offline);
+  EXPECT_TRUE(Parse({"--offline"}).options->offline);
+}
+
 TEST(Options, HelpAndVersionEndTheRunWithSuccess) {
   for (const char* word : {"--help", "--version"}) {
     const app::ParseResult parsed = Parse({word});
