@@ -23,13 +23,15 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/services/EventLogAnalytics.h"
+#include "engine/services/LocalAdProvider.h"
+#include "engine/services/SystemLanguages.h"
+#include "engine/services/UrlOpener.h"
 
 namespace app {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
 
 int ReportFaults(const engine::LoadErrors& faults) {
   std::cerr << "tidepaw: the content has " << faults.size() << " fault(s):\n";
@@ -55,6 +57,7 @@ std::unique_ptr<engine::PrefsStore> OpenStore(const Options& options) {
 void LoadTexts(engine::Platform& platform, const Options& options) {
   for (const std::string& fault : platform.texts.Load(options.contentDir / "locale", LocaleCodes()))
     std::cerr << "tidepaw: " << fault << "\n";
+  if (options.pseudoLocale) platform.texts.Pseudolocalize();
 }
 
 // Draws the current frame with the software renderer and writes it; works with no display.
@@ -148,11 +151,22 @@ int Run(const Options& options) {
   }
   engine::Platform platform;
   platform.version = TIDEPAW_VERSION;
-  platform.display = {kWindowWidth, kWindowHeight, 1.0f};
+  platform.display = {options.windowWidth, options.windowHeight, 1.0f};
   // A scripted play keeps the platform's settable clock, so its dates are the same on every run.
+  // It keeps the fixed languages (none, so English) too: a play reads the same texts everywhere.
   const engine::SystemClock systemClock;
-  if (options.script.empty()) platform.SetClock(systemClock);
+  const engine::SdlSystemLanguages systemLanguages;
+  if (options.script.empty()) {
+    platform.SetClock(systemClock);
+    platform.SetLanguages(systemLanguages);
+  }
   LoadTexts(platform, options);
+  engine::SdlUrlOpener browser;
+  if (!headless) platform.SetUrls(browser);
+  engine::EventLogAnalytics analytics(options.dataDir / "analytics.jsonl", platform.Clock(),
+                                      platform.version);
+  platform.SetAnalytics(analytics);
+  platform.LocalAds().SetOffline(options.offline);
 
   std::unique_ptr<engine::PrefsStore> store = OpenStore(options);
   if (!store) return 1;
@@ -162,7 +176,7 @@ int Run(const Options& options) {
   std::unique_ptr<engine::SdlRenderer> renderer;
   std::unique_ptr<engine::SdlAudioDevice> audio;
   if (!headless) {
-    window = engine::SdlWindow::Open(kWindowWidth, kWindowHeight, "Tidepaw");
+    window = engine::SdlWindow::Open(options.windowWidth, options.windowHeight, "Tidepaw");
     if (!window || !ShowsOnScreen()) {
       std::cerr << "tidepaw: no display found: run with --headless, or under a display server\n";
       return 1;

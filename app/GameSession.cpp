@@ -2,16 +2,21 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/services/LocalAdProvider.h"
+#include "engine/services/SystemLanguages.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ContentRules.h"
 #include "game/GameTypes.h"
+#include "game/StoreKeys.h"
 #include "game/interact/InteractionPoints.h"
 #include "game/items/Inventory.h"
+#include "game/world/IslandOpen.h"
 
 namespace app {
 
@@ -26,9 +31,15 @@ GameSession::GameSession(const std::filesystem::path& contentDir, engine::PrefsS
 GameSession::~GameSession() = default;
 
 bool GameSession::Build() {
+  // As a relaunch would, the texts start in the system's language; the scene then restores the
+  // player's own choice.
+  platform_.texts.Select(platform_.texts.PreferredIndex(platform_.Languages().Preferred()));
   auto scene = std::make_unique<engine::Scene>(seed_);
   scene->SetPrefs(store_);
   scene->SetPlatform(platform_);
+  // A new scene is a relaunch: the advert provider forgets what the last one had asked for.
+  platform_.LocalAds().Reset();
+  engine::LocalAdProvider::AttachTo(*scene);
   const bool built = content_->BuildScene(*scene, faults_, engine::Content::Lifecycle::Skip);
   engine::LoadErrors rules = game::CheckContentRules(*content_, *scene);
   faults_.insert(faults_.end(), rules.begin(), rules.end());
@@ -81,13 +92,15 @@ engine::DataLocation PlaceNamedIn(const std::string& line, const GameSession& se
 }
 
 // Starts the game on the content as a headless run does and plays a few frames: an error the game
-// logs meanwhile is a fault, and so is an interaction point off the walkable ground.
-engine::LoadErrors CheckStart(const std::filesystem::path& contentDir) {
+// logs meanwhile is a fault, and so is an interaction point off the walkable ground. The islands
+// named are open from the start, as in a later game, so that their ground is checked too.
+engine::LoadErrors CheckStart(const std::filesystem::path& contentDir, const std::vector<int>& openIslands) {
   engine::LoadErrors faults;
   engine::Log::Capture log;
   engine::Platform platform;
   platform.texts.Load(contentDir / "locale", LocaleCodes());
   engine::MemoryPrefsStore store;
+  for (const int island : openIslands) store.SetInt(game::store_keys::Island(island), 1);
   GameSession session(contentDir, store, platform, 1);
   if (session.Ok()) {
     for (int i = 0; i < kCheckFrames; ++i) session.Scene().Tick(kCheckFrame);
@@ -120,7 +133,12 @@ engine::LoadErrors CheckContent(const std::filesystem::path& contentDir) {
   engine::Localization texts;
   for (std::string& fault : texts.Load(contentDir / "locale", LocaleCodes()))
     faults.push_back({{}, std::move(fault)});
-  if (faults.empty()) faults = CheckStart(contentDir);
+  std::vector<int> islands;
+  scene.Walk([&islands](engine::SceneObject& object) {
+    if (const auto* island = object.Get<game::IslandOpen>()) islands.push_back(island->islandIndex);
+  });
+  if (faults.empty()) faults = CheckStart(contentDir, {});
+  if (faults.empty() && !islands.empty()) faults = CheckStart(contentDir, islands);
   return faults;
 }
 

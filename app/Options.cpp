@@ -4,7 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 namespace app {
 namespace {
@@ -45,6 +50,24 @@ std::filesystem::path ExecutableDir() {
   return error ? std::filesystem::path() : self.parent_path();
 }
 
+// "540x960" as (540, 960); nothing for any other text or a side outside 100..8192 pixels.
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  const auto side = [](std::string_view part) -> std::optional<int> {
+    int value = 0;
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (error != std::errc() || end != part.data() + part.size() || value < 100 || value > 8192)
+      return std::nullopt;
+    return value;
+  };
+  const std::string_view view(text);
+  const auto width = side(view.substr(0, x));
+  const auto height = side(view.substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return std::pair{*width, *height};
+}
+
 }  // namespace
 
 std::filesystem::path DefaultDataDir() {
@@ -82,6 +105,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   cli.add_flag("--headless", options.headless, "Run without a window, sound or real clock");
   cli.add_flag("--check", options.check, "Check the content folder and exit non-zero on faults");
   cli.add_flag("--reset", options.reset, "Forget all saved progress before starting");
+  cli.add_flag("--pseudo-locale", options.pseudoLocale,
+               "Show every text 40% longer with accented letters, to find texts that do not fit");
+  cli.add_flag("--offline", options.offline, "Play as with no connection: every advert fails to load");
   auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after this much game time")
                             ->check(NumberWithin(0.0, kMostSeconds, false, "a number of seconds"));
   auto* framesOption = cli.add_option("--frames", frames, "Stop after this many frames (headless)")
@@ -97,6 +123,14 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--screenshot", screenshot, "Save the last frame, software-rendered, as this PNG");
   secondsOption->excludes(framesOption);
+  std::string windowSize;
+  cli.add_option("--window-size", windowSize, "Window size in pixels, WIDTHxHEIGHT (default 540x960)")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return ParseWindowSize(text) ? std::string()
+                                         : "expected WIDTHxHEIGHT, each 100 to 8192, e.g. 540x960";
+          },
+          "WxH"));
   std::string exportSave;
   std::string importSave;
   auto* exportOption =
@@ -112,6 +146,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     return {std::nullopt, cli.exit(error)};
   }
   options.script = script;
+  if (const auto size = ParseWindowSize(windowSize))
+    std::tie(options.windowWidth, options.windowHeight) = *size;
   options.screenshot = screenshot;
   options.exportSave = exportSave;
   options.importSave = importSave;

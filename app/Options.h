@@ -12,6 +12,10 @@ struct Options {
   bool headless = false;
   bool check = false;
   bool reset = false;
+  // Every text in its pseudo-locale form (engine::PseudoText), for developers.
+  bool pseudoLocale = false;
+  // Every advert load fails as with no connection, so the game's no-connection paths can be seen.
+  bool offline = false;
   std::optional<float> seconds;
   std::optional<int> frames;
   std::filesystem::path contentDir;
@@ -22,6 +26,9 @@ struct Options {
   std::filesystem::path exportSave;
   std::filesystem::path importSave;
   std::uint32_t seed = 1;
+  // The window's size in pixels, or the display's in headless runs: portrait by default.
+  int windowWidth = 540;
+  int windowHeight = 960;
 };
 
 // Parses the command line. Answers the options, or the exit code when the run ends here (help,

@@ -1,11 +1,13 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <sstream>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/ScriptArguments.h"
@@ -14,8 +16,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Camera.h"
+#include "engine/services/AnalyticsProvider.h"
+#include "engine/services/LocalAdProvider.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/ads/VideoRewardAd.h"
 #include "game/items/Inventory.h"
 #include "game/items/SaveSystem.h"
 
@@ -71,6 +76,11 @@ class Play {
 
   GameSession& session;
   const ScriptRunner::Screenshot& screenshot;
+  // How many analytics events of this run expect-event has gone past, forgotten ones included.
+  std::size_t eventsSeen = 0;
+  // Views of the rewarded placement that reported their reward, counted once a play asks.
+  long adRewards = 0;
+  engine::Handle<game::VideoRewardAd> watchedAd;
 
   engine::Scene& Scene() { return session.Scene(); }
   engine::Platform& Platform() { return session.Scene().GetPlatform(); }
@@ -388,9 +398,87 @@ std::string MoveClock(Play& play, const Arguments& args) {
   return "";
 }
 
+// The first event named so among those reported since the last one expected, so a row of
+// expect-event lines checks the order too. The provider's check answers on a worker thread: a
+// while of frames, each after a moment of real time, lets an event that waits for it go out.
+std::string ExpectEvent(Play& play, const Arguments& args) {
+  constexpr long kMostFrames = 120;
+  const engine::AnalyticsProvider& analytics = play.Platform().Analytics();
+  for (long frame = 0;; ++frame) {
+    const std::deque<std::string>& logged = analytics.Logged();
+    const std::size_t from =
+        play.eventsSeen > analytics.Forgotten() ? play.eventsSeen - analytics.Forgotten() : 0;
+    if (const auto found = std::find(logged.begin() + static_cast<long>(std::min(from, logged.size())),
+                                     logged.end(), args[0]);
+        found != logged.end()) {
+      play.eventsSeen = analytics.Forgotten() + static_cast<std::size_t>(found - logged.begin()) + 1;
+      return "";
+    }
+    if (frame == kMostFrames) {
+      std::string since;
+      for (std::size_t i = std::min(from, logged.size()); i < logged.size(); ++i)
+        since += (since.empty() ? "" : ", ") + logged[i];
+      return "not reported; reported since the last expected event: " + (since.empty() ? "nothing" : since);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    play.Frames(1);
+  }
+}
+
 std::string Restart(Play& play, const Arguments&) {
   play.session.Restart();
   if (!play.session.Ok()) return "the scene could not be built again";
+  return "";
+}
+
+// The scene's rewarded placement, counting the rewards it reports from the first time it is
+// asked for; a restart brings a new one, which is counted on from there.
+game::VideoRewardAd* WatchedAd(Play& play) {
+  game::VideoRewardAd* ad = play.Scene().FindFirstActive<game::VideoRewardAd>();
+  if (ad != nullptr && play.watchedAd.Get() != ad) {
+    ad->OnReward.Add([&play] { ++play.adRewards; });
+    play.watchedAd = ad;
+  }
+  return ad;
+}
+
+std::string Ads(Play& play, const Arguments& args) {
+  engine::LocalAdProvider& ads = play.Platform().LocalAds();
+  const std::string& outcome = args[0];
+  if (outcome == "fill") {
+    ads.Fill();
+  } else if (outcome == "fail") {
+    ads.FailNextLoad();
+  } else if (outcome == "offline") {
+    ads.SetOffline(true);
+  } else if (outcome == "skip") {
+    ads.SkipNextShow();
+  } else if (outcome == "load" || outcome == "show") {
+    game::VideoRewardAd* ad = WatchedAd(play);
+    if (ad == nullptr) return "the scene has no rewarded advert";
+    outcome == "load" ? ad->LoadAd() : ad->ShowAd();
+  } else {
+    return Quoted(outcome) + " is none of fill, fail, offline, skip, load, show";
+  }
+  return "";
+}
+
+std::string ExpectAd(Play& play, const Arguments& args) {
+  const std::string& what = args[0];
+  const std::string& wanted = args[1];
+  WatchedAd(play);
+  std::string found;
+  if (what == "loaded")
+    found = game::VideoRewardAd::isAdLoaded ? "true" : "false";
+  else if (what == "rewards")
+    found = std::to_string(play.adRewards);
+  else if (what == "loads")
+    found = std::to_string(play.Platform().LocalAds().LoadsAsked());
+  else if (what == "showing")
+    found = play.Platform().LocalAds().IsShowing() ? "true" : "false";
+  else
+    return Quoted(what) + " is none of loaded, rewards, loads, showing";
+  if (found != wanted) return "found " + found;
   return "";
 }
 
@@ -419,7 +507,10 @@ constexpr Command kCommands[] = {
     {"set-clock", "YYYY-MM-DD HH:MM", SetClock},
     {"clock", "+SECONDS", MoveClock},
     {"expect-clock", "YYYY-MM-DD HH:MM", ExpectClock},
+    {"expect-event", "NAME", ExpectEvent},
     {"restart", "", Restart},
+    {"ads", "fill|fail|offline|skip|load|show", Ads},
+    {"expect-ad", "loaded|rewards|loads|showing VALUE", ExpectAd},
 };
 
 // Runs one command line; answers "" or what failed.

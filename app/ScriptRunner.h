@@ -27,7 +27,14 @@ namespace app {
 //   set-clock YYYY-MM-DD HH:MM  set the local wall clock the game reads; it stays set over restarts
 //   clock +SECONDS              move the wall clock on
 //   expect-clock YYYY-MM-DD HH:MM  the wall clock the game reads shows that minute
+//   expect-event NAME           the analytics event NAME was reported after the one expected last
+//                               (waiting up to 120 frames for the provider's check to answer)
 //   restart                     tear the scene down and build it again on the same store
+//   ads OUTCOME                 the advert provider: fill (back online, loads fill), fail (the next
+//                               load fails), offline (every load fails), skip (the next advert is
+//                               closed early); or load, show: the scene's rewarded advert does so
+//   expect-ad WHAT VALUE        loaded true|false, rewards N (views that reported their reward),
+//                               loads N (loads asked of the provider), showing true|false
 // A path is "Top/Child/..."; "Name[k]" picks the k-th child of that name (from 0), for copies. A
 // path that begins "**/Name" starts at the first active object of that name anywhere in the scene.
 // ITEM may hold spaces ("Stone Block"); so may the last argument of expect-pref, expect-text,

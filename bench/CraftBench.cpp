@@ -5,9 +5,9 @@
 
 #include "app/GameSession.h"
 #include "bench/Frame.h"
+#include "bench/SoftwareScreen.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
-#include "engine/render/SdlRenderer.h"
 #include "game/craft/Bench.h"
 #include "game/craft/CraftBuildingPanel.h"
 #include "game/craft/CraftItemButton.h"
@@ -94,33 +94,6 @@ void HomeIslandFrameWorkbench(benchmark::State& state) {
   state.SetLabel("Workbench making planks, null renderer");
 }
 BENCHMARK(HomeIslandFrameWorkbench)->Unit(benchmark::kMicrosecond);
-
-// The software renderer needs SDL's video but no display.
-struct SoftwareScreen {
-  ScopedEnv videoDriver{"SDL_VIDEODRIVER", "dummy"};
-  std::unique_ptr<engine::SdlRenderer> renderer =
-      engine::SdlRenderer::Offscreen(540, 960, std::filesystem::path(TIDEPAW_SOURCE_CONTENT) / "sprites");
-};
-
-// Counts the sprites the renderer rasterised per iteration, since drawing a size it has not kept
-// is what makes a software frame slow.
-class Rasterisations {
- public:
-  Rasterisations(benchmark::State& state, const engine::SdlRenderer* renderer)
-      : state_(state), renderer_(renderer), before_(renderer ? renderer->GetStats().rasterisations : 0) {}
-  ~Rasterisations() {
-    if (renderer_ == nullptr) return;
-    state_.counters["rasterised"] = benchmark::Counter(renderer_->GetStats().rasterisations - before_,
-                                                       benchmark::Counter::kAvgIterations);
-  }
-  Rasterisations(const Rasterisations&) = delete;
-  Rasterisations& operator=(const Rasterisations&) = delete;
-
- private:
-  benchmark::State& state_;
-  const engine::SdlRenderer* renderer_;
-  int before_;
-};
 
 // The same frame with the bench window open over the island: its cells, its list of recipes and
 // its progress bar moving.

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiRect.h"
@@ -15,11 +16,24 @@
 #include "game/craft/Recipe.h"
 #include "game/craft/RecipeCrafter.h"
 #include "game/craft/Shop.h"
+#include "game/food/EnergyPanel.h"
+#include "game/guests/Guest.h"
+#include "game/guests/GuestSpawn.h"
+#include "game/house/House.h"
+#include "game/house/HousePanel.h"
 #include "game/items/ItemContainer.h"
 #include "game/items/ItemData.h"
 #include "game/items/SaveSystem.h"
+#include "game/settings/LocalSwitcher.h"
+#include "game/settings/LocaleSwitchButton.h"
+#include "game/skins/SkinBuyButton.h"
+#include "game/skins/SkinChooseButton.h"
+#include "game/skins/SkinController.h"
+#include "game/tasks/Task.h"
+#include "game/tasks/TaskPanel.h"
 #include "game/ui/StoragePanel.h"
 #include "game/ui/UIWindowBehaviour.h"
+#include "game/world/IslandOpen.h"
 
 namespace game {
 namespace {
@@ -72,6 +86,8 @@ void CheckContainerKeys(const engine::Content& content, const engine::Scene& sce
         if (container->isSaved) faults.push_back({where, "a saved container needs a key"});
         continue;
       }
+      if (key == store_keys::kFoodTray)
+        faults.push_back({where, "key \"" + key + "\" is kept for the energy panel's tray"});
       for (const std::string& derived : store_keys::ContainerKeys(key)) {
         if (store_keys::IsGameKey(derived))
           faults.push_back(
@@ -79,6 +95,40 @@ void CheckContainerKeys(const engine::Content& content, const engine::Scene& sce
         auto [it, fresh] = ownerByKey.emplace(derived, object.Path());
         if (!fresh) faults.push_back({where, "key \"" + derived + "\" is also used by " + it->second});
       }
+    }
+  });
+}
+
+// A guest's name is the key of its accepted mark: it must be one of its own, or accepting the
+// guest would overwrite some other state, or another guest's mark would count for it.
+void CheckGuests(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
+  std::set<std::string> containerKeys;
+  scene.Walk([&](engine::SceneObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+      if (const auto* container = dynamic_cast<const ItemContainer*>(&object.ComponentAt(i)))
+        for (const std::string& key : store_keys::ContainerKeys(container->Pref())) containerKeys.insert(key);
+  });
+  std::map<std::string, std::string> spawnByGuest;
+  scene.Walk([&](engine::SceneObject& object) {
+    const auto* spawn = object.Get<GuestSpawn>();
+    if (spawn == nullptr) return;
+    if (spawn->guestSpawnTime < Guest::kLeaveSeconds)
+      faults.push_back({PlaceOf(content, object, "GuestSpawn.guestSpawnTime"),
+                        "a wait shorter than a guest's leave (" + std::to_string(Guest::kLeaveSeconds) +
+                            " s) brings the next guest while the last still stands at the pier"});
+    const engine::DataLocation where = PlaceOf(content, object, "GuestSpawn.guests");
+    for (const engine::Template& guest : spawn->guests) {
+      const std::string& name = guest.Name();
+      if (name.empty() || name != store_keys::GuestAccepted(name)) {
+        faults.push_back(
+            {where, "guest \"" + name + "\" cannot be a key: a guest's name is its accepted mark"});
+        continue;
+      }
+      if (store_keys::IsGameKey(name) || containerKeys.contains(name))
+        faults.push_back(
+            {where, "guest \"" + name + "\" collides with a key the game keeps other state under"});
+      auto [it, fresh] = spawnByGuest.emplace(name, object.Path());
+      if (!fresh) faults.push_back({where, "guest \"" + name + "\" is also a guest of " + it->second});
     }
   });
 }
@@ -225,6 +275,61 @@ void CheckShops(const engine::Content& content, const engine::Scene& scene, engi
   });
 }
 
+// A task asks for and pays whole units that fit one stack, so the bag can hold what it asks for
+// and take what it pays; each board has tasks and a place to show them, and every task is given by
+// a board.
+void CheckTasks(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
+  for (const Task* task : content.AssetsOf<Task>()) {
+    const struct {
+      const char* field;
+      const InventoryItem& entry;
+    } sides[] = {{"neededItem", task->neededItem}, {"reward", task->reward}};
+    for (const auto& side : sides) {
+      const engine::DataLocation where{task->file, task->id, side.field};
+      if (side.entry.ItemData == nullptr || side.entry.Count <= 0) {
+        faults.push_back({where, "a task needs an item and a count above 0"});
+        continue;
+      }
+      const int most = side.entry.ItemData->maxStack;
+      if (most >= 1 && side.entry.Count > most)
+        faults.push_back({where, std::to_string(side.entry.Count) + " of " + Name(side.entry.ItemData) +
+                                     " is more than one stack of it (" + std::to_string(most) + ")"});
+    }
+  }
+  std::set<const Task*> given;
+  scene.Walk([&](engine::SceneObject& object) {
+    const auto* board = object.Get<TaskPanel>();
+    if (board == nullptr) return;
+    const auto fault = [&](const std::string& field, std::string text) {
+      faults.push_back({PlaceOf(content, object, "TaskPanel." + field), std::move(text)});
+    };
+    if (board->tasks.empty()) fault("tasks", "the requests board needs at least one task");
+    given.insert(board->tasks.begin(), board->tasks.end());
+    if (!board->itemUITemplate.IsSet() || !board->itemUITransform)
+      fault("itemUITemplate", "the board needs a view template and a parent to show the asked item in");
+  });
+  for (const Task* task : content.AssetsOf<Task>())
+    if (!given.contains(task))
+      faults.push_back({{task->file, task->id, ""}, "no requests board gives this task"});
+}
+
+// Two islands on one number would share one open mark; a price of nothing opens an island for free.
+void CheckIslands(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
+  std::map<int, std::string> byIndex;
+  scene.Walk([&](engine::SceneObject& object) {
+    const auto* island = object.Get<IslandOpen>();
+    if (island == nullptr) return;
+    const auto [first, fresh] = byIndex.emplace(island->islandIndex, object.Path());
+    if (!fresh)
+      faults.push_back({PlaceOf(content, object, "IslandOpen.islandIndex"),
+                        "island number " + std::to_string(island->islandIndex) + " is taken by '" +
+                            first->second + "'; each island needs its own"});
+    if (island->costItem.ItemData == nullptr || island->costItem.Count <= 0)
+      faults.push_back({PlaceOf(content, object, "IslandOpen.costItem"),
+                        "an island's price needs an item and a count above 0"});
+  });
+}
+
 // How many cells the storage grid shows inside its fixed size; none when the grid stretches with the
 // screen, whose size the check cannot know.
 std::optional<int> CellsLaidOut(const engine::SceneObject& panel) {
@@ -262,8 +367,122 @@ void CheckStorageLevels(const StoragePanel& storage, const std::string& window, 
                                std::to_string(*laidOut));
 }
 
-// The storage is a window: a copy of each window the scene opens is built in a scratch scene.
-void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
+bool HasDescendantNamed(const engine::SceneObject& object, std::string_view name) {
+  for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    if (object.Child(i).Name() == name || HasDescendantNamed(object.Child(i), name)) return true;
+  return false;
+}
+
+// The tray is saved under its own key, so that food on it survives a kill, and it sits on the
+// panel's object ahead of the panel, so that it has read its stacks when the panel gives them back
+// to the bag. The eat button keeps its name, by which the food tutorial finds it.
+void CheckEnergyPanel(const EnergyPanel& energyPanel, const std::string& window, engine::LoadErrors& faults) {
+  const auto fault = [&](std::string text) {
+    faults.push_back({{"", window, "EnergyPanel.foodItems"}, std::move(text)});
+  };
+  const ItemContainer* tray = energyPanel.FoodItems();
+  if (tray == nullptr) return fault("the energy panel needs its tray");
+  if (!tray->isSaved || tray->Pref() != store_keys::kFoodTray)
+    fault("the tray must be saved under the key \"" + std::string(store_keys::kFoodTray) +
+          "\", or food on it is lost at a kill");
+  const engine::SceneObject& object = energyPanel.Object();
+  std::size_t trayAt = object.ComponentCount();
+  std::size_t panelAt = 0;
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    if (&object.ComponentAt(i) == tray) trayAt = i;
+    if (&object.ComponentAt(i) == &energyPanel) panelAt = i;
+  }
+  if (trayAt > panelAt) fault("the tray must be a container on the panel's own object, ahead of the panel");
+  if (!HasDescendantNamed(object, "EatButton"))
+    faults.push_back({{"", window, ""}, "the energy panel needs its eat button, named \"EatButton\""});
+}
+
+// One look and one hook per level, from 0 to the highest, in the window and on every house in
+// the world; every level costs one kind of item.
+void CheckHouseLevels(const engine::Scene& scene, const HousePanel& panel, const std::string& window,
+                      engine::LoadErrors& faults) {
+  const auto fault = [&](const std::string& where, const std::string& field, std::string text) {
+    faults.push_back({{"", where, field}, std::move(text)});
+  };
+  const std::size_t levels = panel.costs.size() + 1;
+  for (std::size_t level = 0; level < panel.costs.size(); ++level) {
+    const InventoryItem& cost = panel.costs[level];
+    if (cost.ItemData == nullptr || cost.Count < 1)
+      fault(window, "HousePanel.costs[" + std::to_string(level) + "]",
+            "a level needs an item and a count of at least 1");
+  }
+  const auto count = [&](const std::string& where, const std::string& field, std::size_t size) {
+    if (size != levels)
+      fault(where, field,
+            std::to_string(size) + " entries, but the house has " + std::to_string(levels) +
+                " levels (costs + 1)");
+  };
+  count(window, "HousePanel.houseSprites", panel.houseSprites.size());
+  count(window, "HousePanel.onHouseUpgrade", panel.onHouseUpgrade.size());
+  scene.Walk([&](engine::SceneObject& object) {
+    if (const auto* house = object.Get<House>())
+      count(object.Path(), "House.houseSprites", house->houseSprites.size());
+  });
+}
+
+// Every outfit button names an outfit that has a look; the start outfit is 0, which an absent
+// choice reads as, and it is never sold.
+void CheckSkinButtons(const engine::Scene& scene, engine::SceneObject& copy, const std::string& window,
+                      engine::LoadErrors& faults) {
+  std::optional<std::size_t> looks;
+  scene.Walk([&](engine::SceneObject& object) {
+    if (const auto* skins = object.Get<SkinController>()) looks = skins->animator.size();
+  });
+  const auto walk = [&](auto& self, engine::SceneObject& object) -> void {
+    const auto fault = [&](const std::string& field, std::string text) {
+      faults.push_back({{"", window + object.Path().substr(copy.Path().size()), field}, std::move(text)});
+    };
+    const auto index = [&](const std::string& type, int skin) {
+      if (!looks || skin < 0 || static_cast<std::size_t>(skin) >= *looks)
+        fault(type + ".skinIndex", "outfit " + std::to_string(skin) + " has no look on the SkinController");
+    };
+    if (const auto* choose = object.Get<SkinChooseButton>()) {
+      index("SkinChooseButton", choose->skinIndex);
+      if (choose->isStartSkin && choose->skinIndex != 0)
+        fault("SkinChooseButton.isStartSkin",
+              "the start outfit must be outfit 0, which a first launch wears");
+    }
+    if (const auto* buy = object.Get<SkinBuyButton>()) {
+      index("SkinBuyButton", buy->skinIndex);
+      if (buy->skinIndex == 0) fault("SkinBuyButton.skinIndex", "the start outfit is never sold");
+      if (buy->cost.ItemData == nullptr || buy->cost.Count < 1)
+        fault("SkinBuyButton.cost", "an outfit needs a price: an item and a count of at least 1");
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) self(self, object.Child(i));
+  };
+  walk(walk, copy);
+}
+
+// Each outfit's look plays the walk and the idle the cat's animation driver asks for.
+void CheckSkinLooks(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
+  scene.Walk([&](engine::SceneObject& object) {
+    const auto* skins = object.Get<SkinController>();
+    if (skins == nullptr) return;
+    for (std::size_t k = 0; k < skins->animator.size(); ++k) {
+      const engine::AnimationPlayer* player = skins->animator[k].Get();
+      const std::string field = "SkinController.animator[" + std::to_string(k) + "]";
+      if (player == nullptr) {
+        faults.push_back({PlaceOf(content, object, field), "every outfit needs its animation player"});
+        continue;
+      }
+      for (const char* state : {"Walk", "Idle"}) {
+        const bool has = std::any_of(player->states.begin(), player->states.end(),
+                                     [&](const engine::AnimationState& s) { return s.name == state; });
+        if (!has)
+          faults.push_back({PlaceOf(content, object, field), std::string("has no state \"") + state + "\""});
+      }
+    }
+  });
+}
+
+// Calls `visit` with a copy of each window the scene opens, built in a scratch scene, and its name.
+template <class Visit>
+void ForEachWindow(const engine::Scene& scene, Visit visit) {
   std::set<std::string> seen;
   engine::Scene scratch;
   scene.Walk([&](engine::SceneObject& object) {
@@ -271,9 +490,47 @@ void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
     if (opener == nullptr || !opener->windowTemplate.IsSet()) return;
     const std::string& name = opener->windowTemplate.Name();
     if (!seen.insert(name).second) return;
-    engine::SceneObject* copy = opener->windowTemplate.Instantiate(scratch.CreateObject("Canvas"));
-    if (const StoragePanel* storage = copy != nullptr ? copy->Get<StoragePanel>() : nullptr)
-      CheckStorageLevels(*storage, name, faults);
+    // A window may act on the scene (the house window's hooks do), and those references find
+    // nothing in the scratch scene; the loader has already checked them against the real one.
+    const engine::Log::Capture outerReferences;
+    if (engine::SceneObject* copy = opener->windowTemplate.Instantiate(scratch.CreateObject("Canvas")))
+      visit(*copy, name);
+  });
+}
+
+// The storage, the house, the outfits and the energy panel are windows.
+void CheckStorage(const engine::Scene& scene, engine::LoadErrors& faults) {
+  ForEachWindow(scene, [&](engine::SceneObject& copy, const std::string& name) {
+    if (const StoragePanel* storage = copy.Get<StoragePanel>()) CheckStorageLevels(*storage, name, faults);
+    if (const HousePanel* house = copy.Get<HousePanel>()) CheckHouseLevels(scene, *house, name, faults);
+    CheckSkinButtons(scene, copy, name, faults);
+    if (const EnergyPanel* energyPanel = copy.GetInChildren<EnergyPanel>())
+      CheckEnergyPanel(*energyPanel, name, faults);
+  });
+}
+
+// Every language button of a window picks a language of the switcher's row: one past it would
+// only write an error line when tapped.
+void CheckLanguageButtons(const engine::Scene& scene, engine::LoadErrors& faults) {
+  const LocalSwitcher* switcher = nullptr;
+  scene.Walk([&](engine::SceneObject& object) {
+    if (!switcher) switcher = object.Get<LocalSwitcher>();
+  });
+  const std::size_t languages = switcher ? switcher->locales.size() : 0;
+  const std::string offered = switcher ? switcher->Object().Path() + " offers " + std::to_string(languages) +
+                                             " in LocalSwitcher.locales"
+                                       : std::string("the scene has no LocalSwitcher");
+  ForEachWindow(scene, [&](engine::SceneObject& window, const std::string& name) {
+    const auto check = [&](const auto& self, const engine::SceneObject& object,
+                           const std::string& path) -> void {
+      if (const auto* button = object.Get<LocaleSwitchButton>();
+          button && static_cast<std::size_t>(button->index) >= languages)
+        faults.push_back({{"", path, "LocaleSwitchButton.index"},
+                          "language " + std::to_string(button->index) + ", but " + offered});
+      for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        self(self, object.Child(i), path + "/" + object.Child(i).Name());
+    };
+    check(check, window, name);
   });
 }
 
@@ -283,11 +540,16 @@ engine::LoadErrors CheckContentRules(const engine::Content& content, const engin
   engine::LoadErrors faults;
   CheckItems(content, scene, faults);
   CheckContainerKeys(content, scene, faults);
+  CheckGuests(content, scene, faults);
   CheckRecipes(content, faults);
   CheckBenches(content, scene, faults);
   CheckGardens(content, scene, faults);
   CheckShops(content, scene, faults);
+  CheckTasks(content, scene, faults);
+  CheckIslands(content, scene, faults);
   CheckStorage(scene, faults);
+  CheckLanguageButtons(scene, faults);
+  CheckSkinLooks(content, scene, faults);
   return faults;
 }
 

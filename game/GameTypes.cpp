@@ -1,6 +1,13 @@
 #include "game/GameTypes.h"
 
 #include "engine/data/EngineTypes.h"
+#include "game/ads/AdCard.h"
+#include "game/ads/AdsController.h"
+#include "game/ads/ConsentWindow.h"
+#include "game/ads/VideoAdsInitializer.h"
+#include "game/ads/VideoRewardAd.h"
+#include "game/analytics/Analytics.h"
+#include "game/analytics/EventSender.h"
 #include "game/character/AIMover.h"
 #include "game/character/AnimationController.h"
 #include "game/character/EnergyManager.h"
@@ -18,6 +25,16 @@
 #include "game/craft/RecipeCrafter.h"
 #include "game/craft/RecipeUI.h"
 #include "game/craft/Shop.h"
+#include "game/food/EnergyPanel.h"
+#include "game/food/EnergyPanelBounceAnimation.h"
+#include "game/food/EnergyPanelOpen.h"
+#include "game/food/FoodChooseButton.h"
+#include "game/guests/Guest.h"
+#include "game/guests/GuestPanel.h"
+#include "game/guests/GuestSpawn.h"
+#include "game/house/BagExpander.h"
+#include "game/house/House.h"
+#include "game/house/HousePanel.h"
 #include "game/interact/Building.h"
 #include "game/interact/Chest.h"
 #include "game/interact/GatheredInteractables.h"
@@ -34,10 +51,22 @@
 #include "game/items/SlotAddButton.h"
 #include "game/items/TimerController.h"
 #include "game/items/ToolData.h"
+#include "game/presentation/ButtonsSwither.h"
 #include "game/presentation/CameraHorizontalLock.h"
+#include "game/presentation/ObjectsDeleter.h"
+#include "game/presentation/ParticleSpawn.h"
 #include "game/presentation/SpriteSorter.h"
+#include "game/presentation/TextAnimation.h"
+#include "game/settings/LocalSwitcher.h"
+#include "game/settings/LocaleSwitchButton.h"
 #include "game/settings/SettingsPanel.h"
 #include "game/settings/Sound.h"
+#include "game/settings/SoundEffect.h"
+#include "game/skins/SkinBuyButton.h"
+#include "game/skins/SkinChooseButton.h"
+#include "game/skins/SkinController.h"
+#include "game/tasks/Task.h"
+#include "game/tasks/TaskPanel.h"
 #include "game/tutorial/CraftTuttorialStep.h"
 #include "game/tutorial/FirstLaunch.h"
 #include "game/tutorial/TutorialBubble.h"
@@ -58,11 +87,15 @@
 #include "game/ui/ItemPointerInteract.h"
 #include "game/ui/KeepOnScreen.h"
 #include "game/ui/MainCanvas.h"
+#include "game/ui/OpenUrlButton.h"
 #include "game/ui/StorageBounce.h"
 #include "game/ui/StorageItemUI.h"
 #include "game/ui/StoragePanel.h"
 #include "game/ui/ToolPopUp.h"
 #include "game/ui/UIWindowBehaviour.h"
+#include "game/world/CameraFollow.h"
+#include "game/world/IslandOpen.h"
+#include "game/world/IslandOpenAnimation.h"
 
 namespace game {
 
@@ -72,6 +105,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<FoodData>("FoodData");
   registry.AddAsset<ToolData>("ToolData");
   registry.AddAsset<Recipe>("Recipe");
+  registry.AddAsset<Task>("Task");
   registry.AddComponent<ItemContainer>("ItemContainer");
   registry.AddComponent<Inventory>("Inventory");
   registry.AddComponent<SaveSystem>("SaveSystem");
@@ -131,6 +165,38 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<CraftTuttorialStep>("CraftTuttorialStep");
   registry.AddComponent<TutorialBubble>("TutorialBubble");
   registry.AddComponent<TutorialSpeech>("TutorialSpeech");
+  registry.AddComponent<TaskPanel>("TaskPanel");
+  registry.AddComponent<House>("House");
+  registry.AddComponent<HousePanel>("HousePanel");
+  registry.AddComponent<BagExpander>("BagExpander");
+  registry.AddComponent<SkinController>("SkinController");
+  registry.AddComponent<SkinChooseButton>("SkinChooseButton");
+  registry.AddComponent<SkinBuyButton>("SkinBuyButton");
+  registry.AddComponent<ParticleSpawn>("ParticleSpawn");
+  registry.AddComponent<SoundEffect>("SoundEffect");
+  registry.AddComponent<LocalSwitcher>("LocalSwitcher");
+  registry.AddComponent<LocaleSwitchButton>("LocaleSwitchButton");
+  registry.AddComponent<Analytics>("Analytics");
+  registry.AddComponent<EventSender>("EventSender");
+  registry.AddComponent<TextAnimation>("TextAnimation");
+  registry.AddComponent<ObjectsDeleter>("ObjectsDeleter");
+  registry.AddComponent<ButtonsSwither>("ButtonsSwither");
+  registry.AddComponent<OpenUrlButton>("OpenUrlButton");
+  registry.AddComponent<IslandOpen>("IslandOpen");
+  registry.AddComponent<IslandOpenAnimation>("IslandOpenAnimation");
+  registry.AddComponent<CameraFollow>("CameraFollow");
+  registry.AddComponent<FoodChooseButton>("FoodChooseButton");
+  registry.AddComponent<EnergyPanel>("EnergyPanel");
+  registry.AddComponent<EnergyPanelOpen>("EnergyPanelOpen");
+  registry.AddComponent<EnergyPanelBounceAnimation>("EnergyPanelBounceAnimation");
+  registry.AddComponent<Guest>("Guest");
+  registry.AddComponent<GuestSpawn>("GuestSpawn");
+  registry.AddComponent<GuestPanel>("GuestPanel");
+  registry.AddComponent<VideoRewardAd>("VideoRewardAd");
+  registry.AddComponent<VideoAdsInitializer>("VideoAdsInitializer");
+  registry.AddComponent<AdsController>("AdsController");
+  registry.AddComponent<AdCard>("AdCard");
+  registry.AddComponent<ConsentWindow>("ConsentWindow");
 }
 
 }  // namespace game

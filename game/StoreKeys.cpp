@@ -34,6 +34,11 @@ std::string ContainerSlotsLevel(std::string_view containerKey) {
   return std::string(containerKey) += kSlotsLevelSuffix;
 }
 
+std::string GuestAccepted(std::string_view guestName) {
+  while (guestName.ends_with(kCopySuffix)) guestName.remove_suffix(kCopySuffix.size());
+  return std::string(guestName);
+}
+
 std::vector<std::string> ContainerKeys(std::string_view containerKey) {
   return {std::string(containerKey), ContainerSlots(containerKey), ContainerSlotsLevel(containerKey)};
 }

@@ -14,6 +14,9 @@ namespace game::store_keys {
 // defaults of scene fields that name them.
 inline constexpr std::string_view kEnergy = "energy";
 inline constexpr std::string_view kTask = "Task";
+// 1 from the hand-over of a task's items until its reward is claimed, so that a relaunch between
+// the two still pays the reward.
+inline constexpr std::string_view kTaskRewardPending = "TaskRewardPending";
 inline constexpr std::string_view kHouseLevel = "houseLevel";
 inline constexpr std::string_view kChosenSkin = "choosedSkin";
 inline constexpr std::string_view kFirstLaunch = "firstLaunch";
@@ -21,14 +24,21 @@ inline constexpr std::string_view kDailyRewardLastDay = "dailyRewardLastDay";
 inline constexpr std::string_view kMusic = "music";
 inline constexpr std::string_view kSound = "sound";
 inline constexpr std::string_view kLocale = "Locale";
-inline constexpr std::string_view kFixed[] = {
-    kEnergy, kTask, kHouseLevel, kChosenSkin, kFirstLaunch, kDailyRewardLastDay, kMusic, kSound, kLocale};
+// 1 once the player answered the advert consent window; it is then never shown again.
+inline constexpr std::string_view kAdsConsent = "adsConsent";
+inline constexpr std::string_view kFixed[] = {kEnergy,     kTask,        kTaskRewardPending,  kHouseLevel,
+                                              kChosenSkin, kFirstLaunch, kDailyRewardLastDay, kMusic,
+                                              kSound,      kLocale,      kAdsConsent};
 
 // Keys made of a prefix and an index: an island opened, a skin bought, a tutorial step passed.
 inline constexpr std::string_view kIslandPrefix = "Island";
 inline constexpr std::string_view kSkinPrefix = "skin";
 inline constexpr std::string_view kTutorialStepPrefix = "Tuttorial";
 inline constexpr std::string_view kIndexedPrefixes[] = {kIslandPrefix, kSkinPrefix, kTutorialStepPrefix};
+
+// The energy panel's tray: food put on it and not yet eaten survives a kill. Only the tray may
+// use it.
+inline constexpr std::string_view kFoodTray = "foodTray";
 
 // What follows a container's own key in the keys of its bought slot count and its upgrade level.
 inline constexpr std::string_view kSlotsSuffix = "slots";
@@ -41,6 +51,12 @@ std::string ContainerSlots(std::string_view containerKey);
 std::string ContainerSlotsLevel(std::string_view containerKey);
 // The container's own key and every key made from it.
 std::vector<std::string> ContainerKeys(std::string_view containerKey);
+
+// The key of a guest's accepted mark: its template's name. A copy's name carries the "(Clone)"
+// the engine gives every copy; the mark under that name would never be found at the next launch,
+// so the suffix is taken off.
+inline constexpr std::string_view kCopySuffix = "(Clone)";
+std::string GuestAccepted(std::string_view guestName);
 
 // Whether the game keeps its own state under `key`: a fixed key, or a prefix followed by an index
 // (a sign included, as the index is written by std::to_string). "Islander" is not one.

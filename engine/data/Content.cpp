@@ -400,6 +400,12 @@ Template Content::FindTemplate(std::string_view name) const {
   return it == templates_.end() ? Template() : Template(it->second);
 }
 
+std::vector<std::string> Content::TemplateNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, data] : templates_) names.push_back(name);
+  return names;
+}
+
 std::string Content::SceneFileOf(std::string_view topLevelName) const {
   for (const auto& tree : sceneTrees_)
     for (const auto& object : tree.json)

@@ -48,6 +48,8 @@ class Content {
     return found;
   }
   Template FindTemplate(std::string_view name) const;
+  // Every template's name, in name order.
+  std::vector<std::string> TemplateNames() const;
   bool HasSprite(std::string_view id) const { return sprites_.find(id) != sprites_.end(); }
   // The sprite's own size in its file's units; zero when the file does not say.
   Vec2 SpriteSize(std::string_view id) const;

@@ -2,15 +2,30 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/AnalyticsProvider.h"
+#include "engine/services/LocalAdProvider.h"
+#include "engine/services/SystemLanguages.h"
+#include "engine/services/UrlOpener.h"
 
 namespace engine {
 
 Platform::Platform()
     : nullRenderer_(std::make_unique<NullRenderer>()),
       nullAudio_(std::make_unique<RecordingAudioDevice>()),
+      fixedLanguages_(std::make_unique<FixedSystemLanguages>()),
+      nullUrls_(std::make_unique<RecordingUrlOpener>()),
+      nullAnalytics_(std::make_unique<RecordingAnalytics>()),
       renderer_(nullRenderer_.get()),
-      audio_(nullAudio_.get()) {}
+      audio_(nullAudio_.get()),
+      languages_(fixedLanguages_.get()),
+      urls_(nullUrls_.get()),
+      analytics_(nullAnalytics_.get()),
+      localAds_(std::make_unique<LocalAdProvider>(mainThread)) {}
 
 Platform::~Platform() = default;
+
+VideoAdsService& Platform::VideoAds() { return *localAds_; }
+
+MobileAdsService& Platform::MobileAds() { return *localAds_; }
 
 }  // namespace engine

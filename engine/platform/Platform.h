@@ -6,17 +6,28 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/services/Localization.h"
+#include "engine/services/MainThreadQueue.h"
 #include "engine/services/WallClock.h"
 
 namespace engine {
 
+class AnalyticsProvider;
 class AudioDevice;
+class FixedSystemLanguages;
+class LocalAdProvider;
+class MobileAdsService;
+class VideoAdsService;
 class NullRenderer;
+class RecordingAnalytics;
+class RecordingUrlOpener;
 class RecordingAudioDevice;
 class Renderer;
+class SystemLanguages;
+class UrlOpener;
 
-// The machine services one run of the game uses: display, input, drawing, sound, texts, the
-// local wall clock, the version. It starts with null backends; the app plugs in the real ones.
+// The machine services one run of the game uses: display, input, drawing, sound, texts and the
+// system's languages, the local wall clock, the version, the browser, analytics. It starts with null
+// backends; the app plugs in the real ones.
 class Platform {
  public:
   Platform();
@@ -41,14 +52,40 @@ class Platform {
   void SetClock(const WallClock& clock) { clock_ = &clock; }
   // The clock tests and scripted plays set and move.
   ManualClock& SettableClock() { return manualClock_; }
+  // The languages the system prefers; until the app plugs in the system's, the fixed list below.
+  const SystemLanguages& Languages() const { return *languages_; }
+  void SetLanguages(const SystemLanguages& languages) { languages_ = &languages; }
+  FixedSystemLanguages& FixedLanguages() { return *fixedLanguages_; }
+  // Opens web addresses; until the app plugs in the system's browser, the recording one below.
+  UrlOpener& Urls() { return *urls_; }
+  void SetUrls(UrlOpener& urls) { urls_ = &urls; }
+  RecordingUrlOpener& NullUrls() { return *nullUrls_; }
+  // Where named events go; until the app plugs in the event log, the recording provider below.
+  AnalyticsProvider& Analytics() { return *analytics_; }
+  void SetAnalytics(AnalyticsProvider& analytics) { analytics_ = &analytics; }
+  RecordingAnalytics& NullAnalytics() { return *nullAnalytics_; }
+
+  // Work other threads hand to the main thread; it runs at the start of each frame.
+  MainThreadQueue mainThread;
+  // The two advertising services; both are the local in-game provider of this build.
+  VideoAdsService& VideoAds();
+  MobileAdsService& MobileAds();
+  LocalAdProvider& LocalAds() { return *localAds_; }
 
  private:
   std::unique_ptr<NullRenderer> nullRenderer_;
   std::unique_ptr<RecordingAudioDevice> nullAudio_;
+  std::unique_ptr<FixedSystemLanguages> fixedLanguages_;
+  std::unique_ptr<RecordingUrlOpener> nullUrls_;
+  std::unique_ptr<RecordingAnalytics> nullAnalytics_;
   Renderer* renderer_;
   AudioDevice* audio_;
   ManualClock manualClock_;
   const WallClock* clock_ = &manualClock_;
+  const SystemLanguages* languages_;
+  UrlOpener* urls_;
+  AnalyticsProvider* analytics_;
+  std::unique_ptr<LocalAdProvider> localAds_;
 };
 
 }  // namespace engine

@@ -29,6 +29,8 @@ struct TextDraw {
   // A rim around the glyphs, outlinePixels wide; none while its colour is fully transparent.
   Color outline{0.0f, 0.0f, 0.0f, 0.0f};
   float outlinePixels = 0.0f;
+  // Break a too-wide text between words into lines before shrinking it.
+  bool wrap = false;
 };
 
 // Draws one frame. The SDL backend draws into the window (or a software surface for

@@ -109,6 +109,7 @@ class UiPainter {
     draw.outline = text.outlineColor;
     draw.outline.a *= alpha;
     draw.outlinePixels = text.outlineWidth * box.h / unitsHigh;
+    draw.wrap = text.wrap;
     renderer_.DrawText(draw);
   }
 

@@ -20,6 +20,9 @@ namespace {
 constexpr int kMaxRasterSide = 2048;
 constexpr SDL_Color kMissingSpriteColor{255, 0, 255, 255};
 constexpr SDL_Color kWhite{255, 255, 255, 255};
+// Tries at breaking a wrapping text: at its size, then at one size that fits its lines by height
+// (a smaller size may need fewer lines, so a second break follows).
+constexpr int kWrapAttempts = 3;
 const char* const kDejaVuFiles[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
 
@@ -297,8 +300,10 @@ void SdlRenderer::PaintText(const TextDraw& draw) {
   int pixelSize = static_cast<int>(std::lround(draw.pixelSize));
   const CachedTexture* cached = TextTexture(draw.text, pixelSize);
   if (cached == nullptr) return;
-  // Too wide for its box: one smaller size, scaled by how much it overflows, fits it.
+  // Too wide for its box: lines first when the text may wrap, else one smaller size, scaled by
+  // how much it overflows, fits it.
   const float room = draw.w - 2.0f * rim;
+  if (draw.wrap && room > 0.0f && cached->width > room && PaintLines(draw, room)) return;
   if (room > 0.0f && cached->width > room) {
     pixelSize =
         std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * room / cached->width)));
@@ -323,6 +328,59 @@ void SdlRenderer::PaintText(const TextDraw& draw) {
   }
   Tint(cached->texture.get(), ToSdl(draw.color));
   SDL_RenderCopyF(renderer_.get(), cached->texture.get(), nullptr, &target);
+}
+
+bool SdlRenderer::PaintLines(const TextDraw& draw, float room) {
+  int pixelSize = static_cast<int>(std::lround(draw.pixelSize));
+  for (int attempt = 0; attempt < kWrapAttempts && pixelSize >= 1; ++attempt) {
+    TTF_Font* font = Font(pixelSize);
+    if (font == nullptr) return false;
+    const std::vector<std::string> lines = BreakLines(draw.text, font, room);
+    if (lines.size() < 2) return false;
+    const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    const float needed = lineHeight * static_cast<float>(lines.size());
+    // Lines taller than the box together: a size that fits them by height, broken again.
+    if (needed > draw.h && attempt + 1 < kWrapAttempts) {
+      pixelSize = std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * draw.h / needed)));
+      continue;
+    }
+    TextDraw line = draw;
+    line.wrap = false;
+    line.pixelSize = static_cast<float>(pixelSize);
+    line.h = std::min(lineHeight, draw.h / static_cast<float>(lines.size()));
+    float top = draw.y + (draw.h - line.h * static_cast<float>(lines.size())) / 2.0f;
+    for (const std::string& text : lines) {
+      line.text = text;
+      line.y = top;
+      PaintText(line);
+      top += line.h;
+    }
+    return true;
+  }
+  return false;
+}
+
+std::vector<std::string> SdlRenderer::BreakLines(const std::string& text, TTF_Font* font, float room) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t space = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, space - at);
+    at = space + 1;
+    if (word.empty()) continue;
+    const std::string longer = line.empty() ? word : line + " " + word;
+    int width = 0;
+    if (!line.empty() && TTF_SizeUTF8(font, longer.c_str(), &width, nullptr) == 0 &&
+        static_cast<float>(width) > room) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
 SdlRenderer::SpriteSource& SdlRenderer::Source(const std::string& id) {
@@ -427,6 +485,13 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const std::string& te
   entry.width = surface->w;
   entry.height = surface->h;
   return &entry;
+}
+
+int SdlRenderer::TextWidth(const std::string& text, float pixelSize) {
+  TTF_Font* font = Font(static_cast<int>(std::lround(pixelSize)));
+  int width = 0;
+  if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) return -1;
+  return width;
 }
 
 TTF_Font* SdlRenderer::Font(int pixelSize) {

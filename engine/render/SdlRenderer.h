@@ -61,6 +61,9 @@ class SdlRenderer final : public Renderer {
   // The offscreen picture, everything drawn so far included; null for a window renderer.
   SDL_Surface* Surface();
   Stats GetStats() const;
+  // The width in pixels `text` takes on one line at `pixelSize` (rounded, as drawn), before any
+  // shrinking to a box; -1 when there is no font.
+  int TextWidth(const std::string& text, float pixelSize);
 
  private:
   struct Deleter {
@@ -99,6 +102,12 @@ class SdlRenderer final : public Renderer {
 
   void PaintSprite(const SpriteDraw& draw);
   void PaintText(const TextDraw& draw);
+  // Draws a wrapping text that overflows its box as lines; false when it fits on one line or
+  // has no place to break, and is left to the one-line drawing.
+  bool PaintLines(const TextDraw& draw, float room);
+  // The text split between words into lines no wider than `room` at that size, a word wider than
+  // the room on a line of its own.
+  std::vector<std::string> BreakLines(const std::string& text, TTF_Font* font, float room);
   void PaintBox(const SpriteDraw& draw, SDL_Color color);
   void Copy(SDL_Texture* texture, int textureWidth, int textureHeight, const SpriteDraw& draw);
   SpriteSource& Source(const std::string& id);

@@ -1,6 +1,7 @@
 #include "engine/services/Localization.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -66,7 +67,37 @@ void CheckSameKeys(const std::filesystem::path& folder, const std::vector<std::s
     }
 }
 
+// Latin letters and the accented forms a pseudo-locale shows for them.
+constexpr std::string_view kPlain = "abcdefghijklmnopqrstuvwxyzACDEGHIJKLNORSTUWYZ";
+constexpr std::string_view kAccented[] = {"å", "ƀ", "ç", "ð", "é", "ƒ", "ĝ", "ĥ", "î", "ĵ", "ķ", "ļ",
+                                          "m", "ñ", "ö", "þ", "q", "ŕ", "š", "ţ", "û", "v", "ŵ", "x",
+                                          "ý", "ž", "Å", "Ç", "Ð", "É", "Ĝ", "Ĥ", "Î", "Ĵ", "Ķ", "Ļ",
+                                          "Ñ", "Ö", "Ŕ", "Š", "Ţ", "Û", "Ŵ", "Ý", "Ž"};
+// What lengthens a pseudo-text, taken letter by letter from the start (and again from the start).
+constexpr std::string_view kPadding[] = {"ļ", "ö", "ŕ", "é", "m", " ", "î", "þ", "š", "û", "m",
+                                         " ", "ð", "ö", "ļ", "ö", "ŕ", " ", "š", "î", "ţ", " "};
+
+bool StartsCodePoint(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
 }  // namespace
+
+std::string PseudoText(std::string_view text) {
+  if (text.empty()) return "";
+  std::string out = "[";
+  std::size_t letters = 0;
+  for (const char c : text) {
+    if (StartsCodePoint(c)) ++letters;
+    const std::size_t at = kPlain.find(c);
+    if (at == std::string_view::npos)
+      out += c;
+    else
+      out += kAccented[at];
+  }
+  // 40% more letters, rounded up: the brackets, and padding when there is room.
+  const std::size_t extra = (letters * 4 + 9) / 10;
+  for (std::size_t i = 0; i + 2 < extra; ++i) out += kPadding[i % std::size(kPadding)];
+  return out + "]";
+}
 
 std::vector<std::string> Localization::Load(const std::filesystem::path& folder,
                                             const std::vector<std::string>& codes) {
@@ -88,6 +119,32 @@ void Localization::Select(int index) {
   }
   if (index == selected_) return;
   selected_ = index;
+  OnLocaleChanged.Raise();
+}
+
+int Localization::IndexOf(std::string_view code) const {
+  for (std::size_t i = 0; i < locales_.size(); ++i)
+    if (locales_[i].code == code) return static_cast<int>(i);
+  return -1;
+}
+
+int Localization::PreferredIndex(const std::vector<std::string>& systemLanguages) const {
+  const auto lower = [](std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+  };
+  for (const std::string& language : systemLanguages) {
+    const std::string code = lower(std::string_view(language).substr(0, language.find_first_of("_-")));
+    for (std::size_t i = 0; i < locales_.size(); ++i)
+      if (lower(locales_[i].code) == code) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+void Localization::Pseudolocalize() {
+  for (Locale& locale : locales_)
+    for (auto& [key, text] : locale.texts) text = PseudoText(text);
   OnLocaleChanged.Raise();
 }
 

@@ -31,6 +31,15 @@ class Localization {
   int Selected() const { return selected_; }
   // An index out of range is ignored with an error line.
   void Select(int index);
+  // The index of the locale with this code, or -1.
+  int IndexOf(std::string_view code) const;
+  // The locale to start in: the first of the system's languages ("ru", "en_GB", "pt-BR") whose
+  // language part is a locale's code, compared without case; the first locale when none is.
+  int PreferredIndex(const std::vector<std::string>& systemLanguages) const;
+
+  // Turns every text of every locale into its pseudo-locale form (PseudoText), so a developer sees
+  // where a longer translation would not fit and which texts are not keyed at all.
+  void Pseudolocalize();
   // The text of the key in the chosen locale, else in the first locale, else the key itself so
   // that a missing text shows up on screen instead of vanishing. The reference stays valid while
   // the tables do.
@@ -45,5 +54,9 @@ class Localization {
   // Keys asked for but found nowhere; a set, so the texts handed out for them never move.
   mutable std::set<std::string, std::less<>> missing_;
 };
+
+// A text 40% longer (in letters, rounded up, two at least) with its Latin letters accented, in
+// brackets so that a cut-off end shows: "Close" becomes "[Çļöšé]", "Settings" "[Šéţţîñĝšļö]".
+std::string PseudoText(std::string_view text);
 
 }  // namespace engine

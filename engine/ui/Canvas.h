@@ -20,6 +20,10 @@ class Canvas : public Component {
   // scale with a camera of size 6.5).
   float worldScale = 0.0135f;
   int sortOrder = 0;
+  // A world-space canvas that belongs to the world, like a sign: it draws and takes presses under
+  // the camera-bound interface, so a window or the bag row covers it. Default false (pop-ups
+  // show over everything).
+  bool underInterface = false;
 
   static void Describe(TypeBuilder<Canvas>& type);
 

@@ -84,8 +84,12 @@ UiSystem& UiSystem::Install(Scene& scene) {
 
 std::vector<Canvas*> CanvasesInOrder(Scene& scene) {
   std::vector<Canvas*> canvases = RunningList<Canvas>::Of(scene);
-  SortInSceneOrder(canvases, [](const Canvas* a, const Canvas* b) {
-    if (a->worldSpace != b->worldSpace) return !a->worldSpace;
+  const auto layer = [](const Canvas* canvas) {
+    if (!canvas->worldSpace) return 1;
+    return canvas->underInterface ? 0 : 2;
+  };
+  SortInSceneOrder(canvases, [&layer](const Canvas* a, const Canvas* b) {
+    if (layer(a) != layer(b)) return layer(a) < layer(b);
     return a->sortOrder < b->sortOrder;
   });
   return canvases;

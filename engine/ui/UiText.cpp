@@ -17,7 +17,8 @@ void UiText::Describe(TypeBuilder<UiText>& type) {
       .Field("color", &UiText::color)
       .Field("alignment", &UiText::alignment)
       .Field("outlineColor", &UiText::outlineColor)
-      .Field("outlineWidth", &UiText::outlineWidth, Bounds{0, 50});
+      .Field("outlineWidth", &UiText::outlineWidth, Bounds{0, 50})
+      .Field("wrap", &UiText::wrap);
 }
 
 }  // namespace engine

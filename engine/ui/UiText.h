@@ -23,6 +23,10 @@ class UiText : public Component {
   // transparent, the default, draws none) and its width in canvas units (default 2).
   Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
   float outlineWidth = 2.0f;
+  // Whether a line too wide for the box breaks between words into as many lines as the box's
+  // height holds, before anything shrinks; off, a too-wide text is drawn smaller on one line.
+  // Default false.
+  bool wrap = false;
 
   const std::string& Text() const { return text; }
   // What the label shows: the key's text in the chosen locale when a key is set.

@@ -23,6 +23,9 @@ void TouchControl::Update() {
   if (UIWindowBehaviour::IsWindowOpen) return;
   // What the finger came down on was found at the input step, once for every reader of presses.
   const engine::Press* press = engine::FramePresses::Find(GetScene(), touch.id);
+  // A press on an interface element (a button over the world, a guest's bubble) is that
+  // element's alone; the ground beneath it must not send the cat walking as well.
+  if (press != nullptr && press->element) return;
   engine::Collider2D* hit = press ? press->collider.Get() : nullptr;
   if (hit == nullptr) return;
   const engine::Vec3 world = press->world;

@@ -1,5 +1,6 @@
 #include "game/craft/CraftBuildingPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/items/Timer.h"
+#include "game/tasks/TaskPanel.h"
 
 namespace game {
 
@@ -29,6 +31,8 @@ void CraftBuildingPanel::SetWindow(Bench* shownBench) {
   ClearCraftButtons();
   if (shownBench == nullptr) return;
   shownBench->onItemsChange.Add(this, &CraftBuildingPanel::SpawnCraftButtons);
+  if (!watchesTasks_) TaskPanel::OnTaskItemChange.Add(this, &CraftBuildingPanel::AttentionMarkCheck);
+  watchesTasks_ = true;
   ShowBenchRecipes(*shownBench);
   const Recipe* recipe = shownBench->currentRecipe;
   if (recipe == nullptr && !recipes.empty() && recipes.front()) recipe = recipes.front()->recipe;
@@ -116,7 +120,19 @@ void CraftBuildingPanel::AddCell(const ItemData* item, bool isInput) {
 }
 
 void CraftBuildingPanel::AttentionMarkCheck() {
-  if (attentionMark) attentionMark->Hide();
+  if (!attentionMark) return;
+  const ItemData* wanted = TaskPanel::Instance != nullptr ? TaskPanel::Instance->CurrentTaskItem() : nullptr;
+  const auto makesWanted = [wanted](const Recipe* recipe) {
+    return wanted != nullptr && recipe != nullptr &&
+           std::any_of(recipe->OutputItems.begin(), recipe->OutputItems.end(),
+                       [wanted](const InventoryItem& product) { return product.ItemData == wanted; });
+  };
+  // Only the rows this bench shows count: a shorter list leaves the window's other rows hidden.
+  const bool listed = std::any_of(recipes.begin(), recipes.end(), [&](const engine::Handle<RecipeUI>& row) {
+    return row && row->Object().IsShown() && makesWanted(row->recipe);
+  });
+  const Recipe* chosen = bench_ ? bench_->currentRecipe : nullptr;
+  attentionMark->SetShown(listed && !makesWanted(chosen));
 }
 
 void CraftBuildingPanel::LateUpdate() { UpdateCraftUI(); }
@@ -137,6 +153,7 @@ void CraftBuildingPanel::UpdateCraftUI() {
 
 void CraftBuildingPanel::OnDestroyed() {
   if (bench_) bench_->onItemsChange.Remove(this, &CraftBuildingPanel::SpawnCraftButtons);
+  if (watchesTasks_) TaskPanel::OnTaskItemChange.Remove(this, &CraftBuildingPanel::AttentionMarkCheck);
 }
 
 void CraftBuildingPanel::Describe(engine::TypeBuilder<CraftBuildingPanel>& type) {

@@ -64,7 +64,8 @@ class CraftBuildingPanel : public engine::Component {
   void SpawnCraftButtons();
   void ClearCraftButtons();
   void AddCell(const ItemData* item, bool isInput);
-  // No task asks for an item yet, so no recipe is ever pointed out.
+  // Shows the mark when a recipe of this bench other than the chosen one makes what the board's
+  // current task asks for.
   void AttentionMarkCheck();
   void UpdateCraftUI();
   // One window serves every bench: its rows take the bench's recipes in order, and the rows a
@@ -74,6 +75,8 @@ class CraftBuildingPanel : public engine::Component {
   engine::Handle<Bench> bench_;
   std::vector<engine::Handle<CraftItemButton>> allCraftButtons_;
   engine::Handle<engine::SceneObject> arrowOnScene_;
+  // Subscribed to the board's request changes from the first SetWindow until destroyed.
+  bool watchesTasks_ = false;
 };
 
 }  // namespace game

@@ -18,8 +18,25 @@ std::vector<Interactable*> MaxCountInteractables::RunningMembers() const {
   return members;
 }
 
+void MaxCountInteractables::ActivateAll() {
+  for (Interactable* member : RunningMembers()) member->Activate();
+}
+
+void MaxCountInteractables::AllReadyOnce() {
+  if (spawn_ == Spawn::Done)
+    ActivateAll();
+  else
+    spawn_ = Spawn::WaitingAllReady;
+}
+
 engine::Routine MaxCountInteractables::StartSpawn() {
   co_await engine::NextFrame();
+  const bool allReady = spawn_ == Spawn::WaitingAllReady;
+  spawn_ = Spawn::Done;
+  if (allReady) {
+    ActivateAll();
+    co_return;
+  }
   std::vector<Interactable*> left = RunningMembers();
   for (Interactable* member : left) member->Disactivate();
   for (int k = 0; k < maxCount && !left.empty(); ++k) {
@@ -50,7 +67,8 @@ engine::Routine MaxCountInteractables::Check() {
 void MaxCountInteractables::Describe(engine::TypeBuilder<MaxCountInteractables>& type) {
   type.Field("interactables", &MaxCountInteractables::interactables)
       .Field("maxCount", &MaxCountInteractables::maxCount, engine::Bounds{0, 1000})
-      .Field("checkTick", &MaxCountInteractables::checkTick, engine::Bounds{0, 3600});
+      .Field("checkTick", &MaxCountInteractables::checkTick, engine::Bounds{0, 3600})
+      .Operation("AllReadyOnce", &MaxCountInteractables::AllReadyOnce);
 }
 
 }  // namespace game

@@ -22,6 +22,11 @@ class MaxCountInteractables : public engine::Component {
   // Seconds of game time between two checks.
   float checkTick = 0.0f;
 
+  // A fresh island: every member is ready once instead of a random few, and the cap lets no
+  // more start until fewer than maxCount are left. Before the first spawn it marks that spawn;
+  // after it, the members are made ready at once.
+  void AllReadyOnce();
+
   static void Describe(engine::TypeBuilder<MaxCountInteractables>& type);
 
  protected:
@@ -32,6 +37,10 @@ class MaxCountInteractables : public engine::Component {
   engine::Routine StartSpawn();
   engine::Routine Check();
   std::vector<Interactable*> RunningMembers() const;
+  void ActivateAll();
+
+  enum class Spawn { Waiting, WaitingAllReady, Done };
+  Spawn spawn_ = Spawn::Waiting;
 };
 
 }  // namespace game

@@ -51,6 +51,8 @@ class ItemContainer : public engine::Component {
   void AddSlots(int amount);
 
   int Slots() const { return slots; }
+  // The slot count the scene data gave, before any bought slots.
+  int AuthoredSlots() const { return authoredSlots_; }
   const std::string& Pref() const { return pref; }
 
   static void Describe(engine::TypeBuilder<ItemContainer>& type);

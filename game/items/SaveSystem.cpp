@@ -102,6 +102,9 @@ void SaveSystem::SetSlotsLevel(const std::string& key, int level) {
   Store().SetInt(store_keys::ContainerSlotsLevel(key), level);
 }
 int SaveSystem::LoadIndex(const std::string& key, int count) { return Stored().Index(key, count); }
+int SaveSystem::LoadCyclicIndex(const std::string& key, int count) {
+  return Stored().CyclicIndex(key, count);
+}
 bool SaveSystem::IsIslandOpened(int index) {
   return Stored().Flag(store_keys::Island(index), FlagRule::AboveZero);
 }
@@ -111,14 +114,21 @@ int SaveSystem::Load(const std::string& key) { return Stored().Int(key).value_or
 bool SaveSystem::HasKey(const std::string& key) { return Store().HasKey(key); }
 bool SaveSystem::IsSkinBuyed(int index) { return Stored().Flag(store_keys::Skin(index), FlagRule::NotZero); }
 void SaveSystem::SkinBuy(int index) { Store().SetInt(store_keys::Skin(index), 1); }
-int SaveSystem::HouseLevel(int levels) {
-  return LoadIndex(std::string(store_keys::kHouseLevel), AddCounts(levels, 1));
-}
+int SaveSystem::HouseLevel(int levels) { return Stored().Level(store_keys::kHouseLevel, levels); }
 void SaveSystem::SetHouseLevel(int level) { Store().SetInt(store_keys::kHouseLevel, level); }
 bool SaveSystem::IsGuestExpired(const std::string& guestName) {
-  return Stored().Flag(guestName, FlagRule::NotZero);
+  return Stored().Flag(store_keys::GuestAccepted(guestName), FlagRule::NotZero);
 }
-void SaveSystem::GuestExpire(const std::string& guestName) { Store().SetInt(guestName, 1); }
+void SaveSystem::GuestExpire(const std::string& guestName) {
+  Store().SetInt(store_keys::GuestAccepted(guestName), 1);
+}
+
+bool SaveSystem::IsTaskRewardPending() {
+  return Stored().Flag(store_keys::kTaskRewardPending, FlagRule::ExactlyOne);
+}
+void SaveSystem::SetTaskRewardPending(bool pending) {
+  Store().SetInt(store_keys::kTaskRewardPending, pending ? 1 : 0);
+}
 
 bool SaveSystem::IsTuttorialStepPassed(int index) {
   return Stored().Flag(store_keys::TutorialStep(index), FlagRule::AboveZero);

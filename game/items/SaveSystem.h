@@ -35,6 +35,9 @@ class SaveSystem : public engine::SingleInstance<SaveSystem, engine::SecondCopy:
   // A stored index into a list of `count` entries (a level, a skin, a locale, a task, a step):
   // 0 when absent, and 0 with an error line naming the key when outside the list.
   int LoadIndex(const std::string& key, int count);
+  // The same for a list that starts again after its end (the tasks): the stored value modulo
+  // `count`, whatever it is.
+  int LoadCyclicIndex(const std::string& key, int count);
   bool IsIslandOpened(int index);
   void OpenIsland(int index);
   void Save(const std::string& key, int count);
@@ -43,11 +46,16 @@ class SaveSystem : public engine::SingleInstance<SaveSystem, engine::SecondCopy:
   bool HasKey(const std::string& key);
   bool IsSkinBuyed(int index);
   void SkinBuy(int index);
-  // The house level, 0..levels (levels: how many upgrades there are).
+  // The house level, 0..levels (levels: how many upgrades there are); a stored level outside
+  // reads as the nearest end, like the storage's.
   int HouseLevel(int levels);
   void SetHouseLevel(int level);
+  // A guest's accepted mark, kept under its template's name whether given that or a copy's name.
   bool IsGuestExpired(const std::string& guestName);
   void GuestExpire(const std::string& guestName);
+  // Whether a task's items were handed over and its reward is still to be claimed.
+  bool IsTaskRewardPending();
+  void SetTaskRewardPending(bool pending);
   bool IsTuttorialStepPassed(int index);
   void TuttorialStepPass(int index);
 

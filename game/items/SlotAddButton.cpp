@@ -1,16 +1,16 @@
 #include "game/items/SlotAddButton.h"
 
 #include "engine/data/TypeRegistry.h"
-#include "game/items/Inventory.h"
+#include "game/ui/UIWindowBehaviour.h"
 
 namespace game {
 
 void SlotAddButton::SlotAdd() {
-  if (Inventory::Instance != nullptr) Inventory::Instance->AddSlots(1);
+  if (houseWindow) houseWindow->OpenWindow();
 }
 
 void SlotAddButton::Describe(engine::TypeBuilder<SlotAddButton>& type) {
-  type.Operation("SlotAdd", &SlotAddButton::SlotAdd);
+  type.Field("houseWindow", &SlotAddButton::houseWindow).Operation("SlotAdd", &SlotAddButton::SlotAdd);
 }
 
 }  // namespace game

@@ -81,6 +81,17 @@ int StoredValues::Index(std::string_view key, int count) const {
   return 0;
 }
 
+int StoredValues::CyclicIndex(std::string_view key, int count) const {
+  const std::optional<int> stored = Int(key);
+  if (!stored || count <= 0) return 0;
+  // The remainder keeps the sign of a negative value; one more turn brings it into the list.
+  const int remainder = *stored % count;
+  const int index = remainder < 0 ? remainder + count : remainder;
+  if (*stored < 0)
+    Report(key, "holds the index " + std::to_string(*stored) + ", below 0; read as " + std::to_string(index));
+  return index;
+}
+
 int StoredValues::Level(std::string_view key, int most) const {
   const std::optional<int> stored = Int(key);
   if (!stored) return 0;

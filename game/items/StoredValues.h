@@ -39,6 +39,9 @@ class StoredValues {
   int SlotCount(std::string_view key, int authored, int most) const;
   // An index into a list of `count` entries: absent means 0, and so does one outside 0..count-1.
   int Index(std::string_view key, int count) const;
+  // An index into a list that starts again after its end: the stored value modulo `count`, never
+  // negative, 0 when absent (or when the list is empty).
+  int CyclicIndex(std::string_view key, int count) const;
   // A level bought out of `most`: absent means 0; one outside 0..most reads as the nearest of
   // the two ends, so that a damaged save neither gives levels away for free nor takes them back.
   int Level(std::string_view key, int most) const;

@@ -116,6 +116,48 @@ TEST(CheckContent, TwoContainersUnderOneKeyAreAFault) {
   EXPECT_NE(report.find("Chest: pref: key \"bag\" is also used by Canvas/Bag"), std::string::npos) << report;
 }
 
+// The pier's guest spawn in a copy of the content, for a test to spoil.
+Json& PierSpawn(Json& scene) {
+  Json* world = FindObject(scene["objects"], "World");
+  Json* pier = FindObject((*FindObject((*world)["children"], "Home"))["children"], "Pier");
+  return (*FindObject((*pier)["children"], "ArrivalSpot"))["components"][0];
+}
+
+TEST(CheckContent, GuestsWhoseNamesAreNoKeysOfTheirOwnOrWhoCouldMeetAreFaults) {
+  struct Case {
+    const char* name;
+    std::function<void(Json& scene)> spoil;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"a fixed key",
+       [](Json& scene) {
+         scene["templates"].push_back({{"name", "energy"}});
+         PierSpawn(scene)["guests"].push_back("energy");
+       },
+       "guest \"energy\" collides with a key the game keeps other state under"},
+      {"a container key",
+       [](Json& scene) {
+         scene["templates"].push_back({{"name", "bagslots"}});
+         PierSpawn(scene)["guests"].push_back("bagslots");
+       },
+       "guest \"bagslots\" collides"},
+      {"twice in the list", [](Json& scene) { PierSpawn(scene)["guests"].push_back("guestOwl"); },
+       "guest \"guestOwl\" is also a guest of World/Home/Pier/ArrivalSpot"},
+      {"a wait shorter than the leave", [](Json& scene) { PierSpawn(scene)["guestSpawnTime"] = 2; },
+       "GuestSpawn.guestSpawnTime: a wait shorter than a guest's leave"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContentCopy copy;
+    Json scene = copy.Read("scene.json");
+    c.spoil(scene);
+    copy.Write("scene.json", scene);
+    const std::string report = Joined(app::CheckContent(copy.Dir()));
+    EXPECT_NE(report.find(c.expected), std::string::npos) << report;
+  }
+}
+
 TEST(CheckContent, AnItemMissingFromTheSaveStoresListIsAFault) {
   ContentCopy copy;
   Json scene = copy.Read("scene.json");
@@ -268,20 +310,21 @@ Json& RecipeById(Json& recipes, const std::string& id) {
 
 struct ContentSpoiling {
   const char* what;
-  std::function<void(Json& scene, Json& recipes)> spoil;
+  std::function<void(Json& scene, Json& assets)> spoil;
   const char* fault;
 };
 
-// Each case spoils a fresh copy of the scene and the recipes; the check must name its fault.
-void ExpectEachFault(const std::vector<ContentSpoiling>& cases) {
+// Each case spoils a fresh copy of the scene and of one asset file; the check must name its fault.
+void ExpectEachFault(const std::vector<ContentSpoiling>& cases,
+                     const std::string& assetFile = "recipes.json") {
   for (const ContentSpoiling& c : cases) {
     SCOPED_TRACE(c.what);
     ContentCopy copy;
     Json scene = copy.Read("scene.json");
-    Json recipes = copy.Read("recipes.json");
-    c.spoil(scene, recipes);
+    Json assets = copy.Read(assetFile);
+    c.spoil(scene, assets);
     copy.Write("scene.json", scene);
-    copy.Write("recipes.json", recipes);
+    copy.Write(assetFile, assets);
     const std::string report = Joined(app::CheckContent(copy.Dir()));
     EXPECT_NE(report.find(c.fault), std::string::npos) << report;
   }
@@ -364,6 +407,34 @@ TEST(CheckContent, AGardenDisplayThatCouldNeverShowItsCropsAndABoostOfNoTimeAreF
   ExpectEachFault(cases);
 }
 
+Json& IslandOf(Json& scene, const char* island) {
+  Json* world = FindObject(scene["objects"], "World");
+  Json* group = FindObject((*world)["children"], island);
+  return ComponentOf(*FindObject((*group)["children"], "BuySign"), "IslandOpen");
+}
+
+TEST(CheckContent, IslandsSharingANumberAFreeIslandAndAnOpenIslandsStrayPointAreFaults) {
+  const std::vector<ContentSpoiling> cases = {
+      {"two islands on one number", [](Json& scene, Json&) { IslandOf(scene, "Point")["islandIndex"] = 2; },
+       "scene.json: World/Point/BuySign: IslandOpen.islandIndex: island number 2 is taken by "
+       "'World/Cove/BuySign'; each island needs its own"},
+      {"a price of nothing", [](Json& scene, Json&) { IslandOf(scene, "Cove")["costItem"]["count"] = 0; },
+       "scene.json: World/Cove/BuySign: IslandOpen.costItem: an island's price needs an item and a count "
+       "above 0"},
+      {"a point in the sea of an island that starts closed",
+       [](Json& scene, Json&) {
+         Json* world = FindObject(scene["objects"], "World");
+         Json* land = FindObject((*FindObject((*world)["children"], "Point"))["children"], "Land");
+         (*FindObject((*FindObject((*land)["children"], "CaptainsChest"))["children"], "IP"))["position"] = {
+             3, 0};
+       },
+       "World/Point/Land/CaptainsChest: Chest.interactionPoint: the interaction point (13.50, 4.80) is off "
+       "the "
+       "walkable ground"},
+  };
+  ExpectEachFault(cases);
+}
+
 Json& StorageWindowIn(Json& scene) { return *FindObject(scene["templates"], "StorageWindow"); }
 Json& StorageIn(Json& scene) { return ComponentOf(StorageWindowIn(scene), "StoragePanel"); }
 
@@ -389,6 +460,135 @@ TEST(CheckContent, StorageLevelsThatCostNothingAddNoSlotsOrOutgrowTheGridAreFaul
          ComponentOf(*FindObject(StorageWindowIn(scene)["children"], "Panel"), "UiRect")["size"][1] = 300;
        },
        "StorageWindow: StoragePanel.slotsPerLevel: 20 slots at the last level, but its grid lays out 16"},
+  };
+  ExpectEachFault(cases);
+}
+
+// The board and its tasks, as content/tasks.json and the scene's Canvas/TaskBoard author them.
+Json& TaskBoard(Json& scene) {
+  return ComponentOf(*FindObject((*FindObject(scene["objects"], "Canvas"))["children"], "TaskBoard"),
+                     "TaskPanel");
+}
+
+TEST(CheckContent, TasksTheBagCouldNeverAnswerOrHoldAndBoardsWithoutTasksAreFaults) {
+  const std::vector<ContentSpoiling> cases = {
+      {"a needed count above one stack",
+       [](Json&, Json& tasks) { tasks["assets"][0]["neededItem"]["count"] = 31; },
+       "tasks.json: task_00_wood: neededItem: 31 of \"Wood\" is more than one stack of it (30)"},
+      {"a reward of no units", [](Json&, Json& tasks) { tasks["assets"][1]["reward"]["count"] = 0; },
+       "tasks.json: task_01_stone_block: reward: a task needs an item and a count above 0"},
+      {"a reward without an item", [](Json&, Json& tasks) { tasks["assets"][2]["reward"].erase("item"); },
+       "tasks.json: task_02_berries: reward: a task needs an item and a count above 0"},
+      {"a task no board gives", [](Json& scene, Json&) { TaskBoard(scene)["tasks"].erase(11); },
+       "tasks.json: task_11_iron_ingot: no requests board gives this task"},
+      {"a board without tasks", [](Json& scene, Json&) { TaskBoard(scene)["tasks"] = Json::array(); },
+       "scene.json: Canvas/TaskBoard: TaskPanel.tasks: the requests board needs at least one task"},
+      {"a board without its cooldown", [](Json& scene, Json&) { TaskBoard(scene)["coolDown"] = 0; },
+       "TaskPanel.coolDown"},
+  };
+  ExpectEachFault(cases, "tasks.json");
+}
+
+Json& HouseWindowIn(Json& scene) { return *FindObject(scene["templates"], "HouseWindow"); }
+Json& HousePanelIn(Json& scene) { return ComponentOf(HouseWindowIn(scene), "HousePanel"); }
+Json& OutfitRow(Json& scene, int row) {
+  Json& page = *FindObject(FindObject(scene["templates"], "GiftsWindow")->at("children"), "OutfitsPage");
+  return *FindObject(page["children"], "Outfit" + std::to_string(row));
+}
+Json& SkinsOf(Json& scene) { return ComponentOf(*FindObject(scene["objects"], "Cat"), "SkinController"); }
+
+TEST(CheckContent, HouseLevelsWithoutALookOrHookAndOutfitButtonsWithoutALookAreFaults) {
+  const std::vector<ContentSpoiling> cases = {
+      {"a level more than the window has pictures for",
+       [](Json& scene, Json&) {
+         HousePanelIn(scene)["costs"].push_back({{"item", "brick"}, {"count", 3}});
+       },
+       "HouseWindow: HousePanel.houseSprites: 4 entries, but the house has 5 levels (costs + 1)"},
+      {"a level without its hook", [](Json& scene, Json&) { HousePanelIn(scene)["onHouseUpgrade"].erase(3); },
+       "HouseWindow: HousePanel.onHouseUpgrade: 3 entries, but the house has 4 levels"},
+      {"a level that costs nothing", [](Json& scene, Json&) { HousePanelIn(scene)["costs"][2]["count"] = 0; },
+       "HouseWindow: HousePanel.costs[2]: a level needs an item and a count of at least 1"},
+      {"a house in the world without the last look",
+       [](Json& scene, Json&) {
+         Json& home = *FindObject(FindObject(scene["objects"], "World")->at("children"), "Home");
+         ComponentOf(*FindObject(home["children"], "House"), "House")["houseSprites"].erase(3);
+       },
+       "World/Home/House: House.houseSprites: 3 entries, but the house has 4 levels"},
+      {"a buy button for an outfit without a look",
+       [](Json& scene, Json&) { SkinsOf(scene)["animator"].erase(3); },
+       "/OutfitsPage/Outfit3/Buy3: SkinBuyButton.skinIndex: outfit 3 has no look on the SkinController"},
+      {"the start outfit sold",
+       [](Json& scene, Json&) {
+         ComponentOf(*FindObject(OutfitRow(scene, 1)["children"], "Buy1"), "SkinBuyButton")["skinIndex"] = 0;
+       },
+       "SkinBuyButton.skinIndex: the start outfit is never sold"},
+      {"a start outfit other than 0",
+       [](Json& scene, Json&) {
+         ComponentOf(*FindObject(OutfitRow(scene, 2)["children"], "Choose2"),
+                     "SkinChooseButton")["isStartSkin"] = true;
+       },
+       "SkinChooseButton.isStartSkin: the start outfit must be outfit 0"},
+      {"an outfit without its walk",
+       [](Json& scene, Json&) {
+         Json& sailor = *FindObject(FindObject(scene["objects"], "Cat")->at("children"), "Sailor");
+         ComponentOf(sailor, "AnimationPlayer")["states"].erase(1);
+       },
+       "Cat: SkinController.animator[3]: has no state \"Walk\""},
+  };
+  ExpectEachFault(cases);
+}
+
+Json& LanguageButtonIn(Json& scene, const std::string& name) {
+  return ComponentOf(*FindObject(FindObject(scene["templates"], "SettingsWindow")->at("children"), name),
+                     "LocaleSwitchButton");
+}
+
+TEST(CheckContent, ALanguageButtonPastTheSwitchersRowIsAFault) {
+  const std::vector<ContentSpoiling> cases = {
+      {"a button for a third language",
+       [](Json& scene, Json&) { LanguageButtonIn(scene, "LangRussian")["index"] = 2; },
+       "SettingsWindow/LangRussian: LocaleSwitchButton.index: language 2, but Systems offers 2 in "
+       "LocalSwitcher.locales"},
+      {"a row of one language",
+       [](Json& scene, Json&) {
+         ComponentOf(*FindObject(scene["objects"], "Systems"), "LocalSwitcher")["locales"] = {"en"};
+       },
+       "SettingsWindow/LangRussian: LocaleSwitchButton.index: language 1, but Systems offers 1 in "
+       "LocalSwitcher.locales"},
+  };
+  ExpectEachFault(cases);
+}
+
+Json& EnergyPanelIn(Json& scene) { return *FindObject(scene["templates"], "EnergyPanel"); }
+
+TEST(CheckContent, AnEnergyTrayThatCouldLoseFoodAtAKillIsAFault) {
+  const std::vector<ContentSpoiling> cases = {
+      {"a tray that is not saved",
+       [](Json& scene, Json&) { ComponentOf(EnergyPanelIn(scene), "ItemContainer")["isSaved"] = false; },
+       "EnergyPanel: EnergyPanel.foodItems: the tray must be saved under the key \"foodTray\""},
+      {"a tray under another key",
+       [](Json& scene, Json&) { ComponentOf(EnergyPanelIn(scene), "ItemContainer")["pref"] = "tray"; },
+       "EnergyPanel: EnergyPanel.foodItems: the tray must be saved under the key \"foodTray\""},
+      {"a tray behind the panel on its object",
+       [](Json& scene, Json&) {
+         Json& components = EnergyPanelIn(scene)["components"];
+         Json tray = components[1];
+         components.erase(1);
+         components.push_back(tray);
+       },
+       "EnergyPanel: EnergyPanel.foodItems: the tray must be a container on the panel's own object, ahead of "
+       "the panel"},
+      {"an eat button renamed",
+       [](Json& scene, Json&) {
+         (*FindObject(EnergyPanelIn(scene)["children"], "EatButton"))["name"] = "Eat";
+       },
+       "EnergyPanel: the energy panel needs its eat button, named \"EatButton\""},
+      {"another container on the tray's key",
+       [](Json& scene, Json&) {
+         Json& input = *FindObject(BenchIn(scene, "Home", "Workbench")["children"], "In");
+         ComponentOf(input, "ItemContainer")["pref"] = "foodTray";
+       },
+       "key \"foodTray\" is kept for the energy panel's tray"},
   };
   ExpectEachFault(cases);
 }

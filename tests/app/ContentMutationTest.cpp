@@ -21,7 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-const std::vector<std::string> kFiles = {"scene.json", "items.json", "locale/en.json", "locale/ru.json"};
+// Every data file of the content: one left out of the copy would fail every mutant's check, and
+// no mutant would ever be played.
+const std::vector<std::string> kFiles = {"scene.json", "items.json",     "recipes.json",
+                                         "tasks.json", "locale/en.json", "locale/ru.json"};
 constexpr int kMutantsPerKind = 48;
 constexpr int kPlayedFrames = 60;
 
@@ -171,6 +174,13 @@ std::vector<std::string> PlayFrames(const fs::path& dir) {
   if (!session.Ok()) return {"the game did not start:\n" + Listing(session.Faults())};
   for (int i = 0; i < kPlayedFrames; ++i) session.Scene().Tick(1.0f / 60.0f);
   return log.Errors();
+}
+
+// Without this every mutant would be refused for a missing file and the test would prove nothing.
+TEST(MutableContentCopy, PassesTheCheckUnspoiled) {
+  MutableContent content;
+  const engine::LoadErrors faults = app::CheckContent(content.Dir());
+  EXPECT_TRUE(faults.empty()) << Listing(faults);
 }
 
 class ContentMutation : public ::testing::TestWithParam<std::size_t> {};

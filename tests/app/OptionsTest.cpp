@@ -46,6 +46,31 @@ TEST(Options, NumbersOfTimeAndFramesAreFiniteWholeWhereNeededAndBounded) {
   EXPECT_EQ(*Parse({"--frames", "10"}).options->frames, 10);
 }
 
+TEST(Options, AWindowSizeIsTwoWholeSidesWithinReasonAndPortraitWhenNotGiven) {
+  struct Case {
+    const char* size;
+    bool accepted;
+  };
+  const Case cases[] = {{"600x800", true},   {"100x8192", true},   {"99x800", false}, {"600x8193", false},
+                        {"600X800", false},  {"600x", false},      {"x800", false},   {"600x800x2", false},
+                        {"-600x800", false}, {"600.5x800", false}, {"", false}};
+  for (const Case& c : cases) {
+    const app::ParseResult parsed = Parse({"--window-size", c.size});
+    EXPECT_EQ(parsed.options.has_value(), c.accepted) << c.size;
+  }
+  const app::Options given = *Parse({"--window-size", "600x800"}).options;
+  EXPECT_EQ(given.windowWidth, 600);
+  EXPECT_EQ(given.windowHeight, 800);
+  const app::Options plain = *Parse({}).options;
+  EXPECT_EQ(plain.windowWidth, 540);
+  EXPECT_EQ(plain.windowHeight, 960);
+}
+
+TEST(Options, OfflineIsAFlagThatIsOffUnlessGiven) {
+  EXPECT_FALSE(Parse({}).options->offline);
+  EXPECT_TRUE(Parse({"--offline"}).options->offline);
+}
+
 TEST(Options, HelpAndVersionEndTheRunWithSuccess) {
   for (const char* word : {"--help", "--version"}) {
     const app::ParseResult parsed = Parse({word});

@@ -55,6 +55,21 @@ class ShippedGame : public ::testing::Test {
     return buttons;
   }
 
+  // Closes the window a press opened, so the next opener in the band can open its own.
+  bool CloseOpenWindow() {
+    if (!game::UIWindowBehaviour::IsWindowOpen) return false;
+    engine::SceneObject* canvas = Scene().FindByPath("Canvas");
+    for (std::size_t i = canvas != nullptr ? canvas->ChildCount() : 0; i-- > 0;) {
+      engine::SceneObject& child = canvas->Child(i);
+      auto* window = child.Get<game::UIWindowBehaviour>();
+      if (window != nullptr && child.Name().ends_with("(Clone)")) {
+        window->CloseWindow();
+        return true;
+      }
+    }
+    return false;
+  }
+
   engine::Platform platform_;
   engine::MemoryPrefsStore store_;
   std::unique_ptr<app::GameSession> session_;
@@ -82,10 +97,32 @@ TEST_F(ShippedGame, EveryButtonOnScreenAnswersAPressWithItsSound) {
                                                               : "button";
     const std::size_t before = Device().PlayCount();
     button->Click();
-    ASSERT_EQ(Device().PlayCount(), before + 1) << path << " played nothing";
-    EXPECT_EQ(Device().Plays().back().clip, expected) << path;
+    // The press is heard first; what it sets off (another object's window, as the bag's "+" opens
+    // the house's, or a hand-over to the board) may follow it.
+    const std::size_t played = Device().PlayCount() - before;
+    ASSERT_GE(played, 1u) << path << " played nothing";
+    ASSERT_LE(played, Device().Plays().size()) << path;
+    EXPECT_EQ(Device().Plays()[Device().Plays().size() - played].clip, expected) << path;
+    // A window left open would keep the next opener from opening, and from sounding.
+    CloseOpenWindow();
     Frames(1);
   }
+}
+
+TEST_F(ShippedGame, TheBoardSoundsAHandOverAndAClaimButNotAGiveWithTooFewItems) {
+  const auto press = [&](const char* path) {
+    engine::SceneObject* object = Scene().FindByPath(path);
+    ASSERT_NE(object, nullptr) << path;
+    object->Get<engine::UiButton>()->Click();
+    Frames(1);
+  };
+  press("Canvas/TaskBoard/Give");
+  EXPECT_EQ(Device().Plays().back().clip, "task_done");
+  press("Canvas/TaskBoard/Claim");
+  EXPECT_EQ(Device().Plays().back().clip, "reward");
+  Frames(700);
+  press("Canvas/TaskBoard/Give");
+  EXPECT_EQ(Device().Plays().back().clip, "button");
 }
 
 TEST_F(ShippedGame, ThrowingAStackAwayPlaysTheTrashSound) {

@@ -97,6 +97,18 @@ TEST_F(ScriptFixture, EveryBadLineFailsNamingItsLineAndWhatIsWrong) {
   }
 }
 
+TEST_F(ScriptFixture, TheAdvertCommandsRefuseWhatTheyDoNotKnow) {
+  EXPECT_EQ(Play("ads later\n"), 1);
+  EXPECT_EQ(report_.str(),
+            "t.play:1: ads later: \"later\" is none of fill, fail, offline, skip, load, show\n");
+  report_.str("");
+  EXPECT_EQ(Play("expect-ad ready true\n"), 1);
+  EXPECT_EQ(report_.str(),
+            "t.play:1: expect-ad ready true: \"ready\" is none of loaded, rewards, loads, showing\n");
+  report_.str("");
+  EXPECT_EQ(Play("ads offline\nexpect-ad loads 0\nexpect-ad rewards 0\nexpect-ad showing false\n"), 0);
+}
+
 TEST_F(ScriptFixture, AScreenshotThatCannotBeWrittenFailsThePlay) {
   screenshotsWork_ = false;
   EXPECT_EQ(Play("frames 1\nscreenshot shot.png\n"), 1);

@@ -399,6 +399,39 @@ TEST_F(SdlRendererTest, ATextTooWideForItsBoxIsDrawnSmallerInsideIt) {
   }
 }
 
+TEST_F(SdlRendererTest, AWrappingTextTooWideForItsBoxBreaksIntoLinesInsideItBeforeItShrinks) {
+  const float left = 40, top = 4, width = 120, height = 56;
+  auto renderer = Make(kSprites, 256, 64);
+  for (const char* text : {"You need a tool for this", "Для этого нужен инструмент"}) {
+    SCOPED_TRACE(text);
+    TextDraw draw = Text(text, left, top, width, height);
+    draw.pixelSize = 18;
+    Frame(*renderer, kBlack, {}, {draw});
+    const InkBounds oneLine = Ink(renderer->Surface(), kBlack);
+    draw.wrap = true;
+    Frame(*renderer, kBlack, {}, {draw});
+    const InkBounds lines = Ink(renderer->Surface(), kBlack);
+    ASSERT_GT(lines.count, oneLine.count) << "the lines should keep a larger size than the shrunk line";
+    EXPECT_GT(lines.maxY - lines.minY, 1.6f * static_cast<float>(oneLine.maxY - oneLine.minY));
+    EXPECT_GE(lines.minX, left);
+    EXPECT_LE(lines.maxX, left + width);
+    EXPECT_GE(lines.minY, top);
+    EXPECT_LE(lines.maxY, top + height);
+  }
+}
+
+TEST_F(SdlRendererTest, AWrappingTextThatFitsStaysOnOneLine) {
+  auto renderer = Make(kSprites, 256, 64);
+  TextDraw draw = Text("Wood", 20, 4, 200, 56);
+  Frame(*renderer, kBlack, {}, {draw});
+  const InkBounds plain = Ink(renderer->Surface(), kBlack);
+  draw.wrap = true;
+  Frame(*renderer, kBlack, {}, {draw});
+  const InkBounds wrapped = Ink(renderer->Surface(), kBlack);
+  EXPECT_EQ(wrapped.minY, plain.minY);
+  EXPECT_EQ(wrapped.maxX, plain.maxX);
+}
+
 TEST_F(SdlRendererTest, AnOutlinedTextHasARimOfTheOutlineColourAroundItsGlyphs) {
   auto renderer = Make(kSprites, 128, 64);
   TextDraw draw = Text("12", 0, 0, 128, 64);

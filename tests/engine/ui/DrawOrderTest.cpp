@@ -34,6 +34,13 @@ TEST_F(CanvasOrder, CameraBoundCanvasesComeFirstThenBySortOrderWithTiesInSceneOr
   EXPECT_EQ(Names(), (std::vector<std::string>{"Back", "Canvas", "Hud", "Dialog", "PopUp"}));
 }
 
+TEST_F(CanvasOrder, AWorldSignLiesUnderTheInterfaceAndPopUpsOverIt) {
+  SceneObject& sign = Layer("Sign", 5, true);
+  sign.Get<engine::Canvas>()->underInterface = true;
+  Layer("PopUp", -5, true);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Sign", "Canvas", "PopUp"}));
+}
+
 TEST_F(CanvasOrder, ACanvasShownAgainKeepsItsSceneOrderAndAHiddenOrDestroyedOneLeaves) {
   SceneObject& first = Layer("First", 0);
   SceneObject& second = Layer("Second", 0);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/game/character/CatFixture.h"
 
 namespace game_test {
@@ -118,6 +123,23 @@ TEST_F(TouchInput, ATapOnAnInteractableTheCatStandsAtUsesItInTheSameFrame) {
   island.Press(stone.Object().WorldPosition());
 
   EXPECT_EQ(used, 1);
+}
+
+TEST_F(TouchInput, AFingerOnAButtonOverTheGroundPressesTheButtonAndLeavesTheCatWhereItIs) {
+  engine::UiSystem::Install(island.Scene());
+  engine::SceneObject& bubble = island.Scene().CreateObject("Bubble");
+  bubble.SetLocalPosition({-1.0f, 1.0f, 0.0f});
+  bubble.Add<engine::Canvas>().worldSpace = true;
+  bubble.Add<engine::UiRect>().size = {120, 60};
+  bubble.Add<engine::UiImage>();
+  const auto& button = bubble.Add<engine::UiButton>();
+  island.Step();
+
+  island.Press({-1.0f, 1.0f, 0.0f});
+
+  EXPECT_TRUE(button.IsPressed());
+  EXPECT_EQ(destinations.Count(), 0u) << "the ground under the button took the press too";
+  EXPECT_EQ(island.Plays("click"), 0);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ class CellSource : public CodeTemplate {
 
 // A bench window built as the scene data builds it: the shown recipe and the list's opener under
 // "Panel", a list of three tappable recipes (blocks, shells, axe), the cell parents, the bar under
-// its holder and the countdown.
+// its holder, the countdown and the attention mark.
 class BenchWindow {
  public:
   BenchWorld bench;
@@ -99,6 +99,7 @@ class BenchWindow {
   engine::SceneObject* list = nullptr;
   engine::SceneObject* holder = nullptr;
   engine::UiButton* opener = nullptr;
+  engine::SceneObject* mark = nullptr;
 
   BenchWindow() {
     engine::Scene& scene = bench.world.Scene();
@@ -126,6 +127,8 @@ class BenchWindow {
     panel->craftItemButtonPref = engine::Template(std::make_shared<CellSource>());
     panel->bar = &scene.CreateObject("Bar", holder).Add<engine::UiImage>();
     panel->timerText = &timer.Add<engine::UiText>();
+    mark = &scene.CreateObject("AttentionMark", &window);
+    panel->attentionMark = mark;
     bench.world.Frame();
   }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/craft/CraftBuildingPanel.h"
+#include "game/tasks/TaskPanel.h"
 #include "game/ui/UIWindowBehaviour.h"
 #include "tests/game/craft/BenchFixture.h"
 
@@ -120,6 +121,49 @@ TEST(UIWindowBehaviour, ABenchWindowAskedForSomethingThatIsNoBenchOpensNothing) 
   opener.OpenCraftWindow(nullptr);
   EXPECT_EQ(log.Errors().size(), 2u);
   EXPECT_FALSE(game::UIWindowBehaviour::IsWindowOpen);
+}
+
+// The mark points at another recipe of this bench that makes what the requests board asks for: the
+// window's recipes make stone (blocks), shells and an axe.
+TEST(CraftBuildingPanel, TheMarkShowsWhenAnotherRecipeOfTheBenchMakesTheRequestedItem) {
+  BenchWindow window;
+  game::ItemData& stone = window.bench.world.items.stone;
+  game::ItemData& shell = window.bench.world.items.shell;
+  game::Task wantsShells;
+  wantsShells.neededItem = {&shell, 2};
+  wantsShells.reward = {&stone, 1};
+  game::Task wantsStone;
+  wantsStone.neededItem = {&stone, 2};
+  wantsStone.reward = {&shell, 1};
+  window.panel->SetWindow(&window.bench.Bench());
+  EXPECT_FALSE(window.mark->IsShown()) << "no board asks for anything";
+
+  engine::Scene& scene = window.bench.world.Scene();
+  game::TaskPanel& board = scene.CreateObject("TaskBoard").Add<game::TaskPanel>();
+  board.tasks = {&wantsShells, &wantsStone};
+  window.bench.world.Frame();
+  ASSERT_EQ(board.CurrentTaskItem(), &shell);
+  window.panel->SetWindow(&window.bench.Bench());
+  EXPECT_TRUE(window.mark->IsShown()) << "blocks are chosen and shells are asked for";
+  window.panel->SetRecipe(&window.bench.shells);
+  EXPECT_FALSE(window.mark->IsShown()) << "the chosen recipe makes the shells itself";
+
+  window.bench.Inventory().ItemAdd(&shell, 2);
+  board.CompleteTask();
+  window.panel->SetRecipe(&window.bench.blocks);
+  EXPECT_FALSE(window.mark->IsShown()) << "a pending reward asks for nothing";
+
+  // A bench whose list leaves the shells row out; the next request arrives with the window open.
+  window.bench.Bench().recipes = {&window.bench.blocks, &window.bench.axe};
+  window.panel->SetWindow(&window.bench.Bench());
+  window.panel->SetRecipe(&window.bench.axe);
+  board.ClaimReward();
+  board.WaitNewTask();
+  window.bench.Advance(board.coolDown + 0.25f);
+  ASSERT_EQ(board.CurrentTaskItem(), &stone);
+  EXPECT_TRUE(window.mark->IsShown()) << "the stone request came while the axe was chosen";
+  window.panel->SetRecipe(&window.bench.blocks);
+  EXPECT_FALSE(window.mark->IsShown()) << "the chosen blocks make the stone";
 }
 
 }  // namespace

@@ -65,6 +65,28 @@ TEST(SpawnCap, AfterTheStartExactlyTheCapOfMembersIsReadyAndTheRestInactive) {
     EXPECT_EQ(shell->sr->sprite.id, shell->IsCanInteract() ? "fresh" : "spent");
 }
 
+TEST(SpawnCap, AFreshIslandHasEveryMemberReadyOnceAndTheCapTakesOverWhenFewAreLeft) {
+  Beach beach;
+  beach.cap.AllReadyOnce();
+  beach.island.Step();
+  beach.island.Step();
+  EXPECT_EQ(beach.Ready(), 5);
+
+  for (int used = 0; used < 4; ++used) beach.FirstReady()->Interaction();
+  beach.island.RunUntil(beach.island.Scene().Time() + beach.cap.checkTick);
+  EXPECT_EQ(beach.Ready(), 1);
+  EXPECT_EQ(beach.Recharging(), 1) << "one more starts as soon as fewer than the cap are busy";
+}
+
+TEST(SpawnCap, AFreshIslandCalledAfterTheStartMakesEveryMemberReadyAtOnce) {
+  Beach beach;
+  beach.island.Step();
+  beach.island.Step();
+  ASSERT_EQ(beach.Ready(), 2);
+  beach.cap.AllReadyOnce();
+  EXPECT_EQ(beach.Ready(), 5);
+}
+
 TEST(SpawnCap, AUsedMemberIsReplacedByOneRechargeWithinOneTick) {
   Beach beach;
   beach.island.Step();

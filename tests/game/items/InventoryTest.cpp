@@ -55,7 +55,7 @@ TEST(InventoryViews, AnAddSlotButtonFollowsTheLastViewOnlyWhileTheInventoryMayGr
   }
 }
 
-TEST(InventoryViews, TheAddSlotButtonGivesOneEmptySlotStoresTheCountAndKeepsTheStacksLow) {
+TEST(InventoryViews, AnAddedSlotIsEmptyStoresTheCountAndKeepsTheStacksLow) {
   GameWorld world;
   TestInventory& inventory = world.AddInventory(3, 5);
   world.Frame();
@@ -65,7 +65,7 @@ TEST(InventoryViews, TheAddSlotButtonGivesOneEmptySlotStoresTheCountAndKeepsTheS
   inventory.ItemTake(&world.items.stone, 3);
   ASSERT_EQ(Contents(inventory), (Slots{"Wood:5", "", "Berry:2"}));
 
-  inventory.SlotAddButtons()[0]->SlotAdd();
+  inventory.AddSlots(1);
 
   EXPECT_EQ(inventory.Slots(), 4);
   EXPECT_EQ(world.store.GetInt("invslots"), 4);
@@ -73,7 +73,7 @@ TEST(InventoryViews, TheAddSlotButtonGivesOneEmptySlotStoresTheCountAndKeepsTheS
   EXPECT_EQ(inventory.GetUIItems().size(), 4u);
   ASSERT_EQ(inventory.SlotAddButtons().size(), 1u);
 
-  inventory.SlotAddButtons()[0]->SlotAdd();
+  inventory.AddSlots(1);
   EXPECT_EQ(inventory.Slots(), 5);
   EXPECT_TRUE(inventory.SlotAddButtons().empty()) << "the inventory reached its maximum";
 }

@@ -216,11 +216,11 @@ TEST(SaveSystemIndex, LevelsReadUpToTheHighestThatCanBeReached) {
   world.store.SetInt("houseLevel", 4);
   world.store.SetInt("storageSlotsLevel", -1);
   engine::Log::Capture log;
-  EXPECT_EQ(world.Saves().HouseLevel(3), 0);
+  EXPECT_EQ(world.Saves().HouseLevel(3), 3);
   EXPECT_EQ(world.Saves().GetSlotsLevel("storage", 3), 0);
   EXPECT_EQ(log.Errors().size(), 2u);
 
-  // A storage level past the last one bought reads as the last, not as none bought.
+  // A level past the last one bought reads as the last, not as none bought.
   world.store.SetInt("storageSlotsLevel", 9);
   EXPECT_EQ(world.Saves().GetSlotsLevel("storage", 3), 3);
   EXPECT_EQ(world.store.GetInt("storageSlotsLevel"), 9);
