@@ -69,6 +69,8 @@
 #include "game/tasks/TaskPanel.h"
 #include "game/tutorial/CraftTuttorialStep.h"
 #include "game/tutorial/FirstLaunch.h"
+#include "game/tutorial/FoodTuttorialStep.h"
+#include "game/tutorial/TaskAwait.h"
 #include "game/tutorial/TutorialBubble.h"
 #include "game/tutorial/TutorialSpeech.h"
 #include "game/tutorial/Tuttorial.h"
@@ -163,6 +165,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Tuttorial>("Tuttorial");
   registry.AddComponent<FirstLaunch>("FirstLaunch");
   registry.AddComponent<CraftTuttorialStep>("CraftTuttorialStep");
+  registry.AddComponent<FoodTuttorialStep>("FoodTuttorialStep");
+  registry.AddComponent<TaskAwait>("TaskAwait");
   registry.AddComponent<TutorialBubble>("TutorialBubble");
   registry.AddComponent<TutorialSpeech>("TutorialSpeech");
   registry.AddComponent<TaskPanel>("TaskPanel");
