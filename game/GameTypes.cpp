@@ -37,6 +37,12 @@
 #include "game/items/ToolData.h"
 #include "game/presentation/CameraHorizontalLock.h"
 #include "game/presentation/SpriteSorter.h"
+#include "game/rewards/DailyRewardButton.h"
+#include "game/rewards/ItemGiver.h"
+#include "game/rewards/RewardButton.h"
+#include "game/rewards/RewardCallButton.h"
+#include "game/rewards/RewardController.h"
+#include "game/rewards/TokenBanner.h"
 #include "game/settings/SettingsPanel.h"
 #include "game/settings/Sound.h"
 #include "game/ui/BackDragPanelSwitcher.h"
@@ -121,6 +127,12 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<CameraHorizontalLock>("CameraHorizontalLock");
   registry.AddComponent<SpriteSorter>("SpriteSorter");
   registry.AddComponent<VideoRewardAd>("VideoRewardAd");
+  registry.AddComponent<RewardController>("RewardController");
+  registry.AddComponent<ItemGiver>("ItemGiver");
+  registry.AddComponent<RewardCallButton>("RewardCallButton");
+  registry.AddComponent<RewardButton>("RewardButton");
+  registry.AddComponent<DailyRewardButton>("DailyRewardButton");
+  registry.AddComponent<TokenBanner>("TokenBanner");
 }
 
 }  // namespace game
