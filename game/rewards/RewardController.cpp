@@ -34,7 +34,7 @@ void RewardController::ItemGive() {
     engine::Log::Error("'" + Object().Path() + "' pays items but the scene has no inventory");
     return;
   }
-  const std::vector<InventoryItem>& paid = state_ == State::Paying ? paying_ : items;
+  const std::vector<InventoryItem>& paid = paying_ != nullptr ? *paying_ : items;
   const engine::PrefsStore::Batch oneChange = GetScene().Prefs().BeginBatch();
   for (const InventoryItem& entry : paid) inventory->ItemAdd(entry.ItemData, entry.Count);
 }
@@ -58,9 +58,9 @@ engine::Routine RewardController::LoadDelay() {
 
 engine::Routine RewardController::RewardDelay(int index, std::vector<InventoryItem> paid) {
   co_await engine::Seconds(rewardDelay);
-  paying_ = std::move(paid);
+  paying_ = &paid;
   rewards[static_cast<std::size_t>(index)].Invoke();
-  paying_.clear();
+  paying_ = nullptr;
   // A request made during the wait is pending now; the payment must not clear it.
   if (state_ == State::Paying) state_ = State::Idle;
   co_await engine::Seconds(loadAdDelay);

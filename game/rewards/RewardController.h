@@ -60,8 +60,8 @@ class RewardController : public engine::SingleInstance<RewardController> {
 
   State state_ = State::Idle;
   // What ItemGive pays while a payment runs: the items of the request that was viewed, not of a
-  // later one made during the wait.
-  std::vector<InventoryItem> paying_;
+  // later one made during the wait. Points into the paying routine.
+  const std::vector<InventoryItem>* paying_ = nullptr;
 };
 
 }  // namespace game
