@@ -23,6 +23,7 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/services/LocalAdProvider.h"
 
 namespace app {
 namespace {
@@ -153,6 +154,7 @@ int Run(const Options& options) {
   const engine::SystemClock systemClock;
   if (options.script.empty()) platform.SetClock(systemClock);
   LoadTexts(platform, options);
+  platform.LocalAds().SetOffline(options.offline);
 
   std::unique_ptr<engine::PrefsStore> store = OpenStore(options);
   if (!store) return 1;

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/services/LocalAdProvider.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ContentRules.h"
 #include "game/GameTypes.h"
@@ -29,6 +30,9 @@ bool GameSession::Build() {
   auto scene = std::make_unique<engine::Scene>(seed_);
   scene->SetPrefs(store_);
   scene->SetPlatform(platform_);
+  // A new scene is a relaunch: the advert provider forgets what the last one had asked for.
+  platform_.LocalAds().Reset();
+  engine::LocalAdProvider::AttachTo(*scene);
   const bool built = content_->BuildScene(*scene, faults_, engine::Content::Lifecycle::Skip);
   engine::LoadErrors rules = game::CheckContentRules(*content_, *scene);
   faults_.insert(faults_.end(), rules.begin(), rules.end());

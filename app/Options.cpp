@@ -82,6 +82,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   cli.add_flag("--headless", options.headless, "Run without a window, sound or real clock");
   cli.add_flag("--check", options.check, "Check the content folder and exit non-zero on faults");
   cli.add_flag("--reset", options.reset, "Forget all saved progress before starting");
+  cli.add_flag("--offline", options.offline, "Play as with no connection: every advert fails to load");
   auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after this much game time")
                             ->check(NumberWithin(0.0, kMostSeconds, false, "a number of seconds"));
   auto* framesOption = cli.add_option("--frames", frames, "Stop after this many frames (headless)")

@@ -12,6 +12,8 @@ struct Options {
   bool headless = false;
   bool check = false;
   bool reset = false;
+  // Every advert load fails as with no connection, so the game's no-connection paths can be seen.
+  bool offline = false;
   std::optional<float> seconds;
   std::optional<int> frames;
   std::filesystem::path contentDir;

@@ -16,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "engine/services/LocalAdProvider.h"
+#include "game/ads/VideoRewardAd.h"
 #include "game/items/Inventory.h"
 #include "game/items/SaveSystem.h"
 #include "game/ui/UIWindowBehaviour.h"
@@ -72,6 +74,9 @@ class Play {
 
   GameSession& session;
   const ScriptRunner::Screenshot& screenshot;
+  // Views of the rewarded placement that reported their reward, counted once a play asks.
+  long adRewards = 0;
+  engine::Handle<game::VideoRewardAd> watchedAd;
 
   engine::Scene& Scene() { return session.Scene(); }
   engine::Platform& Platform() { return session.Scene().GetPlatform(); }
@@ -409,6 +414,57 @@ std::string Restart(Play& play, const Arguments&) {
   return "";
 }
 
+// The scene's rewarded placement, counting the rewards it reports from the first time it is
+// asked for; a restart brings a new one, which is counted on from there.
+game::VideoRewardAd* WatchedAd(Play& play) {
+  game::VideoRewardAd* ad = play.Scene().FindFirstActive<game::VideoRewardAd>();
+  if (ad != nullptr && play.watchedAd.Get() != ad) {
+    ad->OnReward.Add([&play] { ++play.adRewards; });
+    play.watchedAd = ad;
+  }
+  return ad;
+}
+
+std::string Ads(Play& play, const Arguments& args) {
+  engine::LocalAdProvider& ads = play.Platform().LocalAds();
+  const std::string& outcome = args[0];
+  if (outcome == "fill") {
+    ads.Fill();
+  } else if (outcome == "fail") {
+    ads.FailNextLoad();
+  } else if (outcome == "offline") {
+    ads.SetOffline(true);
+  } else if (outcome == "skip") {
+    ads.SkipNextShow();
+  } else if (outcome == "load" || outcome == "show") {
+    game::VideoRewardAd* ad = WatchedAd(play);
+    if (ad == nullptr) return "the scene has no rewarded advert";
+    outcome == "load" ? ad->LoadAd() : ad->ShowAd();
+  } else {
+    return Quoted(outcome) + " is none of fill, fail, offline, skip, load, show";
+  }
+  return "";
+}
+
+std::string ExpectAd(Play& play, const Arguments& args) {
+  const std::string& what = args[0];
+  const std::string& wanted = args[1];
+  WatchedAd(play);
+  std::string found;
+  if (what == "loaded")
+    found = game::VideoRewardAd::isAdLoaded ? "true" : "false";
+  else if (what == "rewards")
+    found = std::to_string(play.adRewards);
+  else if (what == "loads")
+    found = std::to_string(play.Platform().LocalAds().LoadsAsked());
+  else if (what == "showing")
+    found = play.Platform().LocalAds().IsShowing() ? "true" : "false";
+  else
+    return Quoted(what) + " is none of loaded, rewards, loads, showing";
+  if (found != wanted) return "found " + found;
+  return "";
+}
+
 struct Command {
   std::string_view name;
   // The arguments as the user writes them: "[X]" may be left out, "X..." may hold spaces (at
@@ -436,6 +492,8 @@ constexpr Command kCommands[] = {
     {"clock", "+SECONDS", MoveClock},
     {"expect-clock", "YYYY-MM-DD HH:MM", ExpectClock},
     {"restart", "", Restart},
+    {"ads", "fill|fail|offline|skip|load|show", Ads},
+    {"expect-ad", "loaded|rewards|loads|showing VALUE", ExpectAd},
 };
 
 // Runs one command line; answers "" or what failed.

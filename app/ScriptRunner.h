@@ -29,6 +29,11 @@ namespace app {
 //   clock +SECONDS              move the wall clock on
 //   expect-clock YYYY-MM-DD HH:MM  the wall clock the game reads shows that minute
 //   restart                     tear the scene down and build it again on the same store
+//   ads OUTCOME                 the advert provider: fill (back online, loads fill), fail (the next
+//                               load fails), offline (every load fails), skip (the next advert is
+//                               closed early); or load, show: the scene's rewarded advert does so
+//   expect-ad WHAT VALUE        loaded true|false, rewards N (views that reported their reward),
+//                               loads N (loads asked of the provider), showing true|false
 // A path is "Top/Child/..."; "Name[k]" picks the k-th child of that name (from 0), for copies. A
 // path that begins "**/Name" starts at the first active object of that name anywhere in the scene.
 // ITEM may hold spaces ("Stone Block"); so may the last argument of expect-pref, expect-text,

@@ -1,6 +1,10 @@
 #include "game/GameTypes.h"
 
 #include "engine/data/EngineTypes.h"
+#include "game/ads/AdCard.h"
+#include "game/ads/AdsController.h"
+#include "game/ads/ConsentWindow.h"
+#include "game/ads/VideoAdsInitializer.h"
 #include "game/ads/VideoRewardAd.h"
 #include "game/character/AIMover.h"
 #include "game/character/AnimationController.h"
@@ -133,6 +137,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<RewardButton>("RewardButton");
   registry.AddComponent<DailyRewardButton>("DailyRewardButton");
   registry.AddComponent<TokenBanner>("TokenBanner");
+  registry.AddComponent<VideoAdsInitializer>("VideoAdsInitializer");
+  registry.AddComponent<AdsController>("AdsController");
+  registry.AddComponent<AdCard>("AdCard");
+  registry.AddComponent<ConsentWindow>("ConsentWindow");
 }
 
 }  // namespace game

@@ -24,9 +24,11 @@ inline constexpr std::string_view kDailyRewardLastDate = "dailyRewardLastDate";
 inline constexpr std::string_view kMusic = "music";
 inline constexpr std::string_view kSound = "sound";
 inline constexpr std::string_view kLocale = "Locale";
+// 1 once the player answered the advert consent window; it is then never shown again.
+inline constexpr std::string_view kAdsConsent = "adsConsent";
 inline constexpr std::string_view kFixed[] = {
     kEnergy, kTask,  kHouseLevel, kChosenSkin, kFirstLaunch, kDailyRewardLastDay, kDailyRewardLastDate,
-    kMusic,  kSound, kLocale};
+    kMusic,  kSound, kLocale,     kAdsConsent};
 
 // Keys made of a prefix and an index: an island opened, a skin bought, a tutorial step passed.
 inline constexpr std::string_view kIslandPrefix = "Island";

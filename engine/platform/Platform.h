@@ -6,11 +6,15 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/services/Localization.h"
+#include "engine/services/MainThreadQueue.h"
 #include "engine/services/WallClock.h"
 
 namespace engine {
 
 class AudioDevice;
+class LocalAdProvider;
+class MobileAdsService;
+class VideoAdsService;
 class NullRenderer;
 class RecordingAudioDevice;
 class Renderer;
@@ -42,6 +46,13 @@ class Platform {
   // The clock tests and scripted plays set and move.
   ManualClock& SettableClock() { return manualClock_; }
 
+  // Work other threads hand to the main thread; it runs at the start of each frame.
+  MainThreadQueue mainThread;
+  // The two advertising services; both are the local in-game provider of this build.
+  VideoAdsService& VideoAds();
+  MobileAdsService& MobileAds();
+  LocalAdProvider& LocalAds() { return *localAds_; }
+
  private:
   std::unique_ptr<NullRenderer> nullRenderer_;
   std::unique_ptr<RecordingAudioDevice> nullAudio_;
@@ -49,6 +60,7 @@ class Platform {
   AudioDevice* audio_;
   ManualClock manualClock_;
   const WallClock* clock_ = &manualClock_;
+  std::unique_ptr<LocalAdProvider> localAds_;
 };
 
 }  // namespace engine

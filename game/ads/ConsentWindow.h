@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/data/TypeBuilderFwd.h"
+
+namespace game {
+
+// The small window that tells the player what the adverts are, once, before the first advert is
+// asked for. Its answer is stored, so it never comes back; the loads that waited for it go on
+// when the player answers.
+class ConsentWindow : public engine::SingleInstance<ConsentWindow> {
+ public:
+  // Runs `then` now when the player has answered (or the scene has no consent window to ask
+  // with); otherwise opens the window and runs it once the player answers.
+  static void AfterConsent(engine::Scene& scene, std::function<void()> then);
+  static bool Answered(engine::Scene& scene);
+
+  // Bound to the window's button: stores the answer, closes the window, runs what waited.
+  void Accept();
+  bool IsAsking() const { return !waiting_.empty(); }
+  // Shows the window whatever was answered before; `then` runs when the player answers.
+  void Ask(std::function<void()> then = [] {});
+
+  static void Describe(engine::TypeBuilder<ConsentWindow>& type);
+
+ protected:
+  void OnInstanceDestroyed() override;
+
+ private:
+  void Close();
+
+  std::vector<std::function<void()>> waiting_;
+  // Whether a window of the game was open when this one opened, so that closing this one leaves
+  // the world as blocked as it found it.
+  bool windowWasOpen_ = false;
+};
+
+}  // namespace game
