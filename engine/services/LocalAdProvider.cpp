@@ -46,11 +46,12 @@ class LocalAdProvider::Handle final : public FullScreenAd, public std::enable_sh
         const auto ad = self.lock();
         if (ad && !ad->IsDestroyed()) reward();
       };
-    const bool started = provider_->BeginShow(rewarded_, std::move(onEarned), [provider = provider_, self](bool) {
-      provider->Emit(Event(self, [](FullScreenAd& ad) {
-        if (ad.OnAdFullScreenContentClosed) ad.OnAdFullScreenContentClosed();
-      }));
-    });
+    const bool started =
+        provider_->BeginShow(rewarded_, std::move(onEarned), [provider = provider_, self](bool) {
+          provider->Emit(Event(self, [](FullScreenAd& ad) {
+            if (ad.OnAdFullScreenContentClosed) ad.OnAdFullScreenContentClosed();
+          }));
+        });
     if (!started) {
       provider_->Emit(Event(self, [](FullScreenAd& ad) {
         if (ad.OnAdFullScreenContentFailed) ad.OnAdFullScreenContentFailed({"Another advert is on screen"});
@@ -181,9 +182,8 @@ void LocalAdProvider::Initialize(const std::string& gameId, bool, VideoAdsInitLi
     }));
     return;
   }
-  Emit([this, generation = std::weak_ptr<char>(generation_), call = ToListener(listener, [](VideoAdsInitListener& l) {
-          l.OnInitializationComplete();
-        })] {
+  Emit([this, generation = std::weak_ptr<char>(generation_),
+        call = ToListener(listener, [](VideoAdsInitListener& l) { l.OnInitializationComplete(); })] {
     if (generation.expired()) return;
     videoInitialized_ = true;
     call();
@@ -197,15 +197,15 @@ void LocalAdProvider::Load(const std::string& placement, VideoAdsLoadListener& l
     }));
     return;
   }
-  BeginLoad([this, placement, delivered = ToListener(listener, [placement](VideoAdsLoadListener& l) {
-                                l.OnAdLoaded(placement);
-                              }),
-             failed = ToListener(listener, [placement](VideoAdsLoadListener& l) {
-               l.OnAdFailedToLoad(placement, VideoAdsLoadError::NoFill, kNoConnection);
-             })](bool filled) {
-    if (filled) loadedPlacements_.insert(placement);
-    Emit(filled ? delivered : failed);
-  });
+  BeginLoad(
+      [this, placement,
+       delivered = ToListener(listener, [placement](VideoAdsLoadListener& l) { l.OnAdLoaded(placement); }),
+       failed = ToListener(listener, [placement](VideoAdsLoadListener& l) {
+         l.OnAdFailedToLoad(placement, VideoAdsLoadError::NoFill, kNoConnection);
+       })](bool filled) {
+        if (filled) loadedPlacements_.insert(placement);
+        Emit(filled ? delivered : failed);
+      });
 }
 
 void LocalAdProvider::Show(const std::string& placement, VideoAdsShowListener& listener) {
@@ -218,12 +218,15 @@ void LocalAdProvider::Show(const std::string& placement, VideoAdsShowListener& l
   if (showing_) return fail(VideoAdsShowError::AlreadyShowing, "Another advert is on screen");
   if (loadedPlacements_.erase(placement) == 0)
     return fail(VideoAdsShowError::NotReady, "No advert of the placement is loaded");
-  BeginShow(true, {}, [this, complete = ToListener(listener, [placement](VideoAdsShowListener& l) {
-                                l.OnShowComplete(placement, VideoAdsCompletion::Completed);
-                              }),
-                       skipped = ToListener(listener, [placement](VideoAdsShowListener& l) {
-                         l.OnShowComplete(placement, VideoAdsCompletion::Skipped);
-                       })](bool earned) { Emit(earned ? complete : skipped); });
+  BeginShow(true, {},
+            [this,
+             complete = ToListener(listener,
+                                   [placement](VideoAdsShowListener& l) {
+                                     l.OnShowComplete(placement, VideoAdsCompletion::Completed);
+                                   }),
+             skipped = ToListener(listener, [placement](VideoAdsShowListener& l) {
+               l.OnShowComplete(placement, VideoAdsCompletion::Skipped);
+             })](bool earned) { Emit(earned ? complete : skipped); });
   Emit(ToListener(listener, [placement](VideoAdsShowListener& l) { l.OnShowStart(placement); }));
 }
 

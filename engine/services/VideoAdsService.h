@@ -50,7 +50,8 @@ class VideoAdsLoadListener : public AdListener {
 
 class VideoAdsShowListener : public AdListener {
  public:
-  virtual void OnShowFailure(const std::string& placement, VideoAdsShowError error, const std::string& message) = 0;
+  virtual void OnShowFailure(const std::string& placement, VideoAdsShowError error,
+                             const std::string& message) = 0;
   virtual void OnShowStart(const std::string& placement) = 0;
   virtual void OnShowClick(const std::string& placement) = 0;
   virtual void OnShowComplete(const std::string& placement, VideoAdsCompletion state) = 0;

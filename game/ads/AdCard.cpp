@@ -6,26 +6,10 @@
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/platform/Platform.h"
+#include "game/ads/LineSplit.h"
 #include "game/ui/UIWindowBehaviour.h"
 
 namespace game {
-namespace {
-
-// Splits at the space nearest the middle, so that both halves are about as wide.
-std::pair<std::string, std::string> SplitLine(const std::string& text) {
-  std::size_t best = std::string::npos;
-  const std::size_t middle = text.size() / 2;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != ' ') continue;
-    const auto distance = [middle](std::size_t at) { return at > middle ? at - middle : middle - at; };
-    if (best == std::string::npos || distance(i) < distance(best)) best = i;
-  }
-  if (best == std::string::npos) return {text, ""};
-  return {text.substr(0, best), text.substr(best + 1)};
-}
-
-}  // namespace
-
 engine::LocalAdProvider& AdCard::Provider() { return GetScene().GetPlatform().LocalAds(); }
 
 void AdCard::OnCreated() { Provider().SetPresenter(this); }
@@ -41,9 +25,10 @@ void AdCard::OpenAdvert(bool rewarded) {
   if (page_ >= 0) {
     const AdCardPage& shown = pages[static_cast<std::size_t>(page_)];
     if (engine::UiImage* image = picture.Get()) image->SetSprite(shown.picture);
-    const auto [top, bottom] = SplitLine(GetScene().GetPlatform().texts.Text(shown.line));
-    if (engine::UiText* label = lineTop.Get()) label->SetText(top);
-    if (engine::UiText* label = lineBottom.Get()) label->SetText(bottom);
+    const std::vector<std::string> split =
+        SplitIntoLines(GetScene().GetPlatform().texts.Text(shown.line), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (engine::UiText* label = lines[i].Get()) label->SetText(split[i]);
   }
   windowWasOpen_ = UIWindowBehaviour::IsWindowOpen;
   UIWindowBehaviour::IsWindowOpen = true;
@@ -80,8 +65,7 @@ void AdCardPage::Describe(engine::TypeBuilder<AdCardPage>& type) {
 void AdCard::Describe(engine::TypeBuilder<AdCard>& type) {
   type.Field("pages", &AdCard::pages)
       .Field("picture", &AdCard::picture)
-      .Field("lineTop", &AdCard::lineTop)
-      .Field("lineBottom", &AdCard::lineBottom)
+      .Field("lines", &AdCard::lines)
       .Field("countdown", &AdCard::countdown)
       .Field("rewardInKey", &AdCard::rewardInKey)
       .Operation("Close", &AdCard::Close);

@@ -31,9 +31,8 @@ class AdCard : public engine::Component, public engine::AdPresenter {
   // The pages one is drawn from for each advert; at least one.
   std::vector<AdCardPage> pages;
   engine::Handle<engine::UiImage> picture;
-  // The page's line, split over two labels at the space nearest its middle.
-  engine::Handle<engine::UiText> lineTop;
-  engine::Handle<engine::UiText> lineBottom;
+  // The labels the page's line is spread over, top to bottom, since a label draws one line.
+  std::vector<engine::Handle<engine::UiText>> lines;
   // "Reward in N" while a rewarded advert counts down, the bare seconds for any other.
   engine::Handle<engine::UiText> countdown;
   // Locale key of the words before the seconds of a rewarded advert.

@@ -49,14 +49,15 @@ void AdsController::PrintStatus(const std::string& message) {
 void AdsController::RequestAndLoadInterstitialAd() {
   PrintStatus("Requesting Interstitial ad.");
   if (interstitialAd_) interstitialAd_->Destroy();
-  ConsentWindow::AfterConsent(GetScene(), WhileAlive([](AdsController& controller) {
-                                controller.Service().LoadInterstitial(
-                                    controller.interstitialAdUnitId, controller.CreateAdRequest(),
-                                    controller.WhileAlive([](AdsController& c, std::shared_ptr<engine::FullScreenAd> ad,
-                                                             const std::optional<engine::AdError>& error) {
-                                      c.OnInterstitialLoad(std::move(ad), error);
-                                    }));
-                              }));
+  ConsentWindow::AfterConsent(
+      GetScene(), WhileAlive([](AdsController& controller) {
+        controller.Service().LoadInterstitial(
+            controller.interstitialAdUnitId, controller.CreateAdRequest(),
+            controller.WhileAlive([](AdsController& c, std::shared_ptr<engine::FullScreenAd> ad,
+                                     const std::optional<engine::AdError>& error) {
+              c.OnInterstitialLoad(std::move(ad), error);
+            }));
+      }));
 }
 
 void AdsController::OnInterstitialLoad(std::shared_ptr<engine::FullScreenAd> ad,
@@ -66,8 +67,10 @@ void AdsController::OnInterstitialLoad(std::shared_ptr<engine::FullScreenAd> ad,
   PrintStatus("Interstitial ad loaded.");
   interstitialAd_ = ad;
   OnInterstitialLoaded.Raise();
-  ad->OnAdFullScreenContentOpened = WhileAlive([](AdsController& c) { c.PrintStatus("Interstitial ad opening."); });
-  ad->OnAdFullScreenContentClosed = WhileAlive([](AdsController& c) { c.PrintStatus("Interstitial ad closed."); });
+  ad->OnAdFullScreenContentOpened =
+      WhileAlive([](AdsController& c) { c.PrintStatus("Interstitial ad opening."); });
+  ad->OnAdFullScreenContentClosed =
+      WhileAlive([](AdsController& c) { c.PrintStatus("Interstitial ad closed."); });
   ad->OnAdImpressionRecorded =
       WhileAlive([](AdsController& c) { c.PrintStatus("Interstitial ad recorded an impression."); });
   ad->OnAdClicked = WhileAlive([](AdsController& c) { c.PrintStatus("Interstitial ad recorded a click."); });
@@ -92,32 +95,35 @@ void AdsController::DestroyInterstitialAd() {
 
 void AdsController::RequestAndLoadRewardedAd() {
   PrintStatus("Requesting Rewarded ad.");
-  ConsentWindow::AfterConsent(GetScene(), WhileAlive([](AdsController& controller) {
-                                controller.Service().LoadRewarded(
-                                    controller.rewardedAdUnitId, controller.CreateAdRequest(),
-                                    controller.WhileAlive([](AdsController& c, std::shared_ptr<engine::FullScreenAd> ad,
-                                                             const std::optional<engine::AdError>& error) {
-                                      c.OnRewardedLoad(std::move(ad), error);
-                                    }));
-                              }));
+  ConsentWindow::AfterConsent(
+      GetScene(), WhileAlive([](AdsController& controller) {
+        controller.Service().LoadRewarded(
+            controller.rewardedAdUnitId, controller.CreateAdRequest(),
+            controller.WhileAlive(
+                [](AdsController& c, std::shared_ptr<engine::FullScreenAd> ad,
+                   const std::optional<engine::AdError>& error) { c.OnRewardedLoad(std::move(ad), error); }));
+      }));
 }
 
 void AdsController::OnRewardedLoad(std::shared_ptr<engine::FullScreenAd> ad,
                                    const std::optional<engine::AdError>& error) {
   if (error || !ad) {
-    PrintStatus(error ? "Rewarded ad failed to load with error: " + error->message : "Rewarded ad failed to load.");
+    PrintStatus(error ? "Rewarded ad failed to load with error: " + error->message
+                      : "Rewarded ad failed to load.");
     OnRepeatLoad.Invoke();
     return;
   }
   IsRewardReady = true;
   PrintStatus("Rewarded ad loaded.");
   rewardedAd_ = ad;
-  ad->OnAdFullScreenContentOpened = WhileAlive([](AdsController& c) { c.PrintStatus("Rewarded ad opening."); });
+  ad->OnAdFullScreenContentOpened =
+      WhileAlive([](AdsController& c) { c.PrintStatus("Rewarded ad opening."); });
   ad->OnAdFullScreenContentClosed = WhileAlive([](AdsController& c) {
     c.PrintStatus("Rewarded ad closed.");
     c.OnAdClosedEvent.Invoke();
   });
-  ad->OnAdImpressionRecorded = WhileAlive([](AdsController& c) { c.PrintStatus("Rewarded ad recorded an impression."); });
+  ad->OnAdImpressionRecorded =
+      WhileAlive([](AdsController& c) { c.PrintStatus("Rewarded ad recorded an impression."); });
   ad->OnAdClicked = WhileAlive([](AdsController& c) { c.PrintStatus("Rewarded ad recorded a click."); });
   ad->OnAdFullScreenContentFailed = WhileAlive([](AdsController& c, const engine::AdError& failure) {
     c.PrintStatus("Rewarded ad failed to show with error: " + failure.message);

@@ -63,7 +63,8 @@ class AdsController : public engine::SingleInstance<AdsController> {
   engine::AdRequest CreateAdRequest() const;
   void PrintStatus(const std::string& message);
   void HandleInitCompleteAction();
-  void OnInterstitialLoad(std::shared_ptr<engine::FullScreenAd> ad, const std::optional<engine::AdError>& error);
+  void OnInterstitialLoad(std::shared_ptr<engine::FullScreenAd> ad,
+                          const std::optional<engine::AdError>& error);
   void OnRewardedLoad(std::shared_ptr<engine::FullScreenAd> ad, const std::optional<engine::AdError>& error);
   // Runs `call` on this controller if it still lives when the service answers.
   template <class Call>

@@ -1,8 +1,10 @@
 #include "game/ads/ConsentWindow.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/StoreKeys.h"
+#include "game/ads/LineSplit.h"
 #include "game/items/StoredValues.h"
 #include "game/ui/UIWindowBehaviour.h"
 
@@ -24,6 +26,10 @@ void ConsentWindow::Ask(std::function<void()> then) {
   if (waiting_.empty()) {
     windowWasOpen_ = UIWindowBehaviour::IsWindowOpen;
     UIWindowBehaviour::IsWindowOpen = true;
+    const std::vector<std::string> split =
+        SplitIntoLines(GetScene().GetPlatform().texts.Text(bodyKey), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (engine::UiText* label = lines[i].Get()) label->SetText(split[i]);
     Object().Show();
     Object().SetAsLastSibling();
   }
@@ -49,7 +55,9 @@ void ConsentWindow::OnInstanceDestroyed() {
 }
 
 void ConsentWindow::Describe(engine::TypeBuilder<ConsentWindow>& type) {
-  type.Operation("Accept", &ConsentWindow::Accept);
+  type.Field("lines", &ConsentWindow::lines)
+      .Field("bodyKey", &ConsentWindow::bodyKey)
+      .Operation("Accept", &ConsentWindow::Accept);
 }
 
 }  // namespace game

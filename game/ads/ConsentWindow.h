@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/data/TypeBuilderFwd.h"
+#include "engine/ui/UiText.h"
 
 namespace game {
 
@@ -14,6 +15,11 @@ namespace game {
 // when the player answers.
 class ConsentWindow : public engine::SingleInstance<ConsentWindow> {
  public:
+  // The labels the explanation is spread over, top to bottom, since a label draws one line.
+  std::vector<engine::Handle<engine::UiText>> lines;
+  // Locale key of the explanation.
+  std::string bodyKey = "consent.body";
+
   // Runs `then` now when the player has answered (or the scene has no consent window to ask
   // with); otherwise opens the window and runs it once the player answers.
   static void AfterConsent(engine::Scene& scene, std::function<void()> then);

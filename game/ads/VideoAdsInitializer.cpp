@@ -14,10 +14,14 @@ void VideoAdsInitializer::InitializeAds() {
   service.Initialize(gameId_, testMode, *this);
 }
 
-void VideoAdsInitializer::OnInitializationComplete() { engine::Log::Debug("Video ads initialization complete."); }
+void VideoAdsInitializer::OnInitializationComplete() {
+  engine::Log::Debug("Video ads initialization complete.");
+}
 
-void VideoAdsInitializer::OnInitializationFailed(engine::VideoAdsInitError error, const std::string& message) {
-  engine::Log::Debug("Video ads Initialization Failed: " + std::string(engine::ToString(error)) + " - " + message);
+void VideoAdsInitializer::OnInitializationFailed(engine::VideoAdsInitError error,
+                                                 const std::string& message) {
+  engine::Log::Debug("Video ads Initialization Failed: " + std::string(engine::ToString(error)) + " - " +
+                     message);
 }
 
 void VideoAdsInitializer::Describe(engine::TypeBuilder<VideoAdsInitializer>& type) {

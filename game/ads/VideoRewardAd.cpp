@@ -36,14 +36,12 @@ void VideoRewardAd::OnAdLoaded(const std::string& placement) {
 
 void VideoRewardAd::OnAdFailedToLoad(const std::string& placement, engine::VideoAdsLoadError error,
                                      const std::string& message) {
-  engine::Log::Debug("Error loading Ad Unit " + placement + ": " + std::string(engine::ToString(error)) + " - " +
-                     message);
+  engine::Log::Debug("Error loading Ad Unit " + placement + ": " + std::string(engine::ToString(error)) +
+                     " - " + message);
   isAdLoaded = false;
 }
 
 void VideoRewardAd::ShowAd() {
-  // A second tap while the advert plays must not end the view it belongs to.
-  if (view_ == View::Showing) return;
   isAdLoaded = false;
   view_ = View::Showing;
   GetScene().GetPlatform().VideoAds().Show(adUnitId_, *this);
@@ -51,9 +49,11 @@ void VideoRewardAd::ShowAd() {
 
 void VideoRewardAd::OnShowFailure(const std::string& placement, engine::VideoAdsShowError error,
                                   const std::string& message) {
-  engine::Log::Debug("Error showing Ad Unit " + placement + ": " + std::string(engine::ToString(error)) + " - " +
-                     message);
-  if (placement != adUnitId_ || view_ != View::Showing) return;
+  engine::Log::Debug("Error showing Ad Unit " + placement + ": " + std::string(engine::ToString(error)) +
+                     " - " + message);
+  // A second tap while the advert plays must not end the view it belongs to.
+  if (placement != adUnitId_ || view_ != View::Showing || error == engine::VideoAdsShowError::AlreadyShowing)
+    return;
   view_ = View::None;
   isAdLoaded = false;
   LoadAd();
