@@ -9,7 +9,8 @@ namespace game {
 // The rules the game places on its scene data beyond what the loader checks: item names unique
 // and comma-free, every definition known to the save store, container keys that never collide
 // with each other or with the game's fixed keys, recipes a bench can fill and stop on, benches
-// with room for their recipes and every recipe offered by a bench. `scene` is the content's scene, built.
+// with room for their recipes, every recipe offered by a bench, and rewards a bench or banner can pay.
+// `scene` is the content's scene, built.
 engine::LoadErrors CheckContentRules(const engine::Content& content, const engine::Scene& scene);
 
 }  // namespace game
