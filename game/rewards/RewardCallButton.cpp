@@ -44,8 +44,9 @@ void RewardCallButton::ShowItemReward() {
 }
 
 void RewardCallButton::NoConnection() {
-  if (engine::SceneObject* clue = noConnectionClue.Instantiate(GetScene(), Object().WorldPosition()))
-    clue->SetParent(&Object(), true);
+  // The hint stays a top-level object at the button's place: a hint canvas of its own under an
+  // element of the main canvas is not drawn.
+  noConnectionClue.Instantiate(GetScene(), Object().WorldPosition());
   hiding_.Stop();
   blankedUntil_ = GetScene().Time() + buttonContentHideTime;
   hiding_ = StartRoutine(ContentHide::Run(ContentHide(button, buttonContent), buttonContentHideTime));

@@ -36,13 +36,15 @@ class CallButtonWorld : public RewardWorld {
   void FillBag() { world.Lay(*bag, {"Stone:20", "Stone:20", "Stone:20", "Stone:20"}); }
 };
 
-TEST(RewardCallButton, WithNoAdvertOnlyTheNoConnectionHintShowsUnderTheButtonWhileItIsBlank) {
+TEST(RewardCallButton, WithNoAdvertOnlyTheNoConnectionHintShowsAtTheButtonWhileItIsBlank) {
   for (const bool bagFull : {false, true}) {
     CallButtonWorld world;
     if (bagFull) world.FillBag();
     game::VideoRewardAd::isAdLoaded = false;
     world.call->ShowItemReward();
-    EXPECT_NE(world.object->Find("NoConnection(Clone)"), nullptr) << bagFull;
+    const engine::SceneObject* clue = world.Scene().FindByName("NoConnection(Clone)");
+    ASSERT_NE(clue, nullptr) << bagFull;
+    EXPECT_EQ(clue->WorldPosition().x, world.object->WorldPosition().x) << bagFull;
     EXPECT_EQ(world.Scene().FindByName("BagFull(Clone)"), nullptr) << bagFull;
     EXPECT_EQ(world.shows, 0) << bagFull;
     EXPECT_EQ(world.onReward, 0) << bagFull;
