@@ -12,6 +12,15 @@ void TokenBanner::OnFirstActivated() {
   StartRoutine(Recharge());
 }
 
+void TokenBanner::OnShown() {
+  if (HasStarted()) OnFirstActivated();
+}
+
+void TokenBanner::OnHidden() {
+  SetButton(false);
+  if (animator) animator->Play(animator->restingState);
+}
+
 void TokenBanner::Play(const char* state) {
   if (animator) animator->Play(state);
 }

@@ -45,6 +45,10 @@ class TokenBanner : public engine::Component {
 
  protected:
   void OnFirstActivated() override;
+  // Hiding ends the cycle's routines; shown again, the banner starts over with a full wait
+  // instead of staying away for good.
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   engine::Routine Recharge();

@@ -101,6 +101,19 @@ TEST(TokenBanner, DissapearWhileWaitingStartsTheWaitOver) {
   EXPECT_EQ(world.Played("Appear"), 1);
 }
 
+TEST(TokenBanner, ABannerHiddenWhileUpComesBackAfterAFullWaitWhenShownAgain) {
+  BannerWorld world;
+  world.Advance(12.0f);
+  world.banner->Object().Hide();
+  EXPECT_FALSE(world.button->interactable);
+  world.banner->Object().Show();
+  world.Advance(9.875f);
+  EXPECT_EQ(world.Played("Appear"), 1);
+  world.Advance(0.25f);
+  EXPECT_EQ(world.Played("Appear"), 2);
+  EXPECT_TRUE(world.button->interactable);
+}
+
 TEST(BarAnimation, TheFillRunsFromFullToEmptyOverItsSpan) {
   EXPECT_FLOAT_EQ(game::BarFill(2.0f, 4.0f, 2.0f), 1.0f);
   EXPECT_FLOAT_EQ(game::BarFill(2.0f, 4.0f, 4.0f), 0.5f);
