@@ -45,6 +45,10 @@ std::optional<int> StoredDate(const engine::PrefsStore& store) {
 
 void DailyRewardButton::OnFirstActivated() { CheckReward(); }
 
+void DailyRewardButton::OnShown() {
+  if (HasStarted()) CheckReward();
+}
+
 engine::LocalDateTime DailyRewardButton::Today() const { return GetScene().GetPlatform().Clock().Now(); }
 
 bool DailyRewardButton::IsTakenOn(const engine::LocalDateTime& today) const {
@@ -73,8 +77,7 @@ engine::UiButton* DailyRewardButton::TodaysButton() const {
 void DailyRewardButton::ChooseReward() {
   for (std::size_t i = 0; i < rewards.size(); ++i)
     if (rewards[i]) rewards[i]->Object().SetShown(static_cast<int>(i) == shownIndex_);
-  if (engine::UiButton* button = TodaysButton(); button != nullptr && !isCanTakeReward)
-    button->SetInteractable(false);
+  if (engine::UiButton* button = TodaysButton()) button->SetInteractable(isCanTakeReward);
 }
 
 void DailyRewardButton::DailyRewardTaken() {

@@ -35,7 +35,7 @@ class DailyRewardButton : public engine::Component {
   // The gift button's tap: the room test, then the gift and the day mark as one change of the
   // store.
   void DailyRewardTaken();
-  // Shows today's gift button.
+  // Shows today's gift button, tappable only while today's gift can be taken.
   void ChooseReward();
 
   static void Describe(engine::TypeBuilder<DailyRewardButton>& type);
@@ -43,6 +43,8 @@ class DailyRewardButton : public engine::Component {
  protected:
   // The store and the bag have loaded by now.
   void OnFirstActivated() override;
+  // Shown again (a tab), it looks at the clock again: a new day may have come meanwhile.
+  void OnShown() override;
 
  private:
   void CheckReward();

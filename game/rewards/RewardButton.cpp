@@ -17,6 +17,10 @@ void RewardButton::OnFirstActivated() {
   SetReward();
 }
 
+void RewardButton::OnShown() {
+  if (HasStarted()) TimerCheck();
+}
+
 void RewardButton::TimerCheck() {
   const int left = TimerController::Instance != nullptr ? TimerController::Instance->RemainTime(key) : 0;
   if (left <= 0) {

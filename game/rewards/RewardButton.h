@@ -53,6 +53,9 @@ class RewardButton : public engine::Component {
  protected:
   // TimerController and the bag exist by now; a cooldown of this run may be running already.
   void OnFirstActivated() override;
+  // A page hidden and shown again (a tab) has lost its countdown routine: it reads the time left
+  // again, or the row would stay frozen in its cooldown.
+  void OnShown() override;
 
  private:
   void TimerCheck();

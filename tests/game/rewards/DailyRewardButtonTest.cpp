@@ -172,6 +172,18 @@ TEST(DailyRewardButton, WithNoRoomTheHintShowsNothingIsGivenAndTheDayStaysOpen) 
   EXPECT_EQ(world.Bag(world.world.items.wood), 6);
 }
 
+TEST(DailyRewardButton, ANewDayTakesEffectWhenThePageIsShownAgain) {
+  DailyWorld world;
+  world.SetClock(2026, 3, 5, 23, 0);
+  world.Build();
+  world.daily->DailyRewardTaken();
+  world.daily->Object().Hide();
+  world.SetClock(2026, 3, 6, 0, 30);
+  world.daily->Object().Show();
+  EXPECT_EQ(world.ShownButton(), 6);
+  EXPECT_TRUE(world.Offered());
+}
+
 TEST(DailyRewardButton, ANewDayTakesEffectWhenTheGiftIsBuiltAgain) {
   DailyWorld world;
   world.SetClock(2026, 3, 5, 23, 0);

@@ -102,6 +102,18 @@ TEST(RewardButton, AButtonBuiltAnewMidCooldownShowsTheTimeLeftAndBecomesAvailabl
   EXPECT_EQ(world.enables, 2);
 }
 
+TEST(RewardButton, APageHiddenAndShownAgainMidCooldownCountsOnFromTheTimeLeft) {
+  CooldownWorld world(60);
+  world.button->GetReward();
+  world.Advance(10.0f);
+  world.button->Object().Hide();
+  world.Advance(20.0f);
+  world.button->Object().Show();
+  EXPECT_EQ(world.label->text, "00:29");
+  world.Advance(30.0f);
+  EXPECT_EQ(world.enables, 2);
+}
+
 TEST(RewardButton, ACooldownOfNoSecondsEnablesAtOnce) {
   CooldownWorld world(0);
   world.label->text = "keep";
