@@ -169,7 +169,7 @@ TEST_F(ScriptFixture, TheSetClockIsWhatTheGameReadsAndSurvivesARestart) {
 }
 
 TEST_F(ScriptFixture, OpenWindowOpensAWindowOnlyThroughAWindowBehaviourAndOneAtATime) {
-  EXPECT_EQ(Play("open-window RewardsTest\nframes 2\nexpect-active **/RewardsTestWindow(Clone) true\n"), 0)
+  EXPECT_EQ(Play("open-window Canvas/GiftButton\nframes 2\nexpect-active **/GiftsWindow(Clone) true\n"), 0)
       << report_.str();
   EXPECT_EQ(Play("open-window Canvas/SettingsButton\n"), 1);
   EXPECT_EQ(report_.str(), "t.play:1: open-window Canvas/SettingsButton: another window is open\n");
