@@ -23,6 +23,7 @@
 #include "game/ads/VideoRewardAd.h"
 #include "game/items/Inventory.h"
 #include "game/items/SaveSystem.h"
+#include "game/ui/UIWindowBehaviour.h"
 
 namespace app {
 namespace {
@@ -341,6 +342,20 @@ std::string ExpectText(Play& play, const Arguments& args) {
   return "";
 }
 
+// Opens a window as its opener's button would, for windows a play cannot reach by a tap (a
+// window still being built, a test window).
+std::string OpenWindow(Play& play, const Arguments& args) {
+  std::string failure;
+  engine::SceneObject* object = play.Find(args[0], failure);
+  if (object == nullptr) return failure;
+  auto* opener = object->Get<game::UIWindowBehaviour>();
+  if (opener == nullptr) return Quoted(args[0]) + " opens no window (it has no UIWindowBehaviour)";
+  if (game::UIWindowBehaviour::IsWindowOpen) return "another window is open";
+  opener->OpenWindow();
+  if (!game::UIWindowBehaviour::IsWindowOpen) return "the window did not open";
+  return "";
+}
+
 std::string TakeScreenshot(Play& play, const Arguments& args) {
   if (!play.screenshot(args.Rest(0))) return "could not be written";
   return "";
@@ -502,6 +517,7 @@ constexpr Command kCommands[] = {
     {"expect-active", "PATH true|false", ExpectActive},
     {"expect-near", "PATH X Y", ExpectNear},
     {"expect-text", "PATH TEXT...", ExpectText},
+    {"open-window", "PATH", OpenWindow},
     {"screenshot", "FILE...", TakeScreenshot},
     {"set-pref", "KEY VALUE...", SetPref},
     {"set-clock", "YYYY-MM-DD HH:MM", SetClock},

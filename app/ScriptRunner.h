@@ -22,6 +22,7 @@ namespace app {
 //   expect-active PATH true|false
 //   expect-near PATH X Y        the object stands within 0.3 of the world point
 //   expect-text PATH TEXT       the object's text as shown (after the locale) is the rest of the line
+//   open-window PATH            open the window of the object's UIWindowBehaviour, as its button would
 //   screenshot FILE             the current frame, software-rendered, as PNG
 //   set-pref KEY VALUE          write a preference (an int when VALUE is one), to set up a play
 //   set-clock YYYY-MM-DD HH:MM  set the local wall clock the game reads; it stays set over restarts

@@ -24,6 +24,8 @@
 #include "game/items/ItemContainer.h"
 #include "game/items/ItemData.h"
 #include "game/items/SaveSystem.h"
+#include "game/rewards/RewardController.h"
+#include "game/rewards/TokenBanner.h"
 #include "game/settings/LocalSwitcher.h"
 #include "game/settings/LocaleSwitchButton.h"
 #include "game/skins/SkinBuyButton.h"
@@ -330,6 +332,27 @@ void CheckIslands(const engine::Content& content, const engine::Scene& scene, en
   });
 }
 
+// A bench's finish-now reward is an index into the dispatcher's list, and the offer banner must
+// both wait and stay up for some time, or it would flicker every frame.
+void CheckRewards(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
+  const RewardController* controller = scene.FindFirstActive<RewardController>();
+  scene.Walk([&](engine::SceneObject& object) {
+    if (const auto* rewards = object.Get<RewardController>(); rewards != nullptr && rewards->rewards.empty())
+      faults.push_back({PlaceOf(content, object, "RewardController.rewards"),
+                        "the list needs at least entry 0, the item reward"});
+    if (const auto* bench = object.Get<Bench>();
+        bench != nullptr && controller != nullptr &&
+        bench->finishNowReward >= static_cast<int>(controller->rewards.size()))
+      faults.push_back({PlaceOf(content, object, "Bench.finishNowReward"),
+                        "reward " + std::to_string(bench->finishNowReward) + " is not among the " +
+                            std::to_string(controller->rewards.size()) + " rewards of the RewardController"});
+    if (const auto* banner = object.Get<TokenBanner>();
+        banner != nullptr && (banner->seconds <= 0.0f || banner->recharge <= 0.0f))
+      faults.push_back({PlaceOf(content, object, "TokenBanner.seconds"),
+                        "the banner needs a stay and a recharge above 0 seconds"});
+  });
+}
+
 // How many cells the storage grid shows inside its fixed size; none when the grid stretches with the
 // screen, whose size the check cannot know.
 std::optional<int> CellsLaidOut(const engine::SceneObject& panel) {
@@ -547,6 +570,7 @@ engine::LoadErrors CheckContentRules(const engine::Content& content, const engin
   CheckShops(content, scene, faults);
   CheckTasks(content, scene, faults);
   CheckIslands(content, scene, faults);
+  CheckRewards(content, scene, faults);
   CheckStorage(scene, faults);
   CheckLanguageButtons(scene, faults);
   CheckSkinLooks(content, scene, faults);

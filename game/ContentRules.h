@@ -11,7 +11,8 @@ namespace game {
 // with each other or with the game's fixed keys, guests whose names are keys of their own and
 // who come apart, recipes a bench can fill and stop on, benches with room for their recipes and
 // every recipe offered by a bench, tasks whose counts fit a stack and are each given by a board,
-// and the energy panel's tray saved under its own key. `scene` is the content's scene, built.
+// the energy panel's tray saved under its own key, and rewards a bench or banner can pay. `scene`
+// is the content's scene, built.
 engine::LoadErrors CheckContentRules(const engine::Content& content, const engine::Scene& scene);
 
 }  // namespace game

@@ -57,6 +57,12 @@
 #include "game/presentation/ParticleSpawn.h"
 #include "game/presentation/SpriteSorter.h"
 #include "game/presentation/TextAnimation.h"
+#include "game/rewards/DailyRewardButton.h"
+#include "game/rewards/ItemGiver.h"
+#include "game/rewards/RewardButton.h"
+#include "game/rewards/RewardCallButton.h"
+#include "game/rewards/RewardController.h"
+#include "game/rewards/TokenBanner.h"
 #include "game/settings/LocalSwitcher.h"
 #include "game/settings/LocaleSwitchButton.h"
 #include "game/settings/SettingsPanel.h"
@@ -197,6 +203,12 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<GuestSpawn>("GuestSpawn");
   registry.AddComponent<GuestPanel>("GuestPanel");
   registry.AddComponent<VideoRewardAd>("VideoRewardAd");
+  registry.AddComponent<RewardController>("RewardController");
+  registry.AddComponent<ItemGiver>("ItemGiver");
+  registry.AddComponent<RewardCallButton>("RewardCallButton");
+  registry.AddComponent<RewardButton>("RewardButton");
+  registry.AddComponent<DailyRewardButton>("DailyRewardButton");
+  registry.AddComponent<TokenBanner>("TokenBanner");
   registry.AddComponent<VideoAdsInitializer>("VideoAdsInitializer");
   registry.AddComponent<AdsController>("AdsController");
   registry.AddComponent<AdCard>("AdCard");

@@ -21,14 +21,26 @@ inline constexpr std::string_view kHouseLevel = "houseLevel";
 inline constexpr std::string_view kChosenSkin = "choosedSkin";
 inline constexpr std::string_view kFirstLaunch = "firstLaunch";
 inline constexpr std::string_view kDailyRewardLastDay = "dailyRewardLastDay";
+// The full date (yyyymmdd) the daily gift was last taken; the day alone reads a month later as
+// the same day.
+inline constexpr std::string_view kDailyRewardLastDate = "dailyRewardLastDate";
 inline constexpr std::string_view kMusic = "music";
 inline constexpr std::string_view kSound = "sound";
 inline constexpr std::string_view kLocale = "Locale";
 // 1 once the player answered the advert consent window; it is then never shown again.
 inline constexpr std::string_view kAdsConsent = "adsConsent";
-inline constexpr std::string_view kFixed[] = {kEnergy,     kTask,        kTaskRewardPending,  kHouseLevel,
-                                              kChosenSkin, kFirstLaunch, kDailyRewardLastDay, kMusic,
-                                              kSound,      kLocale,      kAdsConsent};
+inline constexpr std::string_view kFixed[] = {kEnergy,
+                                              kTask,
+                                              kTaskRewardPending,
+                                              kHouseLevel,
+                                              kChosenSkin,
+                                              kFirstLaunch,
+                                              kDailyRewardLastDay,
+                                              kDailyRewardLastDate,
+                                              kMusic,
+                                              kSound,
+                                              kLocale,
+                                              kAdsConsent};
 
 // Keys made of a prefix and an index: an island opened, a skin bought, a tutorial step passed.
 inline constexpr std::string_view kIslandPrefix = "Island";

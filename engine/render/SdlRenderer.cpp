@@ -294,29 +294,46 @@ void SdlRenderer::Copy(SDL_Texture* texture, int textureWidth, int textureHeight
                     draw.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-void SdlRenderer::PaintText(const TextDraw& draw) {
+namespace {
+float RimOf(const TextDraw& draw) {
   const bool outlined = ToByte(draw.outline.a) > 0 && draw.outlinePixels >= 0.5f;
-  const float rim = outlined ? std::round(draw.outlinePixels) : 0.0f;
-  int pixelSize = static_cast<int>(std::lround(draw.pixelSize));
-  const CachedTexture* cached = TextTexture(draw.text, pixelSize);
-  if (cached == nullptr) return;
+  return outlined ? std::round(draw.outlinePixels) : 0.0f;
+}
+}  // namespace
+
+std::vector<TextDraw> SdlRenderer::LayOut(const TextDraw& draw) {
+  const int pixelSize = static_cast<int>(std::lround(draw.pixelSize));
+  const int width = TextWidth(draw.text, static_cast<float>(pixelSize));
+  if (width < 0) return {};
   // Too wide for its box: lines first when the text may wrap, else one smaller size, scaled by
   // how much it overflows, fits it.
-  const float room = draw.w - 2.0f * rim;
-  if (draw.wrap && room > 0.0f && cached->width > room && PaintLines(draw, room)) return;
-  if (room > 0.0f && cached->width > room) {
-    pixelSize =
-        std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * room / cached->width)));
-    cached = TextTexture(draw.text, pixelSize);
-    if (cached == nullptr) return;
-  }
+  const float room = draw.w - 2.0f * RimOf(draw);
+  const bool tooWide = room > 0.0f && static_cast<float>(width) > room;
+  if (draw.wrap && tooWide)
+    if (std::vector<TextDraw> lines = WrapLines(draw, room); !lines.empty()) return lines;
+  TextDraw line = draw;
+  line.wrap = false;
+  line.pixelSize = static_cast<float>(
+      tooWide ? std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * room / width)))
+              : pixelSize);
+  return {line};
+}
+
+void SdlRenderer::PaintText(const TextDraw& draw) {
+  for (const TextDraw& line : LayOut(draw)) PaintLine(line);
+}
+
+void SdlRenderer::PaintLine(const TextDraw& draw) {
+  const float rim = RimOf(draw);
+  const CachedTexture* cached = TextTexture(draw.text, static_cast<int>(std::lround(draw.pixelSize)));
+  if (cached == nullptr) return;
   float left = draw.x + rim;
   if (draw.align == TextAlign::Center) left = draw.x + (draw.w - cached->width) / 2.0f;
   if (draw.align == TextAlign::Right) left = draw.x + draw.w - rim - cached->width;
   // Whole pixels keep the glyphs sharp: the texture is drawn one to one.
   const SDL_FRect target{std::round(left), std::round(draw.y + (draw.h - cached->height) / 2.0f),
                          static_cast<float>(cached->width), static_cast<float>(cached->height)};
-  if (outlined) {
+  if (rim > 0.0f) {
     // The rim is the same glyphs in the outline colour, stamped around the text's place.
     Tint(cached->texture.get(), ToSdl(draw.outline));
     for (const auto& [dx, dy] :
@@ -330,15 +347,15 @@ void SdlRenderer::PaintText(const TextDraw& draw) {
   SDL_RenderCopyF(renderer_.get(), cached->texture.get(), nullptr, &target);
 }
 
-bool SdlRenderer::PaintLines(const TextDraw& draw, float room) {
+std::vector<TextDraw> SdlRenderer::WrapLines(const TextDraw& draw, float room) {
   int pixelSize = static_cast<int>(std::lround(draw.pixelSize));
   for (int attempt = 0; attempt < kWrapAttempts && pixelSize >= 1; ++attempt) {
     TTF_Font* font = Font(pixelSize);
-    if (font == nullptr) return false;
-    const std::vector<std::string> lines = BreakLines(draw.text, font, room);
-    if (lines.size() < 2) return false;
+    if (font == nullptr) return {};
+    const std::vector<std::string> texts = BreakLines(draw.text, font, room);
+    if (texts.size() < 2) return {};
     const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
-    const float needed = lineHeight * static_cast<float>(lines.size());
+    const float needed = lineHeight * static_cast<float>(texts.size());
     // Lines taller than the box together: a size that fits them by height, broken again.
     if (needed > draw.h && attempt + 1 < kWrapAttempts) {
       pixelSize = std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * draw.h / needed)));
@@ -347,17 +364,20 @@ bool SdlRenderer::PaintLines(const TextDraw& draw, float room) {
     TextDraw line = draw;
     line.wrap = false;
     line.pixelSize = static_cast<float>(pixelSize);
-    line.h = std::min(lineHeight, draw.h / static_cast<float>(lines.size()));
-    float top = draw.y + (draw.h - line.h * static_cast<float>(lines.size())) / 2.0f;
-    for (const std::string& text : lines) {
+    line.h = std::min(lineHeight, draw.h / static_cast<float>(texts.size()));
+    float top = draw.y + (draw.h - line.h * static_cast<float>(texts.size())) / 2.0f;
+    std::vector<TextDraw> lines;
+    for (const std::string& text : texts) {
       line.text = text;
       line.y = top;
-      PaintText(line);
+      // A word wider than the room still shrinks on its own line.
+      std::vector<TextDraw> fitted = LayOut(line);
+      lines.insert(lines.end(), fitted.begin(), fitted.end());
       top += line.h;
     }
-    return true;
+    return lines;
   }
-  return false;
+  return {};
 }
 
 std::vector<std::string> SdlRenderer::BreakLines(const std::string& text, TTF_Font* font, float room) {

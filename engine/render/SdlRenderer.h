@@ -64,6 +64,9 @@ class SdlRenderer final : public Renderer {
   // The width in pixels `text` takes on one line at `pixelSize` (rounded, as drawn), before any
   // shrinking to a box; -1 when there is no font.
   int TextWidth(const std::string& text, float pixelSize);
+  // The one-line texts a text is drawn as, each at the size it is drawn at: broken between words
+  // when it may wrap, shrunk to its box when it is still too wide. None when there is no font.
+  std::vector<TextDraw> LayOut(const TextDraw& draw);
 
  private:
   struct Deleter {
@@ -102,9 +105,11 @@ class SdlRenderer final : public Renderer {
 
   void PaintSprite(const SpriteDraw& draw);
   void PaintText(const TextDraw& draw);
-  // Draws a wrapping text that overflows its box as lines; false when it fits on one line or
-  // has no place to break, and is left to the one-line drawing.
-  bool PaintLines(const TextDraw& draw, float room);
+  // One line as LayOut decided it: its size fits its box.
+  void PaintLine(const TextDraw& draw);
+  // A wrapping text that overflows its box as lines; none when it fits on one line or has no
+  // place to break, and is left to the one-line drawing.
+  std::vector<TextDraw> WrapLines(const TextDraw& draw, float room);
   // The text split between words into lines no wider than `room` at that size, a word wider than
   // the room on a line of its own.
   std::vector<std::string> BreakLines(const std::string& text, TTF_Font* font, float room);

@@ -222,6 +222,7 @@ void Bench::Describe(engine::TypeBuilder<Bench>& type) {
       .Field("craftSound", &Bench::craftSound)
       .Field("recipes", &Bench::recipes)
       .Field("currentRecipe", &Bench::currentRecipe)
+      .Field("finishNowReward", &Bench::finishNowReward, engine::Bounds{-1, 100})
       .Operation("ChooseRecipe", &Bench::ChooseRecipe)
       .Operation("InstaCraft", &Bench::InstaCraft);
 }

@@ -36,6 +36,9 @@ class Bench : public Building {
   engine::SoundClip craftSound;
   // The recipes the bench offers, in the order its window lists them; the first is the default.
   std::vector<const Recipe*> recipes;
+  // The reward (an index into RewardController's rewards) that finishes this bench's work at once
+  // after an advert; -1, the default, offers none.
+  int finishNowReward = -1;
   // The chosen recipe; unset until chosen. Not saved.
   const Recipe* currentRecipe = nullptr;
   // The contents or the recipe changed.

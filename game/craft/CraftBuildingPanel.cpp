@@ -88,6 +88,15 @@ void CraftBuildingPanel::InstaCraft() {
   if (bench_) bench_->InstaCraft();
 }
 
+void CraftBuildingPanel::FinishNow() {
+  if (!bench_ || !finishNowButton) return;
+  if (bench_->finishNowReward < 0) {
+    engine::Log::Error("the bench '" + bench_->Object().Path() + "' offers no finish-now reward");
+    return;
+  }
+  finishNowButton->ShowReward(bench_->finishNowReward);
+}
+
 void CraftBuildingPanel::SpawnCraftButtons() {
   ClearCraftButtons();
   const Bench* bench = bench_.Get();
@@ -168,9 +177,11 @@ void CraftBuildingPanel::Describe(engine::TypeBuilder<CraftBuildingPanel>& type)
       .Field("timerText", &CraftBuildingPanel::timerText)
       .Field("attentionMark", &CraftBuildingPanel::attentionMark)
       .Field("completeButton", &CraftBuildingPanel::completeButton)
+      .Field("finishNowButton", &CraftBuildingPanel::finishNowButton)
       .Operation("SetRecipeOf", &CraftBuildingPanel::SetRecipeOf)
       .Operation("SortRecipes", &CraftBuildingPanel::SortRecipes)
-      .Operation("InstaCraft", &CraftBuildingPanel::InstaCraft);
+      .Operation("InstaCraft", &CraftBuildingPanel::InstaCraft)
+      .Operation("FinishNow", &CraftBuildingPanel::FinishNow);
 }
 
 }  // namespace game

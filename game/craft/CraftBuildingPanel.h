@@ -12,6 +12,7 @@
 #include "game/craft/Bench.h"
 #include "game/craft/CraftItemButton.h"
 #include "game/craft/RecipeUI.h"
+#include "game/rewards/RewardCallButton.h"
 
 namespace game {
 
@@ -35,6 +36,8 @@ class CraftBuildingPanel : public engine::Component {
   // Tells that another recipe of this bench makes the item the current task asks for.
   engine::Handle<engine::SceneObject> attentionMark;
   engine::Handle<engine::SceneObject> completeButton;
+  // Asks for the advert that pays the bench's finish-now reward.
+  engine::Handle<RewardCallButton> finishNowButton;
 
   // A recipe was set in a bench window.
   static inline engine::Event<> OnRecipeChange;
@@ -48,6 +51,8 @@ class CraftBuildingPanel : public engine::Component {
   void SortRecipes();
   // The complete button: the bench finishes what it can at once.
   void InstaCraft();
+  // The finish-now button: the shown bench's own reward, through an advert.
+  void FinishNow();
 
   Bench* GetBench() const { return bench_.Get(); }
   const std::vector<engine::Handle<CraftItemButton>>& InputCraftButtons() const { return allCraftButtons_; }

@@ -4,10 +4,12 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/craft/Bench.h"
 #include "game/items/Timer.h"
+#include "game/settings/Sound.h"
 
 namespace game {
 
 void Shop::StartIncProduce() {
+  if (Sound::Instance != nullptr && boostSound.IsSet()) Sound::Instance->Play(boostSound);
   timer_.Stop();
   timer_ = StartRoutine(TimerStart());
 }
@@ -44,6 +46,7 @@ void Shop::Describe(engine::TypeBuilder<Shop>& type) {
       .Field("bar", &Shop::bar)
       .Field("timerText", &Shop::timerText)
       .Field("increaseProductionTime", &Shop::increaseProductionTime, engine::Bounds{0, 86400})
+      .Field("boostSound", &Shop::boostSound)
       .Operation("StartIncProduce", &Shop::StartIncProduce);
 }
 

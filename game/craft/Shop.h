@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -21,6 +22,8 @@ class Shop : public engine::Component {
   engine::Handle<engine::UiText> timerText;
   // Length of one boost, whole seconds of game time. Default 180.
   int increaseProductionTime = 180;
+  // Played when a boost starts; unset plays nothing.
+  engine::SoundClip boostSound;
 
   // Starts a boost. One that runs already starts over with the full length, as one countdown.
   void StartIncProduce();

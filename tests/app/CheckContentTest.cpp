@@ -435,6 +435,23 @@ TEST(CheckContent, IslandsSharingANumberAFreeIslandAndAnOpenIslandsStrayPointAre
   ExpectEachFault(cases);
 }
 
+TEST(CheckContent, AFinishNowRewardOutsideTheDispatchersListAndABannerOfNoTimeAreFaults) {
+  const std::vector<ContentSpoiling> cases = {
+      {"a finish-now reward past the list",
+       [](Json& scene, Json&) {
+         ComponentOf(BenchIn(scene, "Cove", "Kiln"), "Bench")["finishNowReward"] = 7;
+       },
+       "scene.json: World/Cove/Kiln: Bench.finishNowReward: reward 7 is not among the 7 rewards"},
+      {"a banner that never waits",
+       [](Json& scene, Json&) {
+         Json& canvas = *FindObject(scene["objects"], "Canvas");
+         ComponentOf(*FindObject(canvas["children"], "OfferBanner"), "TokenBanner")["recharge"] = 0;
+       },
+       "scene.json: Canvas/OfferBanner: TokenBanner.seconds: the banner needs a stay and a recharge above 0"},
+  };
+  ExpectEachFault(cases);
+}
+
 Json& StorageWindowIn(Json& scene) { return *FindObject(scene["templates"], "StorageWindow"); }
 Json& StorageIn(Json& scene) { return ComponentOf(StorageWindowIn(scene), "StoragePanel"); }
 

@@ -87,13 +87,13 @@ TEST(PseudoLocale, NoTextOfAnyTemplateRunsOutOfItsBoxOrOffTheScreen) {
         ++measured;
         const std::string where =
             name + " (" + platform.texts.Locales()[locale].code + "): \"" + text.text + "\"";
-        const float rim =
-            text.outline.a > 0.0f && text.outlinePixels >= 0.5f ? std::round(text.outlinePixels) : 0.0f;
-        const int width = font->TextWidth(text.text, text.pixelSize);
-        if (static_cast<float>(width) * kLeastShare > text.w - 2.0f * rim + kSlack)
-          faults.insert(where + " is " + std::to_string(width) + " px wide at " +
-                        std::to_string(std::lround(text.pixelSize)) + " px, its box only " +
-                        std::to_string(std::lround(text.w - 2.0f * rim)));
+        // Drawn as the renderer lays it out: broken into lines where it may wrap, each line
+        // shrunk to its box if it is still too wide.
+        for (const engine::TextDraw& line : font->LayOut(text))
+          if (line.pixelSize < std::floor(kLeastShare * text.pixelSize))
+            faults.insert(where + " is drawn at " + std::to_string(std::lround(line.pixelSize)) +
+                          " px of its " + std::to_string(std::lround(text.pixelSize)) + " to fit its box, " +
+                          std::to_string(std::lround(text.w)) + " px wide");
         // A text wholly outside is not seen at all: a sign on an island the camera shows only
         // once the cat walks there. One the screen's edge cuts is.
         const bool seen =

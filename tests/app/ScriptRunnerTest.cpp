@@ -168,6 +168,16 @@ TEST_F(ScriptFixture, TheSetClockIsWhatTheGameReadsAndSurvivesARestart) {
   EXPECT_EQ(report_.str(), "t.play:1: expect-clock 2027-01-01 00:01: the clock shows 2027-01-01 00:00\n");
 }
 
+TEST_F(ScriptFixture, OpenWindowOpensAWindowOnlyThroughAWindowBehaviourAndOneAtATime) {
+  EXPECT_EQ(Play("open-window Canvas/GiftButton\nframes 2\nexpect-active **/GiftsWindow(Clone) true\n"), 0)
+      << report_.str();
+  EXPECT_EQ(Play("open-window Canvas/SettingsButton\n"), 1);
+  EXPECT_EQ(report_.str(), "t.play:1: open-window Canvas/SettingsButton: another window is open\n");
+  EXPECT_EQ(Play("open-window Cat\n"), 1);
+  EXPECT_EQ(report_.str(),
+            "t.play:1: open-window Cat: \"Cat\" opens no window (it has no UIWindowBehaviour)\n");
+}
+
 TEST_F(ScriptFixture, AFailedCommandStopsThePlayThere) {
   EXPECT_EQ(Play("set-pref energy 5\nexpect-pref energy 6\nset-pref energy 7\n"), 1);
   EXPECT_EQ(store_.GetInt("energy"), 5);

@@ -305,8 +305,7 @@ TEST(EnergyPanelTray, TheRefillButtonShowsOnlyBelowFullEnergy) {
     EnergyPanel& panel = game.OpenWithPlus();
     engine::SceneObject* refill = game.Scene().FindByPath(kPanel + "/rwEnergy");
     ASSERT_NE(refill, nullptr);
-    EXPECT_FALSE(refill->IsActiveInScene());
-    panel.refillButton = refill;
+    EXPECT_EQ(refill->IsActiveInScene(), energy < 100);
     panel.EatAllFood();
     EXPECT_EQ(refill->IsActiveInScene(), energy < 100);
   }
