@@ -12,9 +12,19 @@ void TutorialBubble::OnFirstActivated() {
 
 void TutorialBubble::Say(TutorialSpeech& speaker) {
   speaker_ = &speaker;
-  if (text) {
+  if (typewriter) {
+    typewriter->TextSetKey(speaker.textKey);
+  } else if (text) {
     text->key = speaker.textKey;
     text->SetText("");
+  }
+  if (frame && speaker.place) {
+    const engine::UiRect& place = *speaker.place;
+    frame->anchorMin = place.anchorMin;
+    frame->anchorMax = place.anchorMax;
+    frame->pivot = place.pivot;
+    frame->size = place.size;
+    frame->offset = place.offset;
   }
   if (okButton) okButton->SetShown(speaker.hasOk);
   Object().Show();
@@ -32,6 +42,8 @@ void TutorialBubble::Ok() {
 
 void TutorialBubble::Describe(engine::TypeBuilder<TutorialBubble>& type) {
   type.Field("text", &TutorialBubble::text)
+      .Field("typewriter", &TutorialBubble::typewriter)
+      .Field("frame", &TutorialBubble::frame)
       .Field("okButton", &TutorialBubble::okButton)
       .Operation("Ok", &TutorialBubble::Ok);
 }
