@@ -3,11 +3,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/tutorial/TutorialSpeech.h"
+#include "game/ui/UIWindowBehaviour.h"
 
 namespace game {
 
 void TutorialBubble::OnFirstActivated() {
   if (!speaker_) Object().Hide();
+}
+
+void TutorialBubble::Update() {
+  if (!frame) return;
+  const bool aside = UIWindowBehaviour::IsWindowOpen && speaker_ && !speaker_->inWindow;
+  frame->Object().SetShown(!aside);
 }
 
 void TutorialBubble::Say(TutorialSpeech& speaker) {

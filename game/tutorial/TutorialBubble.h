@@ -36,6 +36,9 @@ class TutorialBubble : public engine::Component {
 
  protected:
   void OnFirstActivated() override;
+  // Over an open window the bubble would take the window's presses: it steps aside unless its
+  // step is about that window, and stands where it hides nothing the window asks for.
+  void Update() override;
 
  private:
   engine::Handle<TutorialSpeech> speaker_;

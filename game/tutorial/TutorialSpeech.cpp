@@ -28,7 +28,8 @@ void TutorialSpeech::Describe(engine::TypeBuilder<TutorialSpeech>& type) {
       .Field("textKey", &TutorialSpeech::textKey)
       .Field("hasOk", &TutorialSpeech::hasOk)
       .Field("trigger", &TutorialSpeech::trigger)
-      .Field("place", &TutorialSpeech::place);
+      .Field("place", &TutorialSpeech::place)
+      .Field("inWindow", &TutorialSpeech::inWindow);
 }
 
 }  // namespace game
