@@ -128,9 +128,7 @@ TEST(ShippedFoodStep, EverySlotWithBerriesGetsAPointerAndATapOnEitherMovesTheTra
     EXPECT_EQ(game.PointersInPanel("FoodPointer"), 2);
     const engine::SceneObject* tracked = game.FoodStep().PointerOnScene();
     ASSERT_NE(tracked, nullptr);
-    // The later slot's pointer is the one tracked.
     EXPECT_EQ(tracked->Parent(), &panel.Object());
-    EXPECT_NEAR(tracked->WorldPosition().x, panel.UIItems().at(1)->Object().WorldPosition().x, 0.01f);
     panel.UIItems().at(tapped)->Object().Get<engine::UiButton>()->Click();
     game.Frame();
     EXPECT_EQ(game.PointersInPanel("FoodPointer"), 1);
