@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/tutorial/TutorialSpeech.h"
+#include "game/ui/UIWindowBehaviour.h"
 
 namespace game {
 
@@ -10,11 +11,27 @@ void TutorialBubble::OnFirstActivated() {
   if (!speaker_) Object().Hide();
 }
 
+void TutorialBubble::Update() {
+  if (!frame) return;
+  const bool aside = UIWindowBehaviour::IsWindowOpen && speaker_ && !speaker_->inWindow;
+  frame->Object().SetShown(!aside);
+}
+
 void TutorialBubble::Say(TutorialSpeech& speaker) {
   speaker_ = &speaker;
-  if (text) {
+  if (typewriter) {
+    typewriter->TextSetKey(speaker.textKey);
+  } else if (text) {
     text->key = speaker.textKey;
     text->SetText("");
+  }
+  if (frame && speaker.place) {
+    const engine::UiRect& place = *speaker.place;
+    frame->anchorMin = place.anchorMin;
+    frame->anchorMax = place.anchorMax;
+    frame->pivot = place.pivot;
+    frame->size = place.size;
+    frame->offset = place.offset;
   }
   if (okButton) okButton->SetShown(speaker.hasOk);
   Object().Show();
@@ -32,6 +49,8 @@ void TutorialBubble::Ok() {
 
 void TutorialBubble::Describe(engine::TypeBuilder<TutorialBubble>& type) {
   type.Field("text", &TutorialBubble::text)
+      .Field("typewriter", &TutorialBubble::typewriter)
+      .Field("frame", &TutorialBubble::frame)
       .Field("okButton", &TutorialBubble::okButton)
       .Operation("Ok", &TutorialBubble::Ok);
 }

@@ -3,7 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/data/TypeBuilderFwd.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/presentation/TextAnimation.h"
 
 namespace game {
 
@@ -14,6 +16,10 @@ class TutorialSpeech;
 class TutorialBubble : public engine::Component {
  public:
   engine::Handle<engine::UiText> text;
+  // Types the words out; without it the label shows them whole.
+  engine::Handle<TextAnimation> typewriter;
+  // The bubble's frame, moved to the place the speaking step asks for.
+  engine::Handle<engine::UiRect> frame;
   engine::Handle<engine::SceneObject> okButton;
 
   // The speaker's words replace whatever was said before.
@@ -30,6 +36,9 @@ class TutorialBubble : public engine::Component {
 
  protected:
   void OnFirstActivated() override;
+  // Over an open window the bubble would take the window's presses: it steps aside unless its
+  // step is about that window, and stands where it hides nothing the window asks for.
+  void Update() override;
 
  private:
   engine::Handle<TutorialSpeech> speaker_;

@@ -10,6 +10,10 @@ void TutorialSpeech::OnShown() {
   if (bubble) bubble->Say(*this);
 }
 
+void TutorialSpeech::OnFirstActivated() {
+  if (bubble && Object().IsActiveInScene()) bubble->Say(*this);
+}
+
 void TutorialSpeech::OnHidden() {
   if (bubble) bubble->Quiet(*this);
 }
@@ -23,7 +27,9 @@ void TutorialSpeech::Describe(engine::TypeBuilder<TutorialSpeech>& type) {
   type.Field("bubble", &TutorialSpeech::bubble)
       .Field("textKey", &TutorialSpeech::textKey)
       .Field("hasOk", &TutorialSpeech::hasOk)
-      .Field("trigger", &TutorialSpeech::trigger);
+      .Field("trigger", &TutorialSpeech::trigger)
+      .Field("place", &TutorialSpeech::place)
+      .Field("inWindow", &TutorialSpeech::inWindow);
 }
 
 }  // namespace game

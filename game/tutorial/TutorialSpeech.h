@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/data/TypeBuilderFwd.h"
+#include "engine/ui/UiRect.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
 
 namespace game {
@@ -21,6 +22,11 @@ class TutorialSpeech : public engine::Component {
   bool hasOk = false;
   // The step passed by OK; the trigger on the same object when not set.
   engine::Handle<TuttorialStepTrigger> trigger;
+  // Where the bubble stands while this step speaks, so that it hides nothing the step asks for;
+  // unset: where the last step left it.
+  engine::Handle<engine::UiRect> place;
+  // The step is about an open window: the bubble stays over it.
+  bool inWindow = false;
 
   void Pass();
 
@@ -28,6 +34,9 @@ class TutorialSpeech : public engine::Component {
 
  protected:
   void OnShown() override;
+  // Every step is shown while the scene loads and all but the current one hide at their first
+  // activation: the one still shown then speaks last.
+  void OnFirstActivated() override;
   void OnHidden() override;
 };
 

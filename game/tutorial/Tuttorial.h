@@ -26,6 +26,9 @@ class Tuttorial : public engine::Component {
   static void Describe(engine::TypeBuilder<Tuttorial>& type);
 
  protected:
+  // A scene built again (a relaunch inside one run of the program) starts the chain over from
+  // its first number, as a new program would; creation comes before any trigger's activation.
+  void OnCreated() override;
   void OnFirstActivated() override { IsGoing = true; }
 };
 

@@ -52,6 +52,10 @@ void TuttorialStepTrigger::StepPass() {
   NextStep();
 }
 
+void TuttorialStepTrigger::CurrentStepPass() {
+  if (index == currentStep) StepPass();
+}
+
 void TuttorialStepTrigger::StepPassIndex(int passedIndex) {
   if (!Object().IsActiveInScene() || passedIndex != index) return;
   Object().Hide();
@@ -68,7 +72,8 @@ void TuttorialStepTrigger::Describe(engine::TypeBuilder<TuttorialStepTrigger>& t
       .Field("index", &TuttorialStepTrigger::index, engine::Bounds{0, 1000})
       .Field("isNotFollowStep", &TuttorialStepTrigger::isNotFollowStep)
       .Operation("NextStep", &TuttorialStepTrigger::NextStep)
-      .Operation("StepPass", &TuttorialStepTrigger::StepPass);
+      .Operation("StepPass", &TuttorialStepTrigger::StepPass)
+      .Operation("CurrentStepPass", &TuttorialStepTrigger::CurrentStepPass);
 }
 
 }  // namespace game

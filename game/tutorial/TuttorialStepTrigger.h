@@ -31,6 +31,9 @@ class TuttorialStepTrigger : public engine::Component {
   void NextStep();
   // Marks the step passed and hands on.
   void StepPass();
+  // Passes the step only while it is the current one: for an action that also happens in earlier
+  // steps (handing a request over) and would otherwise mark this step passed before its time.
+  void CurrentStepPass();
   // Another trigger of this number was passed: this one hides and runs its switch too.
   void StepPassIndex(int passedIndex);
 

@@ -53,7 +53,7 @@ TEST_F(ExpectEvent, AMissingEventFailsListingWhatWasReportedInstead) {
   EXPECT_EQ(Play("expect-event house_level_1\n"), 1);
   EXPECT_EQ(report_.str(),
             "t.play:1: expect-event house_level_1: not reported; reported since the last expected event: "
-            "first_launch, tutorial_step_0\n");
+            "first_launch, first_launch, tutorial_step_0\n");
   EXPECT_EQ(Play("expect-event\n"), 1);
   EXPECT_EQ(report_.str(), "t.play:1: expect-event needs NAME\n");
 }

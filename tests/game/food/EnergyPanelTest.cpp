@@ -273,7 +273,9 @@ TEST(EnergyPanelTray, EatingTurnsTheTrayIntoEnergyInOneChange) {
   EXPECT_EQ(game.ShownEnergy(), "0");
   EXPECT_EQ(Units(*panel.FoodItems(), "Apple"), 0);
   EXPECT_EQ(game.store.journal,
-            (std::vector<std::string>{"begin", "set energy=98", "delete foodTray", "end"}));
+            (std::vector<std::string>{"begin", "set energy=98", "delete foodTray", "end",
+                                      // The shipped guide's eating step passes after the batch.
+                                      "set Tuttorial3=1"}));
   ASSERT_GT(game.Audio().PlayCount(), played);
   EXPECT_EQ(game.Audio().Plays().back().clip, "eat");
 }

@@ -106,6 +106,20 @@ TEST_F(Chain, AStepDoneEarlyIsPassedOverWhenTheChainReachesIt) {
   EXPECT_EQ(reports[2], 1);
 }
 
+// A request handed over before its step would otherwise mark the step passed before its time.
+TEST_F(Chain, APassOnlyWhileCurrentIsIgnoredBeforeTheStepComesUp) {
+  Build(InOrder());
+  triggers[2]->CurrentStepPass();
+  EXPECT_EQ(world.store.GetInt(game::store_keys::TutorialStep(2)), 0);
+  EXPECT_EQ(reports[2], 0);
+
+  triggers[0]->StepPass();
+  triggers[1]->StepPass();
+  triggers[2]->CurrentStepPass();
+  EXPECT_EQ(world.store.GetInt(game::store_keys::TutorialStep(2)), 1);
+  EXPECT_EQ(Shown(), std::vector<int>{3});
+}
+
 TEST_F(Chain, NextStepOnAStepThatIsNotCurrentLeavesItAlone) {
   Build(InOrder());
   triggers[3]->Object().Show();
