@@ -48,7 +48,8 @@ void UiRect::Describe(TypeBuilder<UiRect>& type) {
       .Field("anchorMax", &UiRect::anchorMax, Bounds{-10, 10})
       .Field("pivot", &UiRect::pivot, Bounds{-10, 10})
       .Field("size", &UiRect::size, Bounds{-10000, 10000})
-      .Field("offset", &UiRect::offset, Bounds{-10000, 10000});
+      .Field("offset", &UiRect::offset, Bounds{-10000, 10000})
+      .Field("ignoreLayout", &UiRect::ignoreLayout);
 }
 
 }  // namespace engine

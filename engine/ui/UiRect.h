@@ -26,6 +26,9 @@ class UiRect : public Component {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 size{100.0f, 100.0f};
   Vec2 offset;
+  // Placed by its own anchors even under a layout group, which lays out the other children as
+  // if this one were not there: a marker pinned onto a row, not a cell of it.
+  bool ignoreLayout = false;
 
   // The element's rect in its own plane (its pivot at the origin), as the last layout left it.
   Box LocalBox() const { return {-width_ * pivot.x, -height_ * pivot.y, width_, height_}; }

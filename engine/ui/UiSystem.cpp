@@ -35,7 +35,7 @@ void ArrangeChildren(SceneObject& parent, const Box& box) {
     UiRect* rect = child.Get<UiRect>();
     shown.emplace_back(&child, rect);
     if (rect == nullptr) continue;
-    if (group)
+    if (group && !rect->ignoreLayout)
       grouped.push_back(rect);
     else
       rect->Arrange(box);

@@ -126,6 +126,18 @@ TEST_F(Grouped, AHorizontalLayoutIsACentredRowAndAHiddenChildTakesNoRoom) {
   ExpectAt(*c, {55, 0});
 }
 
+// A marker pinned onto a row keeps its own place, and the row closes up as if it were not there.
+TEST_F(Grouped, AChildThatIgnoresTheLayoutKeepsItsOwnPlaceAndTakesNoRoom) {
+  panel->Add<engine::HorizontalLayout>().spacing = {10, 0};
+  auto* pinned = b->Get<engine::UiRect>();
+  pinned->ignoreLayout = true;
+  pinned->offset = {150, 20};
+  scene.Tick(kFrame);
+  ExpectAt(*a, {-55, 0});
+  ExpectAt(*b, {150, 20});
+  ExpectAt(*c, {55, 0});
+}
+
 TEST_F(Grouped, AVerticalLayoutIsAColumnFromTheTopInSiblingOrder) {
   auto& column = panel->Add<engine::VerticalLayout>();
   column.padding = 10;
