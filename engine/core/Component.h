@@ -83,8 +83,9 @@ class Component : public Tracked {
   // Whether a routine was ever started here, so that a destroy of a component without any need
   // not look through the scene's routines.
   bool startedRoutines_ = false;
-  // The component's exact type's place in the scene's ComponentIndex.
+  // The component's exact type's place in the scene's ComponentIndex, and its own place there.
   std::size_t indexKind_ = static_cast<std::size_t>(-1);
+  std::size_t indexSlot_ = 0;
 
   void SetRunning(bool running);
 };

@@ -16,24 +16,25 @@ class Component;
 class ComponentIndex {
  public:
   void Add(Component& component);
-  // A destroyed component stays listed, in memory still valid, until Prune takes it out; the
-  // scene prunes before it frees anything.
+  // A destroyed component leaves an empty entry at once, found through its own place in the
+  // list; Prune closes the entries in one pass that reads only the lists.
   void NoteDestroyed(const Component& component);
   void Prune();
 
-  // Calls visit(component, typed) on every listed component that is a T, destroyed ones included,
-  // in the order they were added within each exact type.
+  // Calls visit(component, typed) on every listed component that is a T, in the order they were
+  // added within each exact type.
   template <class T, class Visit>
   void ForEach(Visit&& visit) const {
     Match& match = matches_[std::type_index(typeid(T))];
     Decide(match, [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; });
     for (std::size_t kind : match.kinds)
-      for (Component* component : kinds_[kind].members) visit(*component, *dynamic_cast<T*>(component));
+      for (Component* component : kinds_[kind].members)
+        if (component != nullptr) visit(*component, *dynamic_cast<T*>(component));
   }
 
  private:
   struct Kind {
-    std::vector<Component*> members;
+    std::vector<Component*> members;  // an empty entry for each destroyed one until Prune
     bool pruneDue = false;
   };
   // The exact types known to be a T, and those not decided yet because none was listed when asked.

@@ -24,17 +24,24 @@ class Tracked {
   Tracked& operator=(const Tracked&) { return *this; }
 
   const std::shared_ptr<Lifetime>& GetLifetime() const { return lifetime_; }
-  bool IsDestroyed() const { return lifetime_->destroyed; }
+  bool IsDestroyed() const { return destroyed_; }
 
  protected:
   ~Tracked() {
     lifetime_->destroyed = true;
     lifetime_->freed = true;
   }
-  void MarkDestroyed() { lifetime_->destroyed = true; }
+  void MarkDestroyed() {
+    destroyed_ = true;
+    lifetime_->destroyed = true;
+  }
 
  private:
   std::shared_ptr<Lifetime> lifetime_ = std::make_shared<Lifetime>();
+  // The lifetime's flag, kept here as well: the frame asks every object and component it passes
+  // whether it is destroyed, and reading the shared lifetime too would cost a second block of
+  // memory each time, which a scene of many thousand objects pays in cache misses.
+  bool destroyed_ = false;
 };
 
 // While one is in force on a thread, every handle copied there that points at one of its

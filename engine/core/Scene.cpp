@@ -43,7 +43,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     return ref;
   }
   ref.parent_ = parent;
-  (parent ? parent->children_ : roots_).slots.push_back(std::move(object));
+  (parent ? parent->children_ : roots_).Append(std::move(object));
   ref.RefreshActive(parent == nullptr || parent->activeInScene_);
   return ref;
 }
@@ -65,7 +65,7 @@ void Scene::DestroyTree(SceneObject& object) {
   std::vector<Component*> components;
   CollectComponents(object, components);
   object.MarkTreeDestroyed();
-  object.LeaveGap();
+  destroyedObjects_.push_back(object.LeaveSiblings());
   for (Component* component : components) {
     index_.NoteDestroyed(*component);
     component->StopAllRoutines();
@@ -135,7 +135,7 @@ SceneObject& Scene::Root(std::size_t index) const {
   return *roots_.slots[index];
 }
 
-void Scene::CloseRootGaps() const { roots_.Close(destroyedObjects_); }
+void Scene::CloseRootGaps() const { roots_.Close(); }
 
 void Scene::QueueFirstActivation(Component& component) {
   component.stage_ = Component::Stage::Queued;
@@ -302,18 +302,23 @@ bool Scene::InSceneOrder(const Component& a, const Component& b) const {
   // A parent's components come before its children's.
   if (depth == chainA.size()) return true;
   if (depth == chainB.size()) return false;
-  // Gaps keep the order of the others, so places in the list compare as the scene orders them.
-  const SiblingList& list = depth == 0 ? roots_ : chainA[depth - 1]->children_;
-  return PlaceIn(list.slots, chainA[depth]) < PlaceIn(list.slots, chainB[depth]);
+  // Gaps keep the order of the others, so slots compare as the scene orders them.
+  return chainA[depth]->slot_ < chainB[depth]->slot_;
 }
 
 void Scene::FreeDestroyed() {
   // Freeing may destroy components that stop routines, so drain until nothing is left.
+  // The lists keep their room from one frame to the next: handing a list of many thousand back
+  // to the allocator right after the objects in it makes it sweep every block just freed.
   for (ForgetDestroyed(); !destroyedObjects_.empty() || !destroyedComponents_.empty(); ForgetDestroyed()) {
-    auto objects = std::move(destroyedObjects_);
-    auto components = std::move(destroyedComponents_);
-    destroyedObjects_.clear();
-    destroyedComponents_.clear();
+    std::vector<std::unique_ptr<SceneObject>> objects;
+    std::vector<std::unique_ptr<Component>> components;
+    objects.swap(destroyedObjects_);
+    components.swap(destroyedComponents_);
+    objects.clear();
+    components.clear();
+    if (destroyedObjects_.empty()) destroyedObjects_.swap(objects);
+    if (destroyedComponents_.empty()) destroyedComponents_.swap(components);
   }
 }
 

@@ -143,7 +143,7 @@ class Scene {
   // The lists with gaps to close at step 7: those objects' children, the top level for nullptr.
   // Raw pointers are safe: nothing is freed before the gaps are closed.
   std::vector<SceneObject*> gappedLists_;
-  mutable std::vector<std::unique_ptr<SceneObject>> destroyedObjects_;
+  std::vector<std::unique_ptr<SceneObject>> destroyedObjects_;
   std::vector<std::unique_ptr<Component>> destroyedComponents_;
   ComponentIndex index_;
   std::deque<Handle<Component>> startQueue_;

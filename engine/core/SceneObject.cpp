@@ -119,13 +119,9 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   }
   const Vec3 worldPosition = WorldPosition();
   const float worldRotation = WorldRotation();
-  SiblingList& from = Siblings();
-  auto slot = std::find_if(from.slots.begin(), from.slots.end(),
-                           [this](const std::unique_ptr<SceneObject>& entry) { return entry.get() == this; });
-  std::unique_ptr<SceneObject> self = std::move(*slot);
-  LeaveGap();
+  std::unique_ptr<SceneObject> self = LeaveSiblings();
   parent_ = parent;
-  Siblings().slots.push_back(std::move(self));
+  Siblings().Append(std::move(self));
   if (keepWorldPosition) {
     SetWorldPosition(worldPosition);
     SetWorldRotation(worldRotation);
@@ -133,22 +129,34 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   RefreshActive(parent == nullptr || parent->activeInScene_);
 }
 
-void SiblingList::Close(std::vector<std::unique_ptr<SceneObject>>& destroyed) {
+void SiblingList::Append(std::unique_ptr<SceneObject> object) {
+  object->slot_ = slots.size();
+  slots.push_back(std::move(object));
+}
+
+void SiblingList::Close() {
   if (gaps == 0) return;
-  std::erase_if(slots, [&](std::unique_ptr<SceneObject>& slot) {
-    if (slot && slot->IsDestroyed()) destroyed.push_back(std::move(slot));
-    return slot == nullptr;
-  });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (slots[i] == nullptr) continue;
+    if (kept != i) {
+      slots[kept] = std::move(slots[i]);
+      slots[kept]->slot_ = kept;
+    }
+    ++kept;
+  }
+  slots.resize(kept);
   gaps = 0;
 }
 
 SiblingList& SceneObject::Siblings() const { return parent_ ? parent_->children_ : scene_->roots_; }
 
-void SceneObject::CloseChildGaps() const { children_.Close(scene_->destroyedObjects_); }
+void SceneObject::CloseChildGaps() const { children_.Close(); }
 
-void SceneObject::LeaveGap() {
+std::unique_ptr<SceneObject> SceneObject::LeaveSiblings() {
   SiblingList& list = Siblings();
   if (list.gaps++ == 0) scene_->gappedLists_.emplace_back(parent_);
+  return std::move(list.slots[slot_]);
 }
 
 SceneObject& SceneObject::Child(std::size_t index) const {
@@ -171,10 +179,7 @@ int SceneObject::SiblingIndex() const {
     parent_->CloseChildGaps();
   else
     scene_->CloseRootGaps();
-  const auto& siblings = Siblings().slots;
-  for (std::size_t i = 0; i < siblings.size(); ++i)
-    if (siblings[i].get() == this) return static_cast<int>(i);
-  return -1;
+  return static_cast<int>(slot_);
 }
 
 void SceneObject::SetSiblingIndex(int index) {
@@ -186,6 +191,7 @@ void SceneObject::SetSiblingIndex(int index) {
   std::unique_ptr<SceneObject> self = std::move(siblings[current]);
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + target, std::move(self));
+  for (int i = std::min(current, target); i <= std::max(current, target); ++i) siblings[i]->slot_ = i;
 }
 
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(ChildCount() + 1'000'000)); }

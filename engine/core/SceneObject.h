@@ -17,7 +17,8 @@ class SceneObject;
 // The children of an object, or the scene's top-level objects, in order. An object destroyed or
 // moved away leaves a gap at once and the gaps are closed later in one pass (at step 7 of the
 // frame, or as soon as an index is asked for), so taking many objects out costs one pass rather
-// than one shift of the list each.
+// than one shift of the list each. Each object knows its slot, so leaving one searches nothing,
+// and the pass that closes the gaps reads only the list.
 // Reading an index past the live objects is a fault of the caller's loop: it is reported with
 // the remedy and the program stops, rather than reading whatever lies there.
 [[noreturn]] void FailIndex(const char* call, std::size_t index, std::size_t count, const std::string& of);
@@ -27,9 +28,9 @@ struct SiblingList {
   std::size_t gaps = 0;
 
   std::size_t Count() const { return slots.size() - gaps; }
-  // Moves destroyed objects into `destroyed` (their memory lives until step 7) and drops the slots
-  // of moved ones.
-  void Close(std::vector<std::unique_ptr<SceneObject>>& destroyed);
+  void Append(std::unique_ptr<SceneObject> object);
+  // Drops the empty slots and renumbers the objects after the first one.
+  void Close();
 };
 
 // A node of the running scene. It owns its children and its components. It is active in the
@@ -134,6 +135,7 @@ class SceneObject : public Tracked {
  private:
   friend class Scene;
   friend class Component;
+  friend struct SiblingList;
 
   void RunCreated(Component& component);
   void RefreshActive(bool parentActive);
@@ -141,8 +143,8 @@ class SceneObject : public Tracked {
   SiblingList& Siblings() const;
   // Closes the gaps of this object's children now, so that indices are plain again.
   void CloseChildGaps() const;
-  // Records the gap left in the list that holds this object.
-  void LeaveGap();
+  // Takes the object out of the list that holds it, leaving a gap, and records the gap.
+  std::unique_ptr<SceneObject> LeaveSiblings();
   void MarkTreeDestroyed();
   Vec3 ShownPosition() const { return localPosition_ + poseOffset_; }
   float ShownRotation() const { return localRotation_ + poseRotation_; }
@@ -154,6 +156,8 @@ class SceneObject : public Tracked {
   Scene* scene_;
   std::string name_;
   SceneObject* parent_ = nullptr;
+  // Where the object sits in the list that holds it, gaps counted, while it is live.
+  std::size_t slot_ = 0;
   // Mutable so that reading a child by index may close the gaps first.
   mutable SiblingList children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -138,6 +138,61 @@ TEST(Walk, DestroyingEveryChildWorksFromTheLastIndexDownOrByRepeatingTheFirst) {
   }
 }
 
+class Mark : public engine::Component {};
+
+std::vector<std::string> ChildNames(const SceneObject& parent) {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < parent.ChildCount(); ++i) names.push_back(parent.Child(i).Name());
+  return names;
+}
+
+// Every object keeps its own place in its list while gaps are open; the places must follow every
+// destroy, move and reorder, or indices and scene order go wrong before the frame closes the gaps.
+TEST(Gaps, IndicesAndSceneOrderFollowDestroysMovesAndReordersWhileGapsAreOpen) {
+  Scene scene;
+  SceneObject& list = scene.CreateObject("List");
+  SceneObject& other = scene.CreateObject("Other");
+  std::map<std::string, Mark*> marks;
+  for (const char* name : {"c0", "c1", "c2", "c3", "c4", "c5"})
+    marks[name] = &scene.CreateObject(name, &list).Add<Mark>();
+  const auto object = [&](const char* name) -> SceneObject& { return marks[name]->Object(); };
+
+  scene.Destroy(object("c1"));
+  scene.Destroy(object("c3"));
+  object("c0").SetParent(&list);
+  // The scene order is read before any index closes the gaps.
+  EXPECT_EQ(scene.FindFirstActive<Mark>(), marks["c2"]);
+  scene.Destroy(*marks["c2"]);
+  EXPECT_EQ(scene.FindFirstActive<Mark>(), marks["c4"]);
+
+  EXPECT_EQ(ChildNames(list), (std::vector<std::string>{"c2", "c4", "c5", "c0"}));
+  for (std::size_t i = 0; i < list.ChildCount(); ++i)
+    EXPECT_EQ(list.Child(i).SiblingIndex(), static_cast<int>(i));
+  EXPECT_EQ(object("c3").SiblingIndex(), -1);
+
+  object("c0").SetSiblingIndex(1);
+  object("c5").SetParent(&other);
+  object("c2").SetParent(&other);
+  scene.Destroy(object("c4"));
+  EXPECT_EQ(ChildNames(list), (std::vector<std::string>{"c0"}));
+  EXPECT_EQ(ChildNames(other), (std::vector<std::string>{"c5", "c2"}));
+  EXPECT_EQ(object("c2").SiblingIndex(), 1);
+  EXPECT_EQ(scene.FindFirstActive<Mark>(), marks["c0"]);
+
+  scene.Tick(0.1f);
+  object("c0").Hide();
+  EXPECT_EQ(scene.FindFirstActive<Mark>(), marks["c5"]);
+  other.SetSiblingIndex(0);
+  list.SetParent(&other);
+  object("c0").Show();
+  EXPECT_EQ(ChildNames(other), (std::vector<std::string>{"c5", "c2", "List"}));
+  EXPECT_EQ(scene.FindFirstActive<Mark>(), marks["c5"]);
+  object("c5").SetAsLastSibling();
+  EXPECT_EQ(ChildNames(other), (std::vector<std::string>{"c2", "List", "c5"}));
+  EXPECT_EQ(scene.FindFirstActive<Mark>(), marks["c0"]);
+  EXPECT_EQ(scene.FindByPath("Other/List/c0"), &object("c0"));
+}
+
 TEST(WalkDeathTest, ReadingAChildPastTheLiveOnesStopsWithTheRemedy) {
   Scene scene;
   SceneObject& parent = scene.CreateObject("P");
