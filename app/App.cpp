@@ -31,8 +31,6 @@
 namespace app {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 int ReportFaults(const engine::LoadErrors& faults) {
   std::cerr << "tidepaw: the content has " << faults.size() << " fault(s):\n";
   for (const auto& fault : faults) std::cerr << "  " << fault.ToString() << "\n";

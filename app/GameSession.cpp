@@ -78,7 +78,6 @@ namespace {
 
 // Long enough for every first activation, routine start and navigation build to have run.
 constexpr int kCheckFrames = 30;
-constexpr float kCheckFrame = 1.0f / 60.0f;
 
 // An error line of the running game names the object it is about in quotes ('World/Home/Pine1');
 // the fault then points at that object and the data file that holds it.
@@ -103,7 +102,7 @@ engine::LoadErrors CheckStart(const std::filesystem::path& contentDir, const std
   for (const int island : openIslands) store.SetInt(game::store_keys::Island(island), 1);
   GameSession session(contentDir, store, platform, 1);
   if (session.Ok()) {
-    for (int i = 0; i < kCheckFrames; ++i) session.Scene().Tick(kCheckFrame);
+    for (int i = 0; i < kCheckFrames; ++i) session.Scene().Tick(kFrame);
     faults = game::CheckInteractionPoints(session.Content(), session.Scene());
   } else {
     faults = session.Faults();

@@ -19,6 +19,9 @@ class UiSystem;
 
 namespace app {
 
+// The step of a headless run, one frame of a 60 Hz screen.
+inline constexpr float kFrame = 1.0f / 60.0f;
+
 // One run of the game: the loaded content, the save store and the scene built from them. A
 // restart tears the scene down and builds it again on the same store, as a relaunch would.
 class GameSession {

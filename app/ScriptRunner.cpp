@@ -37,7 +37,6 @@ using script::ReadWhole;
 using script::Shown;
 using script::Trim;
 
-constexpr float kFrame = 1.0f / 60.0f;
 // A script line longer than this is not a command but a wrong file (a binary, /dev/zero).
 constexpr std::size_t kMaxLine = 4096;
 // Longest stretch of game time one command may ask for: an hour is more than any play needs, and

@@ -5,6 +5,7 @@
 
 #include "app/GameSession.h"
 #include "bench/Frame.h"
+#include "bench/ShippedContent.h"
 #include "bench/SoftwareScreen.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -16,8 +17,6 @@
 
 namespace tidepaw_bench {
 namespace {
-
-const std::filesystem::path kContent = TIDEPAW_SOURCE_CONTENT;
 
 // The real home island on the memory store with the Workbench making planks from a full input;
 // whenever the bench stops (its plank stack full), it is emptied and refilled outside the timing.

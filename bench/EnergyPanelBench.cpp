@@ -5,6 +5,7 @@
 
 #include "app/GameSession.h"
 #include "bench/Frame.h"
+#include "bench/ShippedContent.h"
 #include "bench/SoftwareScreen.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -40,7 +41,6 @@ struct HungryCat {
     session->Scene().Tick(kFrame);
   }
 
-  static inline const std::filesystem::path kContent = TIDEPAW_SOURCE_CONTENT;
   engine::Platform platform;
   engine::MemoryPrefsStore store;
   std::unique_ptr<app::GameSession> session;

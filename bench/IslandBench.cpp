@@ -9,6 +9,7 @@
 
 #include "app/GameSession.h"
 #include "bench/Frame.h"
+#include "bench/ShippedContent.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/platform/Platform.h"
@@ -18,7 +19,6 @@
 namespace tidepaw_bench {
 namespace {
 
-const std::filesystem::path kContent = TIDEPAW_SOURCE_CONTENT;
 // The opening's puff lasts two seconds of game time; a little more takes in its last frame.
 constexpr int kOpeningFrames = 130;
 

@@ -6,14 +6,13 @@
 
 #include "app/GameSession.h"
 #include "bench/Frame.h"
+#include "bench/ShippedContent.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 
 namespace tidepaw_bench {
 namespace {
-
-const std::filesystem::path kContent = TIDEPAW_SOURCE_CONTENT;
 
 // Resident memory of this process, in KiB, as the kernel counts it.
 double ResidentKiB() {

@@ -7,6 +7,7 @@
 
 #include "app/GameSession.h"
 #include "bench/Frame.h"
+#include "bench/ShippedContent.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlWindow.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-const std::filesystem::path kContent = TIDEPAW_SOURCE_CONTENT;
 
 // The real game on the memory store with a bag holding a few stacks and a tool, drawn by the
 // software renderer the screenshots use.

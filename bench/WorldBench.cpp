@@ -6,6 +6,7 @@
 
 #include "app/GameSession.h"
 #include "bench/Frame.h"
+#include "bench/ShippedContent.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
@@ -15,8 +16,6 @@
 
 namespace tidepaw_bench {
 namespace {
-
-const std::filesystem::path kContent = TIDEPAW_SOURCE_CONTENT;
 
 // The real home island on the memory store, the cat walking back and forth across it.
 struct WalkingCat {

@@ -53,4 +53,6 @@ bool Log::Capture::Contains(std::string_view text) const {
   return false;
 }
 
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
 }  // namespace engine

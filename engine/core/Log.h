@@ -49,4 +49,7 @@ class Log {
   static void Write(Level level, std::string_view text);
 };
 
+// A name or a path set off in single quotes, as log lines show them.
+std::string Quoted(std::string_view text);
+
 }  // namespace engine

@@ -26,8 +26,6 @@ constexpr mode_t kOwnerOnlyFile = 0600;
 // database, so that the database is the last to leave.
 constexpr const char* kMoveOrder[] = {"-wal", "-shm", ""};
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 std::error_code LastError() { return {errno, std::system_category()}; }
 
 bool Exists(const fs::path& path) {

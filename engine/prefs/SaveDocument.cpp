@@ -17,7 +17,7 @@ using Json = nlohmann::json;
 
 // Quoted as JSON, so that a name reads as it would in the file; a byte that is not UTF-8 shows as
 // a replacement character.
-std::string Quoted(std::string_view text) {
+std::string JsonString(std::string_view text) {
   return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -46,7 +46,7 @@ class DuplicateFinder {
         Object& object = objects_.back();
         object.lastKey = parsed.get<std::string>();
         if (!object.keys.insert(object.lastKey).second && problem.empty())
-          problem = Where() + ": the member " + Quoted(object.lastKey) + " appears twice";
+          problem = Where() + ": the member " + JsonString(object.lastKey) + " appears twice";
         break;
       }
       default:
@@ -67,7 +67,7 @@ class DuplicateFinder {
   std::string Where() const {
     std::string where;
     for (std::size_t i = 1; i < objects_.size(); ++i)
-      where += (i == 1 ? objects_[i].name : "." + Quoted(objects_[i].name));
+      where += (i == 1 ? objects_[i].name : "." + JsonString(objects_[i].name));
     return where.empty() ? "the top" : where;
   }
 
@@ -77,16 +77,16 @@ class DuplicateFinder {
 std::string CheckKey(const std::string& key) {
   if (key.empty()) return "keys: a key is empty";
   if (key.size() > kMaxKeyBytes)
-    return "keys: the key " + Quoted(key.substr(0, 32)) + "... is longer than " +
+    return "keys: the key " + JsonString(key.substr(0, 32)) + "... is longer than " +
            std::to_string(kMaxKeyBytes) + " bytes";
   for (unsigned char c : key)
-    if (c < 0x20 || c == 0x7f) return "keys." + Quoted(key) + ": the key holds a control character";
+    if (c < 0x20 || c == 0x7f) return "keys." + JsonString(key) + ": the key holds a control character";
   return {};
 }
 
 // One key's entry, {"int": N} or {"text": "..."}, checked into a value.
 std::optional<PrefsValue> ReadEntry(const std::string& key, const Json& entry, std::string* problem) {
-  const std::string where = "keys." + Quoted(key);
+  const std::string where = "keys." + JsonString(key);
   if (!entry.is_object() || entry.size() != 1) {
     *problem = where + ": must be an object with one member, \"int\" or \"text\"";
     return std::nullopt;
@@ -121,7 +121,7 @@ std::optional<PrefsValue> ReadEntry(const std::string& key, const Json& entry, s
     }
     return PrefsValue(text);
   }
-  *problem = where + ": unknown value type " + Quoted(type) + "; the types are \"int\" and \"text\"";
+  *problem = where + ": unknown value type " + JsonString(type) + "; the types are \"int\" and \"text\"";
   return std::nullopt;
 }
 
@@ -135,7 +135,7 @@ std::string Write(const PrefsStore& store) {
     const std::string name(key);
     const std::string* text = std::get_if<std::string>(&value);
     if (!IsUtf8(name) || (text != nullptr && !IsUtf8(*text))) {
-      Log::Error("Save export: left out the key " + Quoted(name) + ", whose key or text is not UTF-8");
+      Log::Error("Save export: left out the key " + JsonString(name) + ", whose key or text is not UTF-8");
       return;
     }
     Json entry = Json::object();
@@ -170,11 +170,12 @@ Reading Read(std::string_view text) {
 
   for (const auto& [name, value] : document.items()) {
     if (name != "format" && name != "version" && name != "keys")
-      return Refuse("the top: unknown member " + Quoted(name) + "; the members are format, version and keys");
+      return Refuse("the top: unknown member " + JsonString(name) +
+                    "; the members are format, version and keys");
   }
   const auto format = document.find("format");
   if (format == document.end() || !format->is_string() || format->get_ref<const std::string&>() != kFormat)
-    return Refuse("format: must be " + Quoted(kFormat) +
+    return Refuse("format: must be " + JsonString(kFormat) +
                   (format == document.end() ? ", and is missing" : ", not " + format->dump()));
   const auto version = document.find("version");
   if (version == document.end() || !version->is_number_integer() || *version != kVersion)

@@ -29,8 +29,6 @@ constexpr std::string_view kCreateTable =
 // moment; wait for it rather than fail. Another copy of the game never does: the folder is held.
 constexpr int kBusyTimeoutMs = 1000;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 // A batch can be long; its first few writes are enough to tell which change was lost.
 constexpr std::size_t kWritesNamedPerBatch = 4;
 

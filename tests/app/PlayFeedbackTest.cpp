@@ -21,10 +21,11 @@
 #include "game/ui/DeleteButton.h"
 #include "game/ui/InventoryItemUI.h"
 #include "game/ui/UIWindowBehaviour.h"
+#include "tests/Frame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using tidepaw_test::kFrame;
 
 // The shipped game, headless on the memory store, with a few stacks in the bag so that its slot
 // views have something to throw away.

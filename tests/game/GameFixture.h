@@ -169,6 +169,19 @@ class CodeTemplate : public engine::TemplateSource {
   std::string name_;
 };
 
+// A hint template that only leaves its copy behind, so a test can see where the copy went.
+class MarkerSource : public CodeTemplate {
+ public:
+  explicit MarkerSource(std::string name) : CodeTemplate(std::move(name)) {}
+
+ protected:
+  void Fill(engine::Scene&, engine::SceneObject&, std::vector<engine::Component*>&) const override {}
+};
+
+inline engine::Template Marker(std::string name) {
+  return engine::Template(std::make_shared<MarkerSource>(std::move(name)));
+}
+
 // The inventory slot view as the scene data authors it: the root with the view and its animator
 // (a looping shake and a one-off bounce), an icon, a count, a durability bar and a hidden delete
 // button wired to the view.

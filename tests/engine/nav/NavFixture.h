@@ -12,6 +12,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Collider2D.h"
+#include "tests/Frame.h"
 
 namespace nav_test {
 
@@ -25,7 +26,7 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using tidepaw_test::kFrame;
 
 inline float FlatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 

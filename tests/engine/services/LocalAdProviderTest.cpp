@@ -7,10 +7,11 @@
 
 #include "engine/services/LocalAdProvider.h"
 #include "engine/services/MainThreadQueue.h"
+#include "tests/Frame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using tidepaw_test::kFrame;
 
 // Writes down every callback as a line, and on which thread it came.
 class Journal : public engine::VideoAdsInitListener,

@@ -8,8 +8,6 @@
 namespace ui_test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // Canvases named by their sprite: each holds one full-size element whose sprite is its name.
 class CanvasOrder : public UiScene {
  protected:

@@ -7,8 +7,6 @@
 namespace ui_test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 struct RectCase {
   const char* name;
   Vec2 anchorMin, anchorMax, pivot, size, offset;

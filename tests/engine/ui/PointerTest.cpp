@@ -210,7 +210,7 @@ TEST_F(Pressing, ADropGoesToTheElementUnderTheFingerThatTakesDropsCarryingTheDra
 TEST_F(Pressing, EveryEventCarriesThePointOnTheInterfacePlaneAlsoOverNothing) {
   Taker& taker = Takes(*front, kTap | kDragging);
   camera->Object().SetLocalPosition({2, 1, 0});
-  scene.Tick(1.0f / 60.0f);
+  scene.Tick(kFrame);
   Send(PointerPhase::Down, Screen(kFrontOnly));
   const Vec2 away = Plus(Screen(kNothing), {0, 60});
   Send(PointerPhase::Move, away);

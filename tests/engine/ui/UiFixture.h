@@ -15,12 +15,15 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/Frame.h"
 
 namespace ui_test {
 
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+
+using tidepaw_test::kFrame;
 
 // Keeps what each frame drew, in order.
 class RecordingRenderer : public engine::Renderer {
@@ -116,7 +119,7 @@ class UiScene : public ::testing::Test {
 
   void Send(engine::PointerPhase phase, Vec2 screen, int pointer = 0) {
     scene.GetPlatform().input.Push({pointer, phase, screen.x, screen.y});
-    scene.Tick(1.0f / 60.0f);
+    scene.Tick(kFrame);
   }
   void Tap(Vec2 screen) {
     Send(engine::PointerPhase::Down, screen);

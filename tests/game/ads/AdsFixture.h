@@ -7,10 +7,11 @@
 #include "engine/services/LocalAdProvider.h"
 #include "game/ads/VideoAdsInitializer.h"
 #include "game/ads/VideoRewardAd.h"
+#include "tests/Frame.h"
 
 namespace ads_test {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using tidepaw_test::kFrame;
 constexpr float kLoad = engine::LocalAdProvider::kLoadSeconds + 0.05f;
 constexpr float kWholeView = engine::LocalAdProvider::kCountdownSeconds + 0.05f;
 

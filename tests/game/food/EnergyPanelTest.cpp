@@ -16,6 +16,7 @@
 #include "game/items/Inventory.h"
 #include "game/ui/InventoryItemUI.h"
 #include "game/ui/UIWindowBehaviour.h"
+#include "tests/Frame.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_test {
@@ -24,7 +25,7 @@ namespace {
 using game::EnergyPanel;
 using game::FoodChooseButton;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using tidepaw_test::kFrame;
 const std::string kPanel = "Canvas/EnergyPanel(Clone)";
 
 // The shipped game on a store prepared before the launch: the bag, the energy and the stored tray

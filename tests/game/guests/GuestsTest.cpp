@@ -20,15 +20,6 @@ constexpr float kSpawnTime = 30.0f;
 constexpr float kRide = 0.5f;
 constexpr engine::Vec3 kAcceptAt{2.0f, 1.5f, 0.0f};
 
-// The bag-full hint: only where it shows matters here.
-class HintSource : public CodeTemplate {
- public:
-  HintSource() : CodeTemplate("HintBagFull") {}
-
- protected:
-  void Fill(engine::Scene&, engine::SceneObject&, std::vector<engine::Component*>&) const override {}
-};
-
 // A guest template as the scene data authors one, without walker or boat: the guest, its hidden
 // bubble with the offer and the accept button inside it.
 class GuestSource : public CodeTemplate {
@@ -46,7 +37,7 @@ class GuestSource : public CodeTemplate {
     guest.bubble = &bubble;
     auto& panel = AttachTo<game::GuestPanel>(bubble, built);
     panel.reward = {&item_, count_};
-    panel.inventoryFullPopUp = engine::Template(std::make_shared<HintSource>());
+    panel.inventoryFullPopUp = Marker("HintBagFull");
     engine::SceneObject& accept = scene.CreateObject("Accept", &bubble);
     accept.SetWorldPosition(kAcceptAt);
     panel.acceptButton = &accept;

@@ -6,12 +6,13 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiText.h"
 #include "game/presentation/TextAnimation.h"
+#include "tests/Frame.h"
 
 namespace {
 
 using game::TextAnimation;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using tidepaw_test::kFrame;
 
 // A label with the typewriter on it, first activated at the first frame.
 class Typewriter : public ::testing::Test {

@@ -12,19 +12,6 @@
 
 namespace game_test {
 
-// A hint template that only leaves its copy behind, so a test can see where the copy went.
-class MarkerSource : public CodeTemplate {
- public:
-  explicit MarkerSource(std::string name) : CodeTemplate(std::move(name)) {}
-
- protected:
-  void Fill(engine::Scene&, engine::SceneObject&, std::vector<engine::Component*>&) const override {}
-};
-
-inline engine::Template Marker(std::string name) {
-  return engine::Template(std::make_shared<MarkerSource>(std::move(name)));
-}
-
 // A saved bag of 4 slots, the countdown timers and the reward dispatcher, whose showing and
 // loading of adverts are counted and whose rewards are: 0 the pending items, 1 and 2 counted.
 // An advert is loaded unless a test says otherwise. The first frame ends at game time 1/8, and

@@ -24,14 +24,6 @@ game::Task MakeTask(const game::ItemData& needed, int count, const game::ItemDat
   return task;
 }
 
-class HintSource : public CodeTemplate {
- public:
-  HintSource() : CodeTemplate("HintBagFull") {}
-
- protected:
-  void Fill(engine::Scene&, engine::SceneObject&, std::vector<engine::Component*>&) const override {}
-};
-
 // A board beside a saved bag of 4 slots, as the scene authors it: the item view's parent, the
 // held count, the cooldown bar, and the hooks the content binds (Give and Claim shown and hidden,
 // the cooldown started from the claim). Three tasks: Wood x3 for Shell x2, Stone x5 for Berry x4,
@@ -62,7 +54,7 @@ class BoardWorld {
     board_->itemUITransform = item_;
     board_->heldText = &scene.CreateObject("Held", &object).Add<engine::UiText>();
     board_->bar = &scene.CreateObject("Bar", &object).Add<engine::UiImage>();
-    board_->inventoryFullPopUp = engine::Template(std::make_shared<HintSource>());
+    board_->inventoryFullPopUp = Marker("HintBagFull");
     board_->onTaskLoad.Add([this] {
       ++taskLoads;
       Shows(true, false);

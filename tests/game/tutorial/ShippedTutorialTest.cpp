@@ -17,12 +17,13 @@
 #include "game/tutorial/FoodTuttorialStep.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
 #include "game/ui/UIWindowBehaviour.h"
+#include "tests/Frame.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using tidepaw_test::kFrame;
 const std::string kPanel = "Canvas/EnergyPanel(Clone)";
 
 // The shipped game launched on a store prepared as a player would leave it: the guide's steps

@@ -17,6 +17,7 @@
 #include "game/ui/CluePopUp.h"
 #include "game/ui/ItemAddPopUp.h"
 #include "game/ui/ToolPopUp.h"
+#include "tests/Frame.h"
 
 namespace game_test {
 namespace {
@@ -26,7 +27,7 @@ using engine::SceneObject;
 using engine::UiRect;
 using engine::Vec2;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using tidepaw_test::kFrame;
 
 // A pop-up as its template builds it: a world-space canvas with a picture and a text, each placed
 // by its rect, so that the interface lays them out on every frame.

@@ -42,14 +42,6 @@ class StorageSlotSource : public CodeTemplate {
   }
 };
 
-class HintSource : public CodeTemplate {
- public:
-  HintSource() : CodeTemplate("Hint") {}
-
- protected:
-  void Fill(engine::Scene&, engine::SceneObject&, std::vector<engine::Component*>&) const override {}
-};
-
 // A bag and a saved storage beside it, both through their first frame: the storage sells two
 // levels of 4 slots, for 6 Wood and then 6 Stone.
 class Storage : public ::testing::Test {
@@ -62,7 +54,7 @@ class Storage : public ::testing::Test {
     storage = &object.Add<TestStorage>(storageSlots, "storage", true);
     storage->panel = &world.Scene().CreateObject("Panel", &object);
     storage->storageItemUITemplate = engine::Template(std::make_shared<StorageSlotSource>());
-    storage->notEnoughMaterialsPopUp = engine::Template(std::make_shared<HintSource>());
+    storage->notEnoughMaterialsPopUp = Marker("Hint");
     upgradeButton = &world.Scene().CreateObject("Upgrade", &object);
     upgradeButton->SetWorldPosition({2.0f, 3.0f, 0.0f});
     storage->upgradeButton = upgradeButton;
