@@ -14,13 +14,19 @@ foreach(file ${engine_files})
   endif()
 endforeach()
 
+# A header is compiled, not only preprocessed, so that one missing an include it needs is caught
+# here: the unity batches of the build put other sources' includes in front of it.
 file(GLOB core_headers ${SOURCE_DIR}/engine/core/*.h)
+set(dependency_file ${CMAKE_CURRENT_BINARY_DIR}/include_rules.d)
 foreach(header ${core_headers})
-  execute_process(COMMAND ${CXX} -std=c++20 -I${SOURCE_DIR} -M -include ${header} -x c++ /dev/null
-                  OUTPUT_VARIABLE dependencies ERROR_VARIABLE compile_errors RESULT_VARIABLE result)
+  execute_process(COMMAND ${CXX} -std=c++20 -I${SOURCE_DIR} -fsyntax-only -MD -MF ${dependency_file} -include
+                          ${header} -x c++ /dev/null ERROR_VARIABLE compile_errors RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     list(APPEND faults "${header}: does not compile on its own:\n${compile_errors}")
-  elseif(dependencies MATCHES "nlohmann")
+    continue()
+  endif()
+  file(READ ${dependency_file} dependencies)
+  if(dependencies MATCHES "nlohmann")
     list(APPEND faults "${header}: reaches the JSON library; keep it to engine/data sources")
   endif()
 endforeach()
