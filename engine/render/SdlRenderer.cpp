@@ -303,8 +303,11 @@ float RimOf(const TextDraw& draw) {
 
 std::vector<TextDraw> SdlRenderer::LayOut(const TextDraw& draw) {
   const int pixelSize = static_cast<int>(std::lround(draw.pixelSize));
-  const int width = TextWidth(draw.text, static_cast<float>(pixelSize));
-  if (width < 0) return {};
+  // The texture at the authored size is drawn as it is whenever the text fits, so it is made (or
+  // found in the cache) here rather than measured apart every frame.
+  const CachedTexture* full = TextTexture(draw.text, pixelSize);
+  if (full == nullptr) return {};
+  const int width = full->width;
   // Too wide for its box: lines first when the text may wrap, else one smaller size, scaled by
   // how much it overflows, fits it.
   const float room = draw.w - 2.0f * RimOf(draw);
