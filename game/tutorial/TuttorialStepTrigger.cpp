@@ -17,7 +17,6 @@ bool IsPassed(int index) {
 }  // namespace
 
 void TuttorialStepTrigger::OnFirstActivated() {
-  listening_ = true;
   OnCurrentStepChange.Add(this, &TuttorialStepTrigger::CurrentStepChanged);
   if (IsPassed(index)) {
     engine::Log::Debug("switchIndex" + std::to_string(index));
@@ -32,7 +31,7 @@ void TuttorialStepTrigger::OnShown() { OnStepSwitch.Add(this, &TuttorialStepTrig
 void TuttorialStepTrigger::OnHidden() { OnStepSwitch.Remove(this, &TuttorialStepTrigger::StepPassIndex); }
 
 void TuttorialStepTrigger::OnDestroyed() {
-  if (listening_) OnCurrentStepChange.Remove(this, &TuttorialStepTrigger::CurrentStepChanged);
+  OnCurrentStepChange.Remove(this, &TuttorialStepTrigger::CurrentStepChanged);
 }
 
 void TuttorialStepTrigger::NextStep() {

@@ -52,8 +52,6 @@ class TuttorialStepTrigger : public engine::Component {
   // already bought). Hidden triggers listen too, since a passed step hides itself.
   static inline engine::Event<int> OnCurrentStepChange;
   void CurrentStepChanged(int step);
-
-  bool listening_ = false;
 };
 
 }  // namespace game
