@@ -57,18 +57,17 @@ class ShippedGame : public ::testing::Test {
   }
 
   // Closes the window a press opened, so the next opener in the band can open its own.
-  bool CloseOpenWindow() {
-    if (!game::UIWindowBehaviour::IsWindowOpen) return false;
+  void CloseOpenWindow() {
+    if (!game::UIWindowBehaviour::IsWindowOpen) return;
     engine::SceneObject* canvas = Scene().FindByPath("Canvas");
     for (std::size_t i = canvas != nullptr ? canvas->ChildCount() : 0; i-- > 0;) {
       engine::SceneObject& child = canvas->Child(i);
       auto* window = child.Get<game::UIWindowBehaviour>();
       if (window != nullptr && child.Name().ends_with("(Clone)")) {
         window->CloseWindow();
-        return true;
+        return;
       }
     }
-    return false;
   }
 
   engine::Platform platform_;
