@@ -23,24 +23,34 @@ class Tracked {
   Tracked(const Tracked&) : Tracked() {}
   Tracked& operator=(const Tracked&) { return *this; }
 
-  const std::shared_ptr<Lifetime>& GetLifetime() const { return lifetime_; }
+  // Made at the first ask: most objects and components are never pointed at by a handle, and a
+  // lifetime each would be one more block to make, read and free for every one of them, which a
+  // scene of many thousand pays in allocations and cache misses.
+  const std::shared_ptr<Lifetime>& GetLifetime() const {
+    if (!lifetime_) {
+      lifetime_ = std::make_shared<Lifetime>();
+      lifetime_->destroyed = destroyed_;
+    }
+    return lifetime_;
+  }
   bool IsDestroyed() const { return destroyed_; }
 
  protected:
   ~Tracked() {
+    if (!lifetime_) return;
     lifetime_->destroyed = true;
     lifetime_->freed = true;
   }
   void MarkDestroyed() {
     destroyed_ = true;
-    lifetime_->destroyed = true;
+    if (lifetime_) lifetime_->destroyed = true;
   }
 
  private:
-  std::shared_ptr<Lifetime> lifetime_ = std::make_shared<Lifetime>();
+  mutable std::shared_ptr<Lifetime> lifetime_;
   // The lifetime's flag, kept here as well: the frame asks every object and component it passes
   // whether it is destroyed, and reading the shared lifetime too would cost a second block of
-  // memory each time, which a scene of many thousand objects pays in cache misses.
+  // memory each time.
   bool destroyed_ = false;
 };
 

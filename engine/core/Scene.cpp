@@ -62,11 +62,13 @@ void Scene::DestroyTree(SceneObject& object) {
   // A "hidden" hook may itself have destroyed the object or one of its parents; that destroy
   // has done everything, "destroyed" hooks included, and they must run once only.
   if (object.IsDestroyed()) return;
-  std::vector<Component*> components;
+  Snapshot<Component> components(componentSnapshots_);
   CollectComponents(object, components);
   object.MarkTreeDestroyed();
   destroyedObjects_.push_back(object.LeaveSiblings());
-  for (Component* component : components) {
+  for (std::size_t i = 0; i < components.Size(); ++i) {
+    Component* component = components[i];
+    NoteLeavingQueue(*component);
     index_.NoteDestroyed(*component);
     component->StopAllRoutines();
     if (component->IsCreated()) component->OnDestroyed();
@@ -78,14 +80,19 @@ void Scene::Destroy(Component& component) {
   if (component.running_) component.SetRunning(false);
   if (component.IsDestroyed()) return;
   component.MarkDestroyed();
+  NoteLeavingQueue(component);
   index_.NoteDestroyed(component);
   component.StopAllRoutines();
   if (component.IsCreated()) component.OnDestroyed();
   destroyedComponents_.push_back(TakeOut(component.object_->components_, component));
 }
 
-void Scene::CollectComponents(SceneObject& object, std::vector<Component*>& out) {
-  for (auto& component : object.components_) out.push_back(component.get());
+void Scene::NoteLeavingQueue(const Component& component) {
+  if (component.stage_ == Component::Stage::Queued) queuedDestroyed_ = true;
+}
+
+void Scene::CollectComponents(SceneObject& object, Snapshot<Component>& out) {
+  for (auto& component : object.components_) out.Add(component.get());
   for (auto& child : object.children_.slots)
     if (child && !child->IsDestroyed()) CollectComponents(*child, out);
 }
@@ -183,9 +190,9 @@ void Scene::Tick(float dt) {
 
 void Scene::RunFirstActivations() {
   while (!startQueue_.empty()) {
-    Component* component = startQueue_.front().Get();
+    Component* component = startQueue_.front();
     startQueue_.pop_front();
-    if (component == nullptr) continue;
+    if (component->IsDestroyed()) continue;
     if (component->stage_ != Component::Stage::Queued) continue;
     // A component hidden again before its turn waits for its next showing.
     if (!component->running_) {
@@ -198,16 +205,16 @@ void Scene::RunFirstActivations() {
 }
 
 void Scene::RunCreatedAndShown(const std::vector<Component*>& components) {
-  std::vector<Handle<Component>> handles(components.begin(), components.end());
-  for (const auto& handle : handles) {
-    Component* component = handle.Get();
-    if (component == nullptr || component->IsCreated()) continue;
+  // A hook may destroy a component further on in the list; raw pointers are safe, since nothing
+  // is freed before step 7 of the frame.
+  for (Component* component : components) {
+    if (component->IsDestroyed() || component->IsCreated()) continue;
     component->stage_ = Component::Stage::Created;
     component->OnCreated();
   }
-  for (const auto& handle : handles) {
-    Component* component = handle.Get();
-    if (component && component->enabled_ && !component->running_ && component->Object().IsActiveInScene())
+  for (Component* component : components) {
+    if (!component->IsDestroyed() && component->enabled_ && !component->running_ &&
+        component->Object().IsActiveInScene())
       component->SetRunning(true);
   }
 }
@@ -313,6 +320,10 @@ void Scene::FreeDestroyed() {
   for (ForgetDestroyed(); !destroyedObjects_.empty() || !destroyedComponents_.empty(); ForgetDestroyed()) {
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<std::unique_ptr<Component>> components;
+    if (queuedDestroyed_) {
+      std::erase_if(startQueue_, [](const Component* component) { return component->IsDestroyed(); });
+      queuedDestroyed_ = false;
+    }
     objects.swap(destroyedObjects_);
     components.swap(destroyedComponents_);
     objects.clear();

@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Snapshot.h"
 
 namespace engine {
 
@@ -131,7 +132,10 @@ class Scene {
   // Whether a comes before b in scene order.
   bool InSceneOrder(const Component& a, const Component& b) const;
   void ForgetDestroyed();
-  static void CollectComponents(SceneObject& object, std::vector<Component*>& out);
+  static void CollectComponents(SceneObject& object, Snapshot<Component>& out);
+  // Notes a destroyed component that waits for its first activation, so that it leaves the queue
+  // before it is freed.
+  void NoteLeavingQueue(const Component& component);
   static void CollectLive(const SiblingList& list, std::vector<SceneObject*>& out);
   static SceneObject* FindNamed(const SiblingList& list, std::string_view name);
   void CloseRootGaps() const;
@@ -146,7 +150,12 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> destroyedObjects_;
   std::vector<std::unique_ptr<Component>> destroyedComponents_;
   ComponentIndex index_;
-  std::deque<Handle<Component>> startQueue_;
+  // Raw pointers: a queued component that is destroyed leaves the queue before it is freed.
+  std::deque<Component*> startQueue_;
+  bool queuedDestroyed_ = false;
+  // The stacks that snapshots of component and child lists live on while hooks run.
+  std::vector<Component*> componentSnapshots_;
+  std::vector<SceneObject*> objectSnapshots_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::function<void()>> inputStages_;

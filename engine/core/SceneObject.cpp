@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Snapshot.h"
 
 namespace engine {
 namespace {
@@ -18,14 +19,6 @@ Vec3 Rotate(Vec3 p, float degrees) {
   const float c = std::cos(r);
   const float s = std::sin(r);
   return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
-}
-
-template <class T>
-std::vector<Handle<T>> HandlesOf(const std::vector<std::unique_ptr<T>>& owned) {
-  std::vector<Handle<T>> handles;
-  handles.reserve(owned.size());
-  for (const auto& item : owned) handles.emplace_back(item.get());
-  return handles;
 }
 
 float Inverse(float scale) { return scale == 0.0f ? 0.0f : 1.0f / scale; }
@@ -48,15 +41,17 @@ void SceneObject::RefreshActive(bool parentActive) {
   activeInScene_ = active;
   // Hooks may add, destroy or move things; walk snapshots and stop as soon as a hook has
   // changed this object's state again (its own nested refresh then did the rest).
-  for (const auto& handle : HandlesOf(components_)) {
-    Component* component = handle.Get();
-    if (component == nullptr || !component->IsCreated() || !component->enabled_) continue;
+  const Snapshot<Component> components(scene_->componentSnapshots_, components_);
+  for (std::size_t i = 0; i < components.Size(); ++i) {
+    Component* component = components[i];
+    if (component->IsDestroyed() || !component->IsCreated() || !component->enabled_) continue;
     if (component->running_ != active) component->SetRunning(active);
     if (activeInScene_ != active) return;
   }
-  for (const auto& handle : HandlesOf(children_.slots)) {
-    SceneObject* child = handle.Get();
-    if (child == nullptr || child->parent_ != this) continue;
+  const Snapshot<SceneObject> children(scene_->objectSnapshots_, children_.slots);
+  for (std::size_t i = 0; i < children.Size(); ++i) {
+    SceneObject* child = children[i];
+    if (child == nullptr || child->IsDestroyed() || child->parent_ != this) continue;
     child->RefreshActive(active);
     if (activeInScene_ != active) return;
   }

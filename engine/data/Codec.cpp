@@ -127,10 +127,9 @@ void ReadReference(const Json& value, ReadContext& context,
                    std::function<void(const std::string&, const Resolver&, ReadContext&)> resolve) {
   if (value.is_null()) return;
   if (!value.is_string()) return context.Error("expected a reference text, got " + Describe(value));
-  std::string reference = value.get<std::string>();
+  const std::string& reference = value.get_ref<const std::string&>();
   if (reference.empty()) return;
-  context.Defer([reference = std::move(reference), resolve = std::move(resolve)](
-                    const Resolver& resolver, ReadContext& ctx) { resolve(reference, resolver, ctx); });
+  context.Defer(std::move(resolve), reference);
 }
 
 void Codec<SpriteRef>::Read(const Json& value, SpriteRef& out, ReadContext& context) {
@@ -282,7 +281,7 @@ void Codec<ActionList>::Read(const Json& value, ActionList& out, ReadContext& co
     for (const auto& [key, unused] : binding.items())
       if (key != "target" && key != "operation" && key != "argument")
         context.Error("unknown key \"" + key + "\" in an action (target, operation, argument)");
-    context.Defer([binding, &out](const Resolver& resolver, ReadContext& ctx) {
+    context.Defer([binding, &out](const std::string&, const Resolver& resolver, ReadContext& ctx) {
       BindAction(binding, out, resolver, ctx);
     });
   }

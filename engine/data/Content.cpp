@@ -274,16 +274,24 @@ void Content::ReadAssets(const std::string& file, const Json& list, ReadContext&
 
 SceneObject* Content::BuildTree(Scene& scene, SceneObject* parent, const Json& json, ReadContext& context,
                                 std::vector<Component*>& built, const std::string* rename) const {
-  const std::string parentPath = context.where.objectPath;
-  if (!json.is_object() || !json.contains("name") || !json["name"].is_string()) {
+  // Each key is looked up once: in a scene of many thousand objects each lookup in the data's
+  // tree waits on memory.
+  const auto nameAt = json.is_object() ? json.find("name") : json.end();
+  if (nameAt == json.end() || !nameAt->is_string()) {
     context.where.field = "";
     context.Error("an object needs a \"name\" text");
     return nullptr;
   }
-  const std::string name = json["name"].get<std::string>();
+  const std::string& name = nameAt->get_ref<const std::string&>();
   SceneObject& object = scene.CreateObject(rename ? *rename : name, parent);
-  context.where.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+  // The path grows and shrinks in place as the tree is walked, so no object copies its
+  // parent's path.
+  std::string& path = context.where.objectPath;
+  const std::size_t parentLength = path.size();
+  if (parentLength != 0) path += '/';
+  path += name;
   context.self = &object;
+  const Json* children = nullptr;
   for (const auto& [key, value] : json.items()) {
     context.where.field = key;
     if (key == "name") continue;
@@ -310,24 +318,23 @@ SceneObject* Content::BuildTree(Scene& scene, SceneObject* parent, const Json& j
         continue;
       }
       for (const auto& component : value) ReadComponent(object, component, context, built);
-    } else if (key != "children") {
+    } else if (key == "children") {
+      children = &value;
+    } else {
       context.Error("unknown key \"" + key +
                     "\" of an object (name, shown, position, rotation, scale, "
                     "components, children)");
     }
   }
-  if (json.contains("children")) {
-    if (!json["children"].is_array()) {
+  if (children != nullptr) {
+    if (!children->is_array()) {
       context.where.field = "children";
       context.Error("expected a list of objects");
     } else {
-      for (const auto& child : json["children"]) {
-        BuildTree(scene, &object, child, context, built, nullptr);
-        context.where.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
-      }
+      for (const auto& child : *children) BuildTree(scene, &object, child, context, built, nullptr);
     }
   }
-  context.where.objectPath = parentPath;
+  path.resize(parentLength);
   context.self = parent;
   return &object;
 }
@@ -335,12 +342,13 @@ SceneObject* Content::BuildTree(Scene& scene, SceneObject* parent, const Json& j
 void Content::ReadComponent(SceneObject& object, const Json& json, ReadContext& context,
                             std::vector<Component*>& built) const {
   context.self = &object;
-  if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
+  const auto typeAt = json.is_object() ? json.find("type") : json.end();
+  if (typeAt == json.end() || !typeAt->is_string()) {
     context.where.field = "components";
     context.Error("a component needs a \"type\" text");
     return;
   }
-  const std::string typeName = json["type"].get<std::string>();
+  const std::string& typeName = typeAt->get_ref<const std::string&>();
   context.where.field = typeName;
   const TypeInfo* type = registry_.Find(typeName);
   if (type == nullptr || !type->makeComponent) {

@@ -122,16 +122,42 @@ Vec2 Resolver::SpriteSize(std::string_view id) const { return content_.SpriteSiz
 bool Resolver::HasSound(std::string_view id) const { return content_.HasSound(id); }
 const TypeRegistry& Resolver::Registry() const { return content_.Registry(); }
 
+ReadContext::Span ReadContext::Keep(std::string_view text) {
+  const Span span{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(text.size())};
+  texts_ += text;
+  return span;
+}
+
+void ReadContext::Defer(Deferred resolve, std::string_view text) {
+  Pending pending{{}, {}, {}, {}, self, std::move(resolve)};
+  if (!deferred_.empty() && Text(deferred_.back().objectPath) == where.objectPath &&
+      Text(deferred_.back().file) == where.file) {
+    pending.file = deferred_.back().file;
+    pending.objectPath = deferred_.back().objectPath;
+  } else {
+    pending.file = Keep(where.file);
+    pending.objectPath = Keep(where.objectPath);
+  }
+  pending.field = Keep(where.field);
+  pending.text = Keep(text);
+  deferred_.push_back(std::move(pending));
+}
+
 void ReadContext::ResolveAll(const Resolver& resolver) {
+  std::string text;
   // Resolving may queue more (nested references), so drain by index.
   for (std::size_t i = 0; i < deferred_.size(); ++i) {
     // Moved out: a nested reference queued below may move the list.
     Pending pending = std::move(deferred_[i]);
-    where = pending.where;
+    where.file = Text(pending.file);
+    where.objectPath = Text(pending.objectPath);
+    where.field = Text(pending.field);
+    text = Text(pending.text);
     self = pending.self;
-    pending.resolve(resolver, *this);
+    pending.resolve(text, resolver, *this);
   }
   deferred_.clear();
+  texts_.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -84,7 +85,8 @@ class Resolver {
 // references waiting for the resolve pass.
 class ReadContext {
  public:
-  using Deferred = std::function<void(const Resolver&, ReadContext&)>;
+  // Runs in the resolve pass with the text queued with it (a reference as written, or nothing).
+  using Deferred = std::function<void(const std::string& text, const Resolver&, ReadContext&)>;
 
   explicit ReadContext(LoadErrors& errors) : errors_(errors) {}
 
@@ -92,20 +94,35 @@ class ReadContext {
   SceneObject* self = nullptr;  // the object whose fields are being read
 
   void Error(std::string message) { errors_.push_back({where, std::move(message)}); }
-  // Queues a reference; it is resolved with the place and object it was read at.
-  void Defer(Deferred resolve) { deferred_.push_back({where, self, std::move(resolve)}); }
+  // Queues a resolve; it runs with the place and object it was queued at.
+  void Defer(Deferred resolve, std::string_view text = {});
   void ResolveAll(const Resolver& resolver);
   bool HasErrors() const { return !errors_.empty(); }
   std::size_t ErrorCount() const { return errors_.size(); }
 
  private:
+  // A stretch of `texts_`. Scene data of 4 GB would never load, so 32 bits hold any place in it.
+  struct Span {
+    std::uint32_t at = 0;
+    std::uint32_t size = 0;
+  };
   struct Pending {
-    DataLocation where;
+    Span file;
+    Span objectPath;
+    Span field;
+    Span text;
     SceneObject* self;
     Deferred resolve;
   };
+  Span Keep(std::string_view text);
+  std::string_view Text(Span span) const { return std::string_view(texts_).substr(span.at, span.size); }
+
   LoadErrors& errors_;
   std::vector<Pending> deferred_;
+  // The texts of the queue, one after another in one block: a build of many thousand references
+  // would otherwise make and free a block for each path and field it copies. A resolve queued at
+  // the same file and object as the one before shares its texts.
+  std::string texts_;
 };
 
 // Appends a sub-field ("[3]", ".count") to the current field for the duration of a read.

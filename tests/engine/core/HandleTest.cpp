@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <type_traits>
 
 #include "engine/core/Handle.h"
@@ -36,6 +37,19 @@ TEST(Handle, ADowncastIsCheckedAndEveryConversionTurnsNullWithItsTarget) {
   EXPECT_EQ(shape.Get(), nullptr);
   EXPECT_EQ(back.Get(), nullptr);
   EXPECT_EQ(shape.As<Circle>().Get(), nullptr);
+}
+
+TEST(Handle, TakenAfterItsTargetWasDestroyedItIsNullAtOnce) {
+  Scene scene;
+  engine::SceneObject& object = scene.CreateObject("o");
+  Circle& circle = object.Add<Circle>();
+  scene.Destroy(object);
+  // Nothing had pointed at either before: their lifetimes are made now, already ended.
+  EXPECT_EQ(Handle<engine::SceneObject>(&object).Get(), nullptr);
+  const Handle<Circle> late(&circle);
+  EXPECT_EQ(late.Get(), nullptr);
+  scene.Tick(0.1f);
+  EXPECT_EQ(late.Get(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -303,6 +304,76 @@ TEST(Destroy, AnObjectMadeUnderADestroyedParentNeverRuns) {
   EXPECT_TRUE(journal.empty());
   ASSERT_EQ(log.Errors().size(), 1u);
   EXPECT_NE(log.Errors()[0].find("destroyed 'gone'"), std::string::npos);
+}
+
+// In its first Update, makes an object with a Recorder and ends it in the same frame, by
+// destroying the object or only the Recorder: the Recorder waits for a first activation that
+// must never come, after its memory is gone.
+class MakeAndEnd : public engine::Component {
+ public:
+  MakeAndEnd(std::vector<std::string>& journal, bool wholeObject)
+      : journal_(journal), wholeObject_(wholeObject) {}
+  void Update() override {
+    if (done_) return;
+    done_ = true;
+    engine::SceneObject& made = GetScene().CreateObject("made");
+    auto& recorder = made.Add<Recorder>(journal_, "made");
+    if (wholeObject_)
+      GetScene().Destroy(made);
+    else
+      GetScene().Destroy(recorder);
+  }
+
+ private:
+  std::vector<std::string>& journal_;
+  bool wholeObject_;
+  bool done_ = false;
+};
+
+TEST(Destroy, AComponentDestroyedBeforeItsFirstActivationNeverGetsOneAfterItIsFreed) {
+  for (const bool wholeObject : {true, false}) {
+    SCOPED_TRACE(wholeObject ? "object destroyed" : "component destroyed");
+    std::vector<std::string> journal;
+    engine::Scene scene;
+    scene.CreateObject("maker").Add<MakeAndEnd>(journal, wholeObject);
+    scene.Tick(0.1f);
+    scene.Tick(0.1f);
+    scene.Tick(0.1f);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"made:created", "made:shown", "made:hidden", "made:destroyed"}));
+  }
+}
+
+// Shows another object when it is shown: the walk that shows this object's components goes on
+// after a walk of many more has run inside it.
+class ShowsOther : public engine::Component {
+ public:
+  explicit ShowsOther(engine::SceneObject& other) : other_(other) {}
+  void OnShown() override { other_.Show(); }
+
+ private:
+  engine::SceneObject& other_;
+};
+
+TEST(Lifecycle, AShowingInsideAShowingLeavesTheOuterWalkWhole) {
+  std::vector<std::string> journal;
+  engine::Scene scene;
+  engine::SceneObject& crowd = scene.CreateObject("crowd");
+  crowd.Hide();
+  for (int i = 0; i < 200; ++i)
+    scene.CreateObject("c" + std::to_string(i), &crowd).Add<Recorder>(journal, "c");
+  engine::SceneObject& outer = scene.CreateObject("outer");
+  outer.Hide();
+  outer.Add<ShowsOther>(crowd);
+  outer.Add<Recorder>(journal, "outer");
+  for (int i = 0; i < 200; ++i)
+    scene.CreateObject("o" + std::to_string(i), &outer).Add<Recorder>(journal, "o");
+  journal.clear();
+  outer.Show();
+  ASSERT_EQ(journal.size(), 401u);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "c:shown"), 200);
+  EXPECT_EQ(journal[200], "outer:shown");
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "o:shown"), 200);
 }
 
 }  // namespace

@@ -431,6 +431,43 @@ TEST_F(ContentFaults, AFaultInsideATemplateIsFoundWhenTheSceneIsBuiltAndNamesThe
   EXPECT_EQ(Journal(), Lines{});
 }
 
+TEST_F(ContentFaults, EachUnresolvedReferenceNamesItsOwnFileObjectAndField) {
+  WriteSceneFolder();
+  // Two references on one object, a deep child, a sibling after it, and an object of the same
+  // path in a second file.
+  Write("one.json", R"({"objects": [{"name": "A",
+      "components": [{"type": "Gadget", "target": "Gone1", "probe": "Gone2"}],
+      "children": [{"name": "Deep", "children": [{"name": "Deeper",
+                      "components": [{"type": "Gadget", "target": "Gone3"}]}]},
+                   {"name": "Next", "components": [{"type": "Gadget", "probe": "Gone4"}]}]}]})");
+  Write("two.json", R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "target": "Gone5"}]}]})");
+  Load();
+  ASSERT_TRUE(errors_.empty()) << Listing();
+  EXPECT_FALSE(Build());
+  struct Expected {
+    const char* file;
+    const char* objectPath;
+    const char* field;
+    const char* missing;
+  };
+  const std::vector<Expected> expected = {
+      {"one.json", "A", "Gadget.probe", "Gone2"},
+      {"one.json", "A", "Gadget.target", "Gone1"},
+      {"one.json", "A/Deep/Deeper", "Gadget.target", "Gone3"},
+      {"one.json", "A/Next", "Gadget.probe", "Gone4"},
+      {"two.json", "A", "Gadget.target", "Gone5"},
+  };
+  ASSERT_EQ(errors_.size(), expected.size()) << Listing();
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].missing);
+    EXPECT_EQ(errors_[i].where.file, expected[i].file);
+    EXPECT_EQ(errors_[i].where.objectPath, expected[i].objectPath);
+    EXPECT_EQ(errors_[i].where.field, expected[i].field);
+    EXPECT_NE(errors_[i].message.find(std::string("\"") + expected[i].missing + "\""), std::string::npos)
+        << errors_[i].message;
+  }
+}
+
 TEST_F(ContentFaults, AMissingFolderIsReportedByItsPath) {
   content_ = Content::Load(dir_.Path() / "absent", registry_, errors_);
   ASSERT_EQ(errors_.size(), 1u) << Listing();
