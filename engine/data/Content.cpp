@@ -284,6 +284,10 @@ SceneObject* Content::BuildTree(Scene& scene, SceneObject* parent, const Json& j
   }
   const std::string& name = nameAt->get_ref<const std::string&>();
   SceneObject& object = scene.CreateObject(rename ? *rename : name, parent);
+  // Scene data is what references point at. Made now, the lifetime sits beside its object in
+  // memory; made at the first reference, it would land wherever the resolve pass has got to,
+  // and every later handle to the object would read one more block far from it.
+  object.GetLifetime();
   // The path grows and shrinks in place as the tree is walked, so no object copies its
   // parent's path.
   std::string& path = context.where.objectPath;
@@ -356,6 +360,7 @@ void Content::ReadComponent(SceneObject& object, const Json& json, ReadContext& 
     return;
   }
   Component& component = object.Attach(type->makeComponent());
+  component.GetLifetime();  // beside the component, as for objects
   built.push_back(&component);
   ReadFields(*type, dynamic_cast<void*>(&component), json, context, {"type"});
   context.where.field = "";
