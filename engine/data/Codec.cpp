@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {
@@ -273,8 +274,7 @@ void Codec<ActionList>::Read(const Json& value, ActionList& out, ReadContext& co
   for (std::size_t i = 0; i < value.size(); ++i) {
     FieldScope scope(context, "[" + std::to_string(i) + "]");
     const Json& binding = value[i];
-    if (!binding.is_object() || !binding.contains("target") || !binding["target"].is_string() ||
-        !binding.contains("operation") || !binding["operation"].is_string()) {
+    if (TextAt(binding, "target") == nullptr || TextAt(binding, "operation") == nullptr) {
       context.Error("an action needs a \"target\" text and an \"operation\" text");
       continue;
     }

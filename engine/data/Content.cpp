@@ -224,9 +224,8 @@ void Content::ReadFile(const fs::path& path, LoadErrors& errors, ReadContext& as
       sceneTrees_.push_back({file, value});
     } else if (key == "templates") {
       for (const auto& tree : value) {
-        const std::string name = tree.is_object() && tree.contains("name") && tree["name"].is_string()
-                                     ? tree["name"].get<std::string>()
-                                     : std::string();
+        const std::string* nameText = TextAt(tree, "name");
+        const std::string name = nameText ? *nameText : std::string();
         if (name.empty()) {
           errors.push_back({{file, "", "templates"}, "a template needs a \"name\" text"});
         } else if (templates_.contains(name)) {
@@ -245,13 +244,14 @@ void Content::ReadAssets(const std::string& file, const Json& list, ReadContext&
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Json& entry = list[i];
     context.where = {file, "assets[" + std::to_string(i) + "]", ""};
-    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() ||
-        !entry.contains("id") || !entry["id"].is_string()) {
+    const std::string* typeText = TextAt(entry, "type");
+    const std::string* idText = TextAt(entry, "id");
+    if (typeText == nullptr || idText == nullptr) {
       context.Error("an asset needs a \"type\" text and an \"id\" text");
       continue;
     }
-    const std::string id = entry["id"].get<std::string>();
-    const std::string typeName = entry["type"].get<std::string>();
+    const std::string& id = *idText;
+    const std::string& typeName = *typeText;
     context.where.objectPath = id;
     const TypeInfo* type = registry_.Find(typeName);
     if (type == nullptr || !type->makeAsset) {
@@ -276,13 +276,13 @@ SceneObject* Content::BuildTree(Scene& scene, SceneObject* parent, const Json& j
                                 std::vector<Component*>& built, const std::string* rename) const {
   // Each key is looked up once: in a scene of many thousand objects each lookup in the data's
   // tree waits on memory.
-  const auto nameAt = json.is_object() ? json.find("name") : json.end();
-  if (nameAt == json.end() || !nameAt->is_string()) {
+  const std::string* nameText = TextAt(json, "name");
+  if (nameText == nullptr) {
     context.where.field = "";
     context.Error("an object needs a \"name\" text");
     return nullptr;
   }
-  const std::string& name = nameAt->get_ref<const std::string&>();
+  const std::string& name = *nameText;
   SceneObject& object = scene.CreateObject(rename ? *rename : name, parent);
   // Scene data is what references point at. Made now, the lifetime sits beside its object in
   // memory; made at the first reference, it would land wherever the resolve pass has got to,
@@ -346,13 +346,13 @@ SceneObject* Content::BuildTree(Scene& scene, SceneObject* parent, const Json& j
 void Content::ReadComponent(SceneObject& object, const Json& json, ReadContext& context,
                             std::vector<Component*>& built) const {
   context.self = &object;
-  const auto typeAt = json.is_object() ? json.find("type") : json.end();
-  if (typeAt == json.end() || !typeAt->is_string()) {
+  const std::string* typeText = TextAt(json, "type");
+  if (typeText == nullptr) {
     context.where.field = "components";
     context.Error("a component needs a \"type\" text");
     return;
   }
-  const std::string& typeName = typeAt->get_ref<const std::string&>();
+  const std::string& typeName = *typeText;
   context.where.field = typeName;
   const TypeInfo* type = registry_.Find(typeName);
   if (type == nullptr || !type->makeComponent) {
@@ -422,9 +422,7 @@ std::vector<std::string> Content::TemplateNames() const {
 std::string Content::SceneFileOf(std::string_view topLevelName) const {
   for (const auto& tree : sceneTrees_)
     for (const auto& object : tree.json)
-      if (object.is_object() && object.contains("name") && object["name"].is_string() &&
-          object["name"].get<std::string>() == topLevelName)
-        return tree.file;
+      if (const std::string* name = TextAt(object, "name"); name && *name == topLevelName) return tree.file;
   return "";
 }
 

@@ -50,4 +50,10 @@ std::string ParseJson(const std::string& text, nlohmann::json& out) {
   }
 }
 
+const std::string* TextAt(const nlohmann::json& object, const char* key) {
+  if (!object.is_object()) return nullptr;
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
+}
+
 }  // namespace engine

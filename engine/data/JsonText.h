@@ -14,4 +14,8 @@ inline constexpr int kMaxJsonDepth = 100;
 // nothing the JSON library throws gets out.
 std::string ParseJson(const std::string& text, nlohmann::json& out);
 
+// The text under `key`: nullptr when `object` is no object, lacks the key or holds something else
+// there. One lookup, where asking `contains`, then the type, then the value makes three.
+const std::string* TextAt(const nlohmann::json& object, const char* key);
+
 }  // namespace engine
