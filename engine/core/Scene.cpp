@@ -66,13 +66,7 @@ void Scene::DestroyTree(SceneObject& object) {
   CollectComponents(object, components);
   object.MarkTreeDestroyed();
   destroyedObjects_.push_back(object.LeaveSiblings());
-  for (std::size_t i = 0; i < components.Size(); ++i) {
-    Component* component = components[i];
-    NoteLeavingQueue(*component);
-    index_.NoteDestroyed(*component);
-    component->StopAllRoutines();
-    if (component->IsCreated()) component->OnDestroyed();
-  }
+  for (std::size_t i = 0; i < components.Size(); ++i) EndDestroyed(*components[i]);
 }
 
 void Scene::Destroy(Component& component) {
@@ -80,15 +74,16 @@ void Scene::Destroy(Component& component) {
   if (component.running_) component.SetRunning(false);
   if (component.IsDestroyed()) return;
   component.MarkDestroyed();
-  NoteLeavingQueue(component);
-  index_.NoteDestroyed(component);
-  component.StopAllRoutines();
-  if (component.IsCreated()) component.OnDestroyed();
+  EndDestroyed(component);
   destroyedComponents_.push_back(TakeOut(component.object_->components_, component));
 }
 
-void Scene::NoteLeavingQueue(const Component& component) {
+void Scene::EndDestroyed(Component& component) {
+  // A component still waiting for its first activation leaves the queue before it is freed.
   if (component.stage_ == Component::Stage::Queued) queuedDestroyed_ = true;
+  index_.NoteDestroyed(component);
+  component.StopAllRoutines();
+  if (component.IsCreated()) component.OnDestroyed();
 }
 
 void Scene::CollectComponents(SceneObject& object, Snapshot<Component>& out) {

@@ -133,9 +133,9 @@ class Scene {
   bool InSceneOrder(const Component& a, const Component& b) const;
   void ForgetDestroyed();
   static void CollectComponents(SceneObject& object, Snapshot<Component>& out);
-  // Notes a destroyed component that waits for its first activation, so that it leaves the queue
-  // before it is freed.
-  void NoteLeavingQueue(const Component& component);
+  // What a component just marked destroyed goes through, by itself or with its object: it leaves
+  // the first-activation queue and the index, its routines end and its "destroyed" hook runs.
+  void EndDestroyed(Component& component);
   static void CollectLive(const SiblingList& list, std::vector<SceneObject*>& out);
   static SceneObject* FindNamed(const SiblingList& list, std::string_view name);
   void CloseRootGaps() const;
