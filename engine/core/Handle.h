@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -69,13 +69,10 @@ class HandleRemap {
     const Tracked* original;
     Tracked* counterpart;
   };
-  void Map(const Tracked& original, Tracked& counterpart) {
-    map_[original.GetLifetime().get()] = {&original, &counterpart};
-  }
-  const Pair* Find(const Lifetime* original) const {
-    auto it = map_.find(original);
-    return it == map_.end() ? nullptr : &it->second;
-  }
+  // Room for `count` originals, so that mapping them never grows the table.
+  void Reserve(std::size_t count);
+  void Map(const Tracked& original, Tracked& counterpart);
+  const Pair* Find(const Lifetime* original) const;
 
   // Puts the remap in force on this thread until the scope ends.
   class Scope {
@@ -91,8 +88,18 @@ class HandleRemap {
   static const HandleRemap* Active() { return active_; }
 
  private:
+  // An open table keyed by the original's lifetime: a copy of a large tree maps and looks up as
+  // many originals as it has objects and components, and a node for each would be one more block
+  // to make, find and free for every one of them.
+  struct Slot {
+    const Lifetime* key = nullptr;
+    Pair pair{};
+  };
+  std::size_t SlotOf(const Lifetime* key) const;
+
   static inline thread_local const HandleRemap* active_ = nullptr;
-  std::unordered_map<const Lifetime*, Pair> map_;
+  std::vector<Slot> slots_;  // a power of two long, at most half full
+  std::size_t count_ = 0;
 };
 
 // A reference that may outlive its target: it answers null once the target is destroyed, so a
@@ -105,12 +112,13 @@ class Handle {
   Handle(T* target) : target_(target), lifetime_(target ? target->GetLifetime() : nullptr) {}
   // Only an upcast converts on its own; anything else goes through As.
   template <class U>
-  requires std::is_base_of_v<T, U> Handle(const Handle<U>& other) : Handle(other.Get()) { Remap(); }
-  Handle(const Handle& other) : target_(other.target_), lifetime_(other.lifetime_) { Remap(); }
+  requires std::is_base_of_v<T, U> Handle(const Handle<U>& other) {
+    T* target = other.Get();
+    Assign(target, target ? target->GetLifetime() : nullptr);
+  }
+  Handle(const Handle& other) { Assign(other.target_, other.lifetime_); }
   Handle& operator=(const Handle& other) {
-    target_ = other.target_;
-    lifetime_ = other.lifetime_;
-    Remap();
+    Assign(other.target_, other.lifetime_);
     return *this;
   }
   Handle(Handle&&) noexcept = default;
@@ -130,16 +138,22 @@ class Handle {
   bool operator==(const T* other) const { return Get() == other; }
 
  private:
-  void Remap() {
+  // Under a remap, a handle to one of its originals takes the counterpart straight away, without
+  // sharing the original's lifetime even for a moment: in a copy of a large tree that lifetime
+  // lies far away in memory.
+  void Assign(T* target, const std::shared_ptr<Lifetime>& lifetime) {
     const HandleRemap* remap = HandleRemap::Active();
-    if (remap == nullptr || !lifetime_) return;
-    const HandleRemap::Pair* pair = remap->Find(lifetime_.get());
-    if (pair == nullptr) return;
+    const HandleRemap::Pair* pair = remap && lifetime ? remap->Find(lifetime.get()) : nullptr;
+    if (pair == nullptr) {
+      target_ = target;
+      lifetime_ = lifetime;
+      return;
+    }
     // The counterpart is of the original's very type, so the part of it a handle points at lies
     // as far from its Tracked base as in the original. Worked out on addresses, so that T may be
     // a type only declared here.
     const auto address = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
-    target_ = reinterpret_cast<T*>(address(pair->counterpart) + (address(target_) - address(pair->original)));
+    target_ = reinterpret_cast<T*>(address(pair->counterpart) + (address(target) - address(pair->original)));
     lifetime_ = pair->counterpart->GetLifetime();
   }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/PictureSize.h"
+#include "engine/data/Prototype.h"
 
 namespace engine {
 
@@ -69,52 +70,6 @@ class Content::TemplateData : public TemplateSource {
   void ReleasePrototype() { prototype_.reset(); }
 
  private:
-  // The template built once in a scene of its own, references resolved, no hook run.
-  struct Prototype {
-    struct Part {
-      const Component* component;
-      const TypeInfo* type;
-    };
-    Scene scene;
-    SceneObject* root = nullptr;
-    // In the order of a walk of the tree, which is the order the data was read in and so the
-    // order a copy runs their hooks in.
-    std::vector<Part> parts;
-
-    SceneObject* Copy(Scene& target, SceneObject* parent, std::vector<Component*>& built) const {
-      HandleRemap remap;
-      std::vector<Component*> made;
-      made.reserve(parts.size());
-      SceneObject* copy = CopyObjects(target, parent, *root, remap, made);
-      // Every object and component of the copy exists before any field is copied, so each
-      // reference into the prototype finds its counterpart whichever way it points.
-      const HandleRemap::Scope scope(remap);
-      for (std::size_t i = 0; i < parts.size(); ++i)
-        parts[i].type->copyComponent(*made[i], *parts[i].component);
-      built.insert(built.end(), made.begin(), made.end());
-      return copy;
-    }
-
-    SceneObject* CopyObjects(Scene& target, SceneObject* parent, const SceneObject& from, HandleRemap& remap,
-                             std::vector<Component*>& made) const {
-      SceneObject& object = target.CreateObject(from.Name(), parent);
-      object.SetShown(from.IsShown());
-      object.SetLocalPosition(from.LocalPosition());
-      object.SetLocalRotation(from.LocalRotation());
-      object.SetLocalScale(from.LocalScale());
-      remap.Map(from, object);
-      for (std::size_t i = 0; i < from.ComponentCount(); ++i) {
-        const Component& original = from.ComponentAt(i);
-        Component& component = object.Attach(parts[made.size()].type->makeComponent());
-        remap.Map(original, component);
-        made.push_back(&component);
-      }
-      for (std::size_t i = 0; i < from.ChildCount(); ++i)
-        CopyObjects(target, &object, from.Child(i), remap, made);
-      return &object;
-    }
-  };
-
   // Null when copies must be read from the data each time: when the template refers to the scene
   // (those references resolve wherever and whenever a copy is made), when it has a fault (each
   // copy reports it), or when one of its component types cannot be copied.
@@ -123,26 +78,14 @@ class Content::TemplateData : public TemplateSource {
     return prototype_.get();
   }
 
+  // Built once without the scene: a reference out of the template is a fault here.
   std::unique_ptr<Prototype> MakePrototype() const {
-    auto prototype = std::make_unique<Prototype>();
+    Scene scratch;
     LoadErrors errors;
     std::vector<Component*> built;
-    prototype->root = BuildUnstarted(prototype->scene, nullptr, errors, built, nullptr);
-    if (!errors.empty() || prototype->root == nullptr) return nullptr;
-    return CollectParts(*prototype->root, prototype->parts) ? std::move(prototype) : nullptr;
-  }
-
-  // In the order a copy makes them: an object's components, then its children's.
-  bool CollectParts(const SceneObject& object, std::vector<Prototype::Part>& parts) const {
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-      const Component& component = object.ComponentAt(i);
-      const TypeInfo* type = content_.Registry().TypeOf(component);
-      if (type == nullptr || !type->copyComponent) return false;
-      parts.push_back({&component, type});
-    }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i)
-      if (!CollectParts(object.Child(i), parts)) return false;
-    return true;
+    SceneObject* root = BuildUnstarted(scratch, nullptr, errors, built, nullptr);
+    if (!errors.empty() || root == nullptr) return nullptr;
+    return Prototype::Of(content_.Registry(), {root});
   }
 
   const Content& content_;
@@ -367,12 +310,33 @@ void Content::ReadComponent(SceneObject& object, const Json& json, ReadContext& 
 }
 
 bool Content::BuildScene(Scene& scene, LoadErrors& errors, Lifecycle lifecycle) const {
+  std::vector<Component*> built;
+  // Built into an empty scene, the data comes out the same every time, so every build after the
+  // first is copied from the first: no data is read again and no path is looked up again.
+  const bool empty = scene.RootCount() == 0;
+  if (const Prototype* prototype = empty ? ScenePrototype() : nullptr) {
+    prototype->Copy(scene, nullptr, built);
+  } else {
+    std::vector<SceneObject*> roots;
+    if (!ReadScene(scene, errors, built, roots)) return false;
+    if (empty) KeepScenePrototype(roots);
+  }
+  if (lifecycle == Lifecycle::Run) {
+    scene.RunCreatedAndShown(built);
+    scene.RunFirstActivations();
+  }
+  return true;
+}
+
+bool Content::ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*>& built,
+                        std::vector<SceneObject*>& roots) const {
   const std::size_t errorsBefore = errors.size();
   ReadContext context(errors);
-  std::vector<Component*> built;
   for (const auto& tree : sceneTrees_) {
     context.where = {tree.file, "", ""};
-    for (const auto& object : tree.json) BuildTree(scene, nullptr, object, context, built, nullptr);
+    for (const auto& object : tree.json)
+      if (SceneObject* root = BuildTree(scene, nullptr, object, context, built, nullptr))
+        roots.push_back(root);
   }
   // Nothing is made or destroyed in the scene from here until the lifecycle runs.
   const PathIndex index(scene);
@@ -384,12 +348,19 @@ bool Content::BuildScene(Scene& scene, LoadErrors& errors, Lifecycle lifecycle) 
     std::vector<Component*> ignored;
     data->BuildUnstarted(scratch, nullptr, errors, ignored, &scene, &index);
   }
-  if (errors.size() != errorsBefore) return false;
-  if (lifecycle == Lifecycle::Run) {
-    scene.RunCreatedAndShown(built);
-    scene.RunFirstActivations();
-  }
-  return true;
+  return errors.size() == errorsBefore;
+}
+
+const Prototype* Content::ScenePrototype() const {
+  const std::lock_guard lock(scenePrototypeMutex_);
+  return scenePrototype_.get();
+}
+
+void Content::KeepScenePrototype(const std::vector<SceneObject*>& roots) const {
+  const std::lock_guard lock(scenePrototypeMutex_);
+  if (scenePrototypeTried_) return;
+  scenePrototypeTried_ = true;
+  scenePrototype_ = Prototype::Of(registry_, roots);
 }
 
 void Content::StartScene(Scene& scene) {

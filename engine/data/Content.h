@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {
+
+class Prototype;
 
 // Everything a content folder holds: assets, templates, the scene tree and the sprite files.
 // Every *.json file of the folder may carry "assets", "templates" and "objects" lists. The content
@@ -71,6 +74,12 @@ class Content {
                          std::vector<Component*>& built, const std::string* rename) const;
   void ReadComponent(SceneObject& object, const Json& json, ReadContext& context,
                      std::vector<Component*>& built) const;
+  // Reads the scene data into `scene`, its top objects into `roots`; false on any fault.
+  bool ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*>& built,
+                 std::vector<SceneObject*>& roots) const;
+  const Prototype* ScenePrototype() const;
+  // Only the first clean build is kept; one that had a fault is read again each time.
+  void KeepScenePrototype(const std::vector<SceneObject*>& roots) const;
 
   std::filesystem::path directory_;
   const TypeRegistry& registry_;
@@ -80,6 +89,10 @@ class Content {
   std::vector<SceneTree> sceneTrees_;
   std::map<std::string, Vec2, std::less<>> sprites_;
   std::set<std::string> sounds_;
+  // Last, so that it goes first: its components may hold assets and templates of the above.
+  mutable std::mutex scenePrototypeMutex_;
+  mutable bool scenePrototypeTried_ = false;
+  mutable std::unique_ptr<Prototype> scenePrototype_;
 };
 
 }  // namespace engine

@@ -68,15 +68,31 @@ void SceneFolder::WriteSceneFolder() {
   AddSprite("star");
 }
 
-class ContentScene : public SceneFolder {
+// The first build of a folder reads its data; every later build copies the first. Each case runs
+// on both.
+enum class BuildTurn { First, Later };
+
+std::string BuildName(const ::testing::TestParamInfo<BuildTurn>& info) {
+  return info.param == BuildTurn::First ? "FirstBuild" : "LaterBuild";
+}
+
+class ContentScene : public SceneFolder, public ::testing::WithParamInterface<BuildTurn> {
  protected:
   void SetUp() override {
     WriteSceneFolder();
-    ASSERT_TRUE(LoadAndBuild()) << Listing();
+    Load();
+    if (GetParam() == BuildTurn::Later) {
+      {
+        engine::Scene earlier;
+        ASSERT_TRUE(content_->BuildScene(earlier, errors_)) << Listing();
+      }
+      Journal().clear();
+    }
+    ASSERT_TRUE(Build() && errors_.empty()) << Listing();
   }
 };
 
-TEST_F(ContentScene, AWellFormedFolderSetsEveryFieldAndPlace) {
+TEST_P(ContentScene, AWellFormedFolderSetsEveryFieldAndPlace) {
   const Gadget& gadget = On<Gadget>("Trigger");
   EXPECT_EQ(gadget.count, -12);
   EXPECT_EQ(gadget.speed, 2.5f);
@@ -101,7 +117,7 @@ TEST_F(ContentScene, AWellFormedFolderSetsEveryFieldAndPlace) {
   EXPECT_EQ(soup->title, "Kelp soup");
 }
 
-TEST_F(ContentScene, ReferencesResolveToObjectsComponentsAssetsTemplatesAndSprites) {
+TEST_P(ContentScene, ReferencesResolveToObjectsComponentsAssetsTemplatesAndSprites) {
   const Gadget& trigger = On<Gadget>("Trigger");
   EXPECT_EQ(trigger.target.Get(), &At("Board/Slot/Pin"));
   // Board's first component is a Gadget: a bare path takes the first one of the field's type.
@@ -121,7 +137,7 @@ TEST_F(ContentScene, ReferencesResolveToObjectsComponentsAssetsTemplatesAndSprit
   EXPECT_EQ(board.probe.Get(), &On<Probe>("Board"));
 }
 
-TEST_F(ContentScene, EveryComponentIsCreatedBeforeAnyFirstActivationAndTheFirstActivationsRunAtLoad) {
+TEST_P(ContentScene, EveryComponentIsCreatedBeforeAnyFirstActivationAndTheFirstActivationsRunAtLoad) {
   // No Tick has run: the first activations came from the load itself. The hidden object's probe
   // is created but waits for its first showing; the template's test build runs nothing.
   EXPECT_EQ(Journal(), (Lines{"Board:Gadget created", "Board:Probe created", "Board/Lamp:Probe created",
@@ -134,7 +150,7 @@ TEST_F(ContentScene, EveryComponentIsCreatedBeforeAnyFirstActivationAndTheFirstA
   EXPECT_EQ(On<Gadget>("Board").targetWhenCreated, &At("Board"));
 }
 
-TEST_F(ContentScene, AnActionListRunsItsBoundOperationsInOrderWithTheirFixedArguments) {
+TEST_P(ContentScene, AnActionListRunsItsBoundOperationsInOrderWithTheirFixedArguments) {
   Journal().clear();
   On<Gadget>("Trigger").onFire.Invoke();
   EXPECT_EQ(Journal(), (Lines{"Board:Gadget Add 2", "Board:Gadget Say hello", "Board/Lamp:Probe hidden",
@@ -156,7 +172,7 @@ TEST_F(ContentScene, AnActionListRunsItsBoundOperationsInOrderWithTheirFixedArgu
 
 using ContentTemplate = ContentScene;
 
-TEST_F(ContentTemplate, EachCopyIsNamedAsACloneAndItsInnerReferencesPointIntoThatCopy) {
+TEST_P(ContentTemplate, EachCopyIsNamedAsACloneAndItsInnerReferencesPointIntoThatCopy) {
   const Template& bubble = On<Gadget>("Trigger").spawn;
   SceneObject* first = bubble.Instantiate(scene_, {});
   SceneObject* second = bubble.Instantiate(scene_, {});
@@ -178,7 +194,7 @@ TEST_F(ContentTemplate, EachCopyIsNamedAsACloneAndItsInnerReferencesPointIntoTha
   EXPECT_NE(On<Gadget>(*first).target.Get(), On<Gadget>(*second).target.Get());
 }
 
-TEST_F(ContentTemplate, TwoCopiesAreIndependentOfEachOtherAndOfTheTemplate) {
+TEST_P(ContentTemplate, TwoCopiesAreIndependentOfEachOtherAndOfTheTemplate) {
   const Template& bubble = On<Gadget>("Trigger").spawn;
   SceneObject* first = bubble.Instantiate(scene_, {});
   SceneObject* second = bubble.Instantiate(scene_, {});
@@ -202,7 +218,7 @@ TEST_F(ContentTemplate, TwoCopiesAreIndependentOfEachOtherAndOfTheTemplate) {
   EXPECT_TRUE(third->Find("Core")->IsShown());
 }
 
-TEST_F(ContentTemplate, ACopyAtAWorldPositionIsATopLevelObjectStandingThere) {
+TEST_P(ContentTemplate, ACopyAtAWorldPositionIsATopLevelObjectStandingThere) {
   SceneObject* copy = On<Gadget>("Trigger").spawn.Instantiate(scene_, {3, 4, 0}, 30.0f);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->Parent(), nullptr);
@@ -211,7 +227,7 @@ TEST_F(ContentTemplate, ACopyAtAWorldPositionIsATopLevelObjectStandingThere) {
   EXPECT_EQ(copy->WorldRotation(), 30.0f);
 }
 
-TEST_F(ContentTemplate, ACopyUnderAParentBecomesItsLastChildAtTheAuthoredPlace) {
+TEST_P(ContentTemplate, ACopyUnderAParentBecomesItsLastChildAtTheAuthoredPlace) {
   SceneObject& board = At("Board");
   SceneObject* copy = On<Gadget>("Trigger").spawn.Instantiate(board);
   ASSERT_NE(copy, nullptr);
@@ -223,7 +239,7 @@ TEST_F(ContentTemplate, ACopyUnderAParentBecomesItsLastChildAtTheAuthoredPlace) 
   EXPECT_EQ(On<Gadget>(*copy).target.Get(), copy->Find("Core"));
 }
 
-TEST_F(ContentTemplate, ACopyIsCreatedAndShownAtOnceAndFirstActivatedInTheNextFrame) {
+TEST_P(ContentTemplate, ACopyIsCreatedAndShownAtOnceAndFirstActivatedInTheNextFrame) {
   Journal().clear();
   SceneObject* copy = On<Gadget>("Trigger").spawn.Instantiate(scene_, {});
   ASSERT_NE(copy, nullptr);
@@ -237,6 +253,11 @@ TEST_F(ContentTemplate, ACopyIsCreatedAndShownAtOnceAndFirstActivatedInTheNextFr
   EXPECT_EQ(Journal(), (Lines{"Bubble(Clone):Gadget first", "Bubble(Clone)/Core:Probe first",
                               "Bubble(Clone)/Core:Gadget first"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Content, ContentScene, ::testing::Values(BuildTurn::First, BuildTurn::Later),
+                         BuildName);
+INSTANTIATE_TEST_SUITE_P(Content, ContentTemplate, ::testing::Values(BuildTurn::First, BuildTurn::Later),
+                         BuildName);
 
 // One faulty file added to the well-formed folder, and the single fault it must produce. The file
 // is named "<name>.json"; names of duplicates sort after the base files, so theirs is the second.
@@ -412,6 +433,41 @@ TEST_F(ContentFaults, AFaultySceneRunsNoLifecycleAtAll) {
   ASSERT_TRUE(errors_.empty()) << Listing();
   EXPECT_FALSE(Build());
   EXPECT_EQ(Journal(), Lines{});
+}
+
+TEST_F(ContentFaults, AFaultySceneIsReadAndReportedAgainOnEveryBuild) {
+  WriteSceneFolder();
+  Write("fault.json",
+        R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "target": "Nowhere"}]}]})");
+  Load();
+  for (int build = 1; build <= 2; ++build) {
+    SCOPED_TRACE("build " + std::to_string(build));
+    engine::Scene scene;
+    EXPECT_FALSE(content_->BuildScene(scene, errors_));
+    ASSERT_EQ(errors_.size(), static_cast<std::size_t>(build)) << Listing();
+    EXPECT_EQ(errors_.back().where.objectPath, "A");
+    // The rules of the game's content check read the scene a faulty build leaves.
+    EXPECT_NE(scene.FindByPath("Board/Slot/Pin"), nullptr);
+  }
+  EXPECT_EQ(Journal(), Lines{});
+}
+
+// Paths are tried under every top-level object of their first name, the scene's own first, so a
+// build into a scene that is not empty may resolve differently from the copied first build.
+TEST_F(ContentFaults, ABuildIntoASceneWithObjectsIsReadAndItsPathsReachThoseObjects) {
+  WriteSceneFolder();
+  Load();
+  {
+    engine::Scene first;
+    ASSERT_TRUE(content_->BuildScene(first, errors_)) << Listing();
+  }
+  SceneObject& board = scene_.CreateObject("Board");
+  board.Add<Gadget>();
+  const Probe& probe = board.Add<Probe>();
+  ASSERT_TRUE(Build()) << Listing();
+  EXPECT_EQ(On<Gadget>("Trigger").probe.Get(), &probe);
+  EXPECT_EQ(On<Gadget>("Trigger").target.Get(), scene_.FindByPath("Board/Slot/Pin"));
+  EXPECT_NE(scene_.FindByPath("Board/Slot/Pin"), nullptr);
 }
 
 TEST_F(ContentFaults, AFaultInsideATemplateIsFoundWhenTheSceneIsBuiltAndNamesTheTemplatesFile) {
