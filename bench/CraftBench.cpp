@@ -25,7 +25,7 @@ struct ProducingWorkbench {
   explicit ProducingWorkbench(engine::Renderer* renderer = nullptr) {
     platform.display = {540, 960, 1.0f};
     if (renderer) platform.SetRenderer(*renderer);
-    session = std::make_unique<app::GameSession>(kContent, store, platform, 1);
+    session = StartReturningPlayer(store, platform);
     if (!session->Ok()) return;
     session->Scene().Tick(kFrame);
     workbench = session->Scene().FindByPath("World/Home/Workbench");

@@ -26,7 +26,7 @@ struct HungryCat {
     if (renderer) platform.SetRenderer(*renderer);
     store.SetText("bag", "12,4,6,3,2,1,30,20,Berries,Apple,Corn,Fish,Baked Fish,Berry Pie,Axe,Wood");
     store.SetInt("energy", 0);
-    session = std::make_unique<app::GameSession>(kContent, store, platform, 1);
+    session = StartReturningPlayer(store, platform);
     if (!session->Ok()) return;
     session->Scene().Tick(kFrame);
     if (engine::SceneObject* plus = session->Scene().FindByPath("Canvas/EnergyBar/Plus"))
