@@ -41,14 +41,29 @@ void WriteContent(const std::filesystem::path& directory, int count) {
   file << "]}]}";
 }
 
-// Builds the whole scene, every reference resolved, the lifecycle run.
+// A content folder of `count` linked objects, loaded with the Link type.
+class LinkedContent {
+ public:
+  explicit LinkedContent(int count) {
+    WriteContent(dir_.Path(), count);
+    registry_.AddComponent<Link>("Link");
+  }
+  std::unique_ptr<engine::Content> Load() {
+    engine::LoadErrors errors;
+    return engine::Content::Load(dir_.Path(), registry_, errors);
+  }
+
+ private:
+  TempDir dir_;
+  engine::TypeRegistry registry_;
+};
+
+// Builds the whole scene, every reference resolved, the lifecycle run: a build after the first,
+// as every restart of the game makes.
 void BuildSceneWithObjects(benchmark::State& state) {
-  TempDir dir;
-  WriteContent(dir.Path(), static_cast<int>(state.range(0)));
-  engine::TypeRegistry registry;
-  registry.AddComponent<Link>("Link");
+  LinkedContent folder(static_cast<int>(state.range(0)));
+  const std::unique_ptr<engine::Content> content = folder.Load();
   engine::LoadErrors errors;
-  const std::unique_ptr<engine::Content> content = engine::Content::Load(dir.Path(), registry, errors);
   for (auto _ : state) {
     std::optional<engine::Scene> scene(std::in_place);
     if (!content->BuildScene(*scene, errors)) {
@@ -61,6 +76,28 @@ void BuildSceneWithObjects(benchmark::State& state) {
   }
 }
 BENCHMARK(BuildSceneWithObjects)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The first build of freshly loaded content, as the game's start makes it: the data read, every
+// path looked up, the build kept for the builds after it.
+void FirstBuildSceneWithObjects(benchmark::State& state) {
+  LinkedContent folder(static_cast<int>(state.range(0)));
+  engine::LoadErrors errors;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<engine::Content> content = folder.Load();
+    std::optional<engine::Scene> scene(std::in_place);
+    state.ResumeTiming();
+    if (!content->BuildScene(*scene, errors)) {
+      state.SkipWithError(errors.front().ToString().c_str());
+      break;
+    }
+    state.PauseTiming();
+    scene.reset();
+    content.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(FirstBuildSceneWithObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tidepaw_bench

@@ -80,12 +80,12 @@ class Content::TemplateData : public TemplateSource {
 
   // Built once without the scene: a reference out of the template is a fault here.
   std::unique_ptr<Prototype> MakePrototype() const {
-    Scene scratch;
+    auto scene = std::make_unique<Scene>();
     LoadErrors errors;
     std::vector<Component*> built;
-    SceneObject* root = BuildUnstarted(scratch, nullptr, errors, built, nullptr);
+    SceneObject* root = BuildUnstarted(*scene, nullptr, errors, built, nullptr);
     if (!errors.empty() || root == nullptr) return nullptr;
-    return Prototype::Of(content_.Registry(), {root});
+    return Prototype::Of(content_.Registry(), std::move(scene));
   }
 
   const Content& content_;
@@ -311,15 +311,15 @@ void Content::ReadComponent(SceneObject& object, const Json& json, ReadContext& 
 
 bool Content::BuildScene(Scene& scene, LoadErrors& errors, Lifecycle lifecycle) const {
   std::vector<Component*> built;
-  // Built into an empty scene, the data comes out the same every time, so every build after the
-  // first is copied from the first: no data is read again and no path is looked up again.
   const bool empty = scene.RootCount() == 0;
   if (const Prototype* prototype = empty ? ScenePrototype() : nullptr) {
     prototype->Copy(scene, nullptr, built);
   } else {
-    std::vector<SceneObject*> roots;
-    if (!ReadScene(scene, errors, built, roots)) return false;
-    if (empty) KeepScenePrototype(roots);
+    if (!ReadScene(scene, errors, built)) return false;
+    if (empty) {
+      const std::lock_guard lock(scenePrototypeMutex_);
+      sceneReadClean_ = true;
+    }
   }
   if (lifecycle == Lifecycle::Run) {
     scene.RunCreatedAndShown(built);
@@ -328,15 +328,12 @@ bool Content::BuildScene(Scene& scene, LoadErrors& errors, Lifecycle lifecycle) 
   return true;
 }
 
-bool Content::ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*>& built,
-                        std::vector<SceneObject*>& roots) const {
+bool Content::ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*>& built) const {
   const std::size_t errorsBefore = errors.size();
   ReadContext context(errors);
   for (const auto& tree : sceneTrees_) {
     context.where = {tree.file, "", ""};
-    for (const auto& object : tree.json)
-      if (SceneObject* root = BuildTree(scene, nullptr, object, context, built, nullptr))
-        roots.push_back(root);
+    for (const auto& object : tree.json) BuildTree(scene, nullptr, object, context, built, nullptr);
   }
   // Nothing is made or destroyed in the scene from here until the lifecycle runs.
   const PathIndex index(scene);
@@ -351,16 +348,19 @@ bool Content::ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*
   return errors.size() == errorsBefore;
 }
 
+// Built into an empty scene, the data comes out the same every time, so from the second such
+// build on the scene is copied from one read kept for that: no data is read again and no path
+// looked up again. The first build does not keep one, so a game that builds its scene once, as
+// every launch does, pays neither the time nor the memory.
 const Prototype* Content::ScenePrototype() const {
   const std::lock_guard lock(scenePrototypeMutex_);
-  return scenePrototype_.get();
-}
-
-void Content::KeepScenePrototype(const std::vector<SceneObject*>& roots) const {
-  const std::lock_guard lock(scenePrototypeMutex_);
-  if (scenePrototypeTried_) return;
+  if (scenePrototype_ || !sceneReadClean_ || scenePrototypeTried_) return scenePrototype_.get();
   scenePrototypeTried_ = true;
-  scenePrototype_ = Prototype::Of(registry_, roots);
+  auto scene = std::make_unique<Scene>();
+  LoadErrors errors;
+  std::vector<Component*> built;
+  if (ReadScene(*scene, errors, built)) scenePrototype_ = Prototype::Of(registry_, std::move(scene));
+  return scenePrototype_.get();
 }
 
 void Content::StartScene(Scene& scene) {

@@ -74,12 +74,10 @@ class Content {
                          std::vector<Component*>& built, const std::string* rename) const;
   void ReadComponent(SceneObject& object, const Json& json, ReadContext& context,
                      std::vector<Component*>& built) const;
-  // Reads the scene data into `scene`, its top objects into `roots`; false on any fault.
-  bool ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*>& built,
-                 std::vector<SceneObject*>& roots) const;
+  // Reads the scene data into `scene`; false on any fault.
+  bool ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*>& built) const;
+  // Null until a build has read the scene data cleanly into an empty scene; then made at the next.
   const Prototype* ScenePrototype() const;
-  // Only the first clean build is kept; one that had a fault is read again each time.
-  void KeepScenePrototype(const std::vector<SceneObject*>& roots) const;
 
   std::filesystem::path directory_;
   const TypeRegistry& registry_;
@@ -91,6 +89,7 @@ class Content {
   std::set<std::string> sounds_;
   // Last, so that it goes first: its components may hold assets and templates of the above.
   mutable std::mutex scenePrototypeMutex_;
+  mutable bool sceneReadClean_ = false;
   mutable bool scenePrototypeTried_ = false;
   mutable std::unique_ptr<Prototype> scenePrototype_;
 };

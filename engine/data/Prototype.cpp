@@ -6,25 +6,17 @@
 
 namespace engine {
 
-std::unique_ptr<Prototype> Prototype::Of(const TypeRegistry& registry,
-                                         const std::vector<SceneObject*>& roots) {
-  Parts parts;
-  std::size_t objects = 0;
-  for (const SceneObject* root : roots)
-    if (!CollectParts(registry, *root, parts, objects)) return nullptr;
+std::unique_ptr<Prototype> Prototype::Of(const TypeRegistry& registry, std::unique_ptr<Scene> scene) {
   std::unique_ptr<Prototype> prototype(new Prototype());
-  std::vector<Component*> ignored;
-  CopyAll(roots, parts, objects, prototype->scene_, nullptr, ignored);
-  for (std::size_t i = 0; i < prototype->scene_.RootCount(); ++i) {
-    SceneObject& root = prototype->scene_.Root(i);
-    prototype->roots_.push_back(&root);
-    CollectParts(registry, root, prototype->parts_, prototype->objects_);
-  }
+  for (std::size_t i = 0; i < scene->RootCount(); ++i)
+    if (!CollectParts(registry, scene->Root(i), prototype->parts_, prototype->objects_)) return nullptr;
+  // Made now, so that mapping an original never changes the prototype.
+  scene->Walk([](SceneObject& object) {
+    object.GetLifetime();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) object.ComponentAt(i).GetLifetime();
+  });
+  prototype->scene_ = std::move(scene);
   return prototype;
-}
-
-SceneObject* Prototype::Copy(Scene& target, SceneObject* parent, std::vector<Component*>& built) const {
-  return CopyAll(roots_, parts_, objects_, target, parent, built);
 }
 
 bool Prototype::CollectParts(const TypeRegistry& registry, const SceneObject& object, Parts& parts,
@@ -41,28 +33,27 @@ bool Prototype::CollectParts(const TypeRegistry& registry, const SceneObject& ob
   return true;
 }
 
-SceneObject* Prototype::CopyAll(const std::vector<SceneObject*>& roots, const Parts& parts,
-                                std::size_t objects, Scene& target, SceneObject* parent,
-                                std::vector<Component*>& built) {
+SceneObject* Prototype::Copy(Scene& target, SceneObject* parent, std::vector<Component*>& built) const {
   HandleRemap remap;
-  remap.Reserve(objects + parts.size());
+  remap.Reserve(objects_ + parts_.size());
   std::vector<Component*> made;
-  made.reserve(parts.size());
+  made.reserve(parts_.size());
   SceneObject* first = nullptr;
-  for (const SceneObject* root : roots) {
-    SceneObject& copy = CopyObject(*root, parent, parts, target, remap, made);
+  for (std::size_t i = 0; i < scene_->RootCount(); ++i) {
+    SceneObject& copy = CopyObject(scene_->Root(i), parent, target, remap, made);
     if (first == nullptr) first = &copy;
   }
   // Every object and component of the copy exists before any field is copied, so each reference
   // into the trees finds its counterpart whichever way it points.
   const HandleRemap::Scope scope(remap);
-  for (std::size_t i = 0; i < parts.size(); ++i) parts[i].type->copyComponent(*made[i], *parts[i].component);
+  for (std::size_t i = 0; i < parts_.size(); ++i)
+    parts_[i].type->copyComponent(*made[i], *parts_[i].component);
   built.insert(built.end(), made.begin(), made.end());
   return first;
 }
 
-SceneObject& Prototype::CopyObject(const SceneObject& from, SceneObject* parent, const Parts& parts,
-                                   Scene& target, HandleRemap& remap, std::vector<Component*>& made) {
+SceneObject& Prototype::CopyObject(const SceneObject& from, SceneObject* parent, Scene& target,
+                                   HandleRemap& remap, std::vector<Component*>& made) const {
   SceneObject& object = target.CreateObject(from.Name(), parent);
   // Made now, beside its object in memory, as for objects read from the data.
   object.GetLifetime();
@@ -72,13 +63,12 @@ SceneObject& Prototype::CopyObject(const SceneObject& from, SceneObject* parent,
   object.SetLocalScale(from.LocalScale());
   remap.Map(from, object);
   for (std::size_t i = 0; i < from.ComponentCount(); ++i) {
-    Component& component = object.Attach(parts[made.size()].type->makeComponent());
+    Component& component = object.Attach(parts_[made.size()].type->makeComponent());
     component.GetLifetime();
     remap.Map(from.ComponentAt(i), component);
     made.push_back(&component);
   }
-  for (std::size_t i = 0; i < from.ChildCount(); ++i)
-    CopyObject(from.Child(i), &object, parts, target, remap, made);
+  for (std::size_t i = 0; i < from.ChildCount(); ++i) CopyObject(from.Child(i), &object, target, remap, made);
   return object;
 }
 

@@ -18,12 +18,11 @@ struct TypeInfo;
 // reference inside the tree lands on the copy's counterpart.
 class Prototype {
  public:
-  // A copy of `roots`: top objects of one build, every reference resolved, no hook run. Null when
-  // one of their component types cannot be copied. References out of `roots` are kept as they
-  // are, so a caller must only take trees that point at nothing else.
-  static std::unique_ptr<Prototype> Of(const TypeRegistry& registry, const std::vector<SceneObject*>& roots);
+  // Keeps `scene`, which holds only the trees of one build, every reference resolved and no hook
+  // run. Null when one of its component types cannot be copied.
+  static std::unique_ptr<Prototype> Of(const TypeRegistry& registry, std::unique_ptr<Scene> scene);
 
-  // Copies the top objects, in order, under `parent` and adds the components made to `built` in
+  // Copies the scene's top objects, in order, under `parent` and adds the components made to `built` in
   // the order a read of the data would have made them, which is the order their hooks run in.
   // Answers the copy of the first top object.
   SceneObject* Copy(Scene& target, SceneObject* parent, std::vector<Component*>& built) const;
@@ -39,13 +38,10 @@ class Prototype {
 
   static bool CollectParts(const TypeRegistry& registry, const SceneObject& object, Parts& parts,
                            std::size_t& objects);
-  static SceneObject* CopyAll(const std::vector<SceneObject*>& roots, const Parts& parts, std::size_t objects,
-                              Scene& target, SceneObject* parent, std::vector<Component*>& built);
-  static SceneObject& CopyObject(const SceneObject& from, SceneObject* parent, const Parts& parts,
-                                 Scene& target, HandleRemap& remap, std::vector<Component*>& made);
+  SceneObject& CopyObject(const SceneObject& from, SceneObject* parent, Scene& target, HandleRemap& remap,
+                          std::vector<Component*>& made) const;
 
-  Scene scene_;
-  std::vector<SceneObject*> roots_;
+  std::unique_ptr<Scene> scene_;
   Parts parts_;
   std::size_t objects_ = 0;
 };

@@ -68,8 +68,8 @@ void SceneFolder::WriteSceneFolder() {
   AddSprite("star");
 }
 
-// The first build of a folder reads its data; every later build copies the first. Each case runs
-// on both.
+// The first build of a folder reads its data; the builds after it are copies of one read kept for
+// them. Each case runs on both.
 enum class BuildTurn { First, Later };
 
 std::string BuildName(const ::testing::TestParamInfo<BuildTurn>& info) {
@@ -453,7 +453,7 @@ TEST_F(ContentFaults, AFaultySceneIsReadAndReportedAgainOnEveryBuild) {
 }
 
 // Paths are tried under every top-level object of their first name, the scene's own first, so a
-// build into a scene that is not empty may resolve differently from the copied first build.
+// build into a scene that is not empty may resolve differently from a copy of a clean read.
 TEST_F(ContentFaults, ABuildIntoASceneWithObjectsIsReadAndItsPathsReachThoseObjects) {
   WriteSceneFolder();
   Load();
