@@ -315,10 +315,11 @@ bool Content::BuildScene(Scene& scene, LoadErrors& errors, Lifecycle lifecycle) 
   if (const Prototype* prototype = empty ? ScenePrototype() : nullptr) {
     prototype->Copy(scene, nullptr, built);
   } else {
-    if (!ReadScene(scene, errors, built)) return false;
+    if (!ReadScene(scene, errors, built, TemplateCheck::Run)) return false;
     if (empty) {
       const std::lock_guard lock(scenePrototypeMutex_);
-      sceneReadClean_ = true;
+      if (scenePrototypeState_ == ScenePrototypeState::WaitingForCleanRead)
+        scenePrototypeState_ = ScenePrototypeState::MakeAtNextBuild;
     }
   }
   if (lifecycle == Lifecycle::Run) {
@@ -328,7 +329,8 @@ bool Content::BuildScene(Scene& scene, LoadErrors& errors, Lifecycle lifecycle) 
   return true;
 }
 
-bool Content::ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*>& built) const {
+bool Content::ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*>& built,
+                        TemplateCheck check) const {
   const std::size_t errorsBefore = errors.size();
   ReadContext context(errors);
   for (const auto& tree : sceneTrees_) {
@@ -340,11 +342,12 @@ bool Content::ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*
   context.ResolveAll(Resolver(*this, &scene, nullptr, "", &index));
 
   // Test-build every template in a scratch scene, its outer references against this scene.
-  for (const auto& [name, data] : templates_) {
-    Scene scratch;
-    std::vector<Component*> ignored;
-    data->BuildUnstarted(scratch, nullptr, errors, ignored, &scene, &index);
-  }
+  if (check == TemplateCheck::Run)
+    for (const auto& [name, data] : templates_) {
+      Scene scratch;
+      std::vector<Component*> ignored;
+      data->BuildUnstarted(scratch, nullptr, errors, ignored, &scene, &index);
+    }
   return errors.size() == errorsBefore;
 }
 
@@ -354,12 +357,14 @@ bool Content::ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*
 // every launch does, pays neither the time nor the memory.
 const Prototype* Content::ScenePrototype() const {
   const std::lock_guard lock(scenePrototypeMutex_);
-  if (scenePrototype_ || !sceneReadClean_ || scenePrototypeTried_) return scenePrototype_.get();
-  scenePrototypeTried_ = true;
+  if (scenePrototypeState_ != ScenePrototypeState::MakeAtNextBuild) return scenePrototype_.get();
+  scenePrototypeState_ = ScenePrototypeState::Settled;
   auto scene = std::make_unique<Scene>();
   LoadErrors errors;
   std::vector<Component*> built;
-  if (ReadScene(*scene, errors, built)) scenePrototype_ = Prototype::Of(registry_, std::move(scene));
+  // The clean read before this one test-built the templates against the same data.
+  if (ReadScene(*scene, errors, built, TemplateCheck::Skip))
+    scenePrototype_ = Prototype::Of(registry_, std::move(scene));
   return scenePrototype_.get();
 }
 

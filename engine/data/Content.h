@@ -74,8 +74,10 @@ class Content {
                          std::vector<Component*>& built, const std::string* rename) const;
   void ReadComponent(SceneObject& object, const Json& json, ReadContext& context,
                      std::vector<Component*>& built) const;
-  // Reads the scene data into `scene`; false on any fault.
-  bool ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*>& built) const;
+  enum class TemplateCheck { Run, Skip };
+  // Reads the scene data into `scene`, and with TemplateCheck::Run test-builds every template
+  // against it; false on any fault.
+  bool ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*>& built, TemplateCheck check) const;
   // Null until a build has read the scene data cleanly into an empty scene; then made at the next.
   const Prototype* ScenePrototype() const;
 
@@ -87,11 +89,11 @@ class Content {
   std::vector<SceneTree> sceneTrees_;
   std::map<std::string, Vec2, std::less<>> sprites_;
   std::set<std::string> sounds_;
+  enum class ScenePrototypeState { WaitingForCleanRead, MakeAtNextBuild, Settled };
   // Last, so that it goes first: its components may hold assets and templates of the above.
   mutable std::mutex scenePrototypeMutex_;
-  mutable bool sceneReadClean_ = false;
-  mutable bool scenePrototypeTried_ = false;
-  mutable std::unique_ptr<Prototype> scenePrototype_;
+  mutable ScenePrototypeState scenePrototypeState_ = ScenePrototypeState::WaitingForCleanRead;
+  mutable std::unique_ptr<Prototype> scenePrototype_;  // null when Settled without one
 };
 
 }  // namespace engine
