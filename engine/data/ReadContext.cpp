@@ -1,5 +1,8 @@
 #include "engine/data/ReadContext.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Scene.h"
 #include "engine/data/Content.h"
 
@@ -77,7 +80,13 @@ Resolver::Resolver(const Content& content, Scene* scene, SceneObject* buildRoot,
       buildRootName_(std::move(buildRootName)),
       index_(index) {}
 
+bool Resolver::InIndex(std::string_view path) const {
+  if (index_ == nullptr || path == "." || path.starts_with("./")) return false;
+  return buildRoot_ == nullptr || path.substr(0, path.find('/')) != buildRootName_;
+}
+
 SceneObject* Resolver::FindObject(std::string_view path, SceneObject* self) const {
+  if (InIndex(path)) return expected_ && expected_->path == path ? expected_->object : index_->Find(path);
   if (path == ".") return self;
   if (path.starts_with("./")) return self ? self->Find(path.substr(2)) : nullptr;
   if (buildRoot_ != nullptr) {
@@ -85,8 +94,20 @@ SceneObject* Resolver::FindObject(std::string_view path, SceneObject* self) cons
     if (path.substr(0, slash) == buildRootName_)
       return slash == std::string_view::npos ? buildRoot_ : buildRoot_->Find(path.substr(slash + 1));
   }
-  if (index_ != nullptr) return index_->Find(path);
   return scene_ ? scene_->FindByPath(path) : nullptr;
+}
+
+SceneObject* Resolver::LookAhead(std::string_view reference) const {
+  const std::string_view path = PathOf(reference);
+  if (!InIndex(path)) return nullptr;
+  SceneObject* object = index_->Find(path);
+  // A reference to a component reads the object's first component next: ask for it now too.
+  if (object != nullptr && object->ComponentCount() > 0) __builtin_prefetch(&object->ComponentAt(0));
+  return object;
+}
+
+void Resolver::Expect(std::string_view reference, SceneObject* object) const {
+  expected_ = reference.empty() ? std::nullopt : std::optional<Expected>({PathOf(reference), object});
 }
 
 Component* Resolver::FindComponent(std::string_view reference, SceneObject* self,
@@ -145,8 +166,21 @@ void ReadContext::Defer(Deferred resolve, std::string_view text) {
 
 void ReadContext::ResolveAll(const Resolver& resolver) {
   std::string text;
+  // The references of a large scene point all over its memory, and each step of a lookup waits
+  // for it. Looking a block of paths up back to back, before any of them is resolved, lets those
+  // waits overlap, since no lookup depends on another; each resolve then takes its answer.
+  constexpr std::size_t kBlock = 32;
+  std::array<SceneObject*, kBlock> ahead{};
+  std::size_t blockStart = 0;
+  std::size_t blockEnd = 0;
   // Resolving may queue more (nested references), so drain by index.
   for (std::size_t i = 0; i < deferred_.size(); ++i) {
+    if (i == blockEnd) {
+      blockStart = i;
+      blockEnd = std::min(deferred_.size(), i + kBlock);
+      for (std::size_t j = blockStart; j < blockEnd; ++j)
+        ahead[j - blockStart] = resolver.LookAhead(Text(deferred_[j].text));
+    }
     // Moved out: a nested reference queued below may move the list.
     Pending pending = std::move(deferred_[i]);
     where.file = Text(pending.file);
@@ -154,8 +188,10 @@ void ReadContext::ResolveAll(const Resolver& resolver) {
     where.field = Text(pending.field);
     text = Text(pending.text);
     self = pending.self;
+    resolver.Expect(text, ahead[i - blockStart]);
     pending.resolve(text, resolver, *this);
   }
+  resolver.Expect({}, nullptr);
   deferred_.clear();
   texts_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -73,12 +74,33 @@ class Resolver {
   bool HasSound(std::string_view id) const;
   const TypeRegistry& Registry() const;
 
+  // The object that the path of `reference` (the text before a ":Type") names in the scene's
+  // index, looked up ahead of the resolve that will ask for it; nullptr for a path that is not
+  // looked up there, or names nothing.
+  SceneObject* LookAhead(std::string_view reference) const;
+  // What LookAhead answered for `reference`, for the resolve that runs next: its lookup of that
+  // very path takes the answer instead of looking again. The text must outlive that resolve; an
+  // empty one expects nothing.
+  void Expect(std::string_view reference, SceneObject* object) const;
+
  private:
+  // Whether FindObject looks `path` up in the scene's index: one that is neither relative nor
+  // into the tree being built, when there is an index.
+  bool InIndex(std::string_view path) const;
+  static std::string_view PathOf(std::string_view reference) {
+    return reference.substr(0, reference.rfind(':'));
+  }
+
   const Content& content_;
   Scene* scene_;
   SceneObject* buildRoot_;
   std::string buildRootName_;
   const PathIndex* index_;
+  struct Expected {
+    std::string_view path;
+    SceneObject* object = nullptr;
+  };
+  mutable std::optional<Expected> expected_;
 };
 
 // The state of one read of scene data: the current place, the faults found so far and the

@@ -524,6 +524,53 @@ TEST_F(ContentFaults, EachUnresolvedReferenceNamesItsOwnFileObjectAndField) {
   }
 }
 
+// More references than the resolve pass looks up at once, each to an object of its own: object
+// paths, component paths, relative paths, bound actions with an object argument, and some to
+// nothing. Each lands on its own target, and each missing one is reported at its own object.
+TEST_F(ContentFaults, EachOfManyReferencesLandsOnItsOwnTargetAndEachMissingOneIsReportedAtItsObject) {
+  constexpr int kItems = 100;
+  const auto item = [](int i) { return "Row/Item" + std::to_string(i % kItems); };
+  const auto missing = [](int i) { return i % 9 == 0; };
+  std::string items;
+  for (int i = 0; i < kItems; ++i) {
+    const std::string target = missing(i) ? "Row/Gone" + std::to_string(i) : item(7 * i + 3);
+    const std::string probe = i % 2 == 0 ? "./Core" : item(11 * i + 5) + "/Core:Probe";
+    items += (i == 0 ? "" : ",") + std::string(R"({"name": "Item)") + std::to_string(i) +
+             R"(", "components": [{"type": "Gadget", "target": ")" + target + R"(", "probe": ")" + probe +
+             R"(", "slots": [{"anchor": ")" + item(13 * i + 1) + R"("}], "onFire": [{"target": ")" +
+             item(5 * i + 2) + R"(:Gadget", "operation": "Aim", "argument": ")" + item(3 * i + 4) +
+             R"(/Core"}]}], "children": [{"name": "Core", "components": [{"type": "Probe"}]}]})";
+  }
+  Write("row.json", R"({"objects": [{"name": "Row", "children": [)" + items + "]}]}");
+  Load();
+  ASSERT_TRUE(errors_.empty()) << Listing();
+  EXPECT_FALSE(Build());
+
+  Lines reportedAt;
+  for (const auto& error : errors_) {
+    reportedAt.push_back(error.where.objectPath);
+    EXPECT_EQ(error.where.field, "Gadget.target");
+    EXPECT_NE(error.message.find("\"Row/Gone" + error.where.objectPath.substr(8) + "\""), std::string::npos)
+        << error.message;
+  }
+  Lines missingAt;
+  for (int i = 0; i < kItems; ++i)
+    if (missing(i)) missingAt.push_back(item(i));
+  EXPECT_EQ(reportedAt, missingAt);
+
+  for (int i = 0; i < kItems; ++i) {
+    SCOPED_TRACE(item(i));
+    const Gadget& gadget = On<Gadget>(item(i));
+    EXPECT_EQ(gadget.target.Get(), missing(i) ? nullptr : &At(item(7 * i + 3)));
+    EXPECT_EQ(gadget.probe.Get(), &On<Probe>(i % 2 == 0 ? item(i) + "/Core" : item(11 * i + 5) + "/Core"));
+    ASSERT_EQ(gadget.slots.size(), 1u);
+    EXPECT_EQ(gadget.slots[0].anchor.Get(), &At(item(13 * i + 1)));
+    Journal().clear();
+    gadget.onFire.Invoke();
+    EXPECT_EQ(Journal(), Lines{item(5 * i + 2) + ":Gadget Aim " + item(3 * i + 4) + "/Core"});
+  }
+}
+
 TEST_F(ContentFaults, AMissingFolderIsReportedByItsPath) {
   content_ = Content::Load(dir_.Path() / "absent", registry_, errors_);
   ASSERT_EQ(errors_.size(), 1u) << Listing();
