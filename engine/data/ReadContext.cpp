@@ -80,13 +80,8 @@ Resolver::Resolver(const Content& content, Scene* scene, SceneObject* buildRoot,
       buildRootName_(std::move(buildRootName)),
       index_(index) {}
 
-bool Resolver::InIndex(std::string_view path) const {
-  if (index_ == nullptr || path == "." || path.starts_with("./")) return false;
-  return buildRoot_ == nullptr || path.substr(0, path.find('/')) != buildRootName_;
-}
-
 SceneObject* Resolver::FindObject(std::string_view path, SceneObject* self) const {
-  if (InIndex(path)) return expected_ && expected_->path == path ? expected_->object : index_->Find(path);
+  if (expected_ && expected_->path == path && expected_->self == self) return expected_->object;
   if (path == ".") return self;
   if (path.starts_with("./")) return self ? self->Find(path.substr(2)) : nullptr;
   if (buildRoot_ != nullptr) {
@@ -94,20 +89,22 @@ SceneObject* Resolver::FindObject(std::string_view path, SceneObject* self) cons
     if (path.substr(0, slash) == buildRootName_)
       return slash == std::string_view::npos ? buildRoot_ : buildRoot_->Find(path.substr(slash + 1));
   }
+  if (index_ != nullptr) return index_->Find(path);
   return scene_ ? scene_->FindByPath(path) : nullptr;
 }
 
-SceneObject* Resolver::LookAhead(std::string_view reference) const {
-  const std::string_view path = PathOf(reference);
-  if (!InIndex(path)) return nullptr;
-  SceneObject* object = index_->Find(path);
+SceneObject* Resolver::LookAhead(std::string_view reference, SceneObject* self) const {
+  if (index_ == nullptr) return nullptr;
+  SceneObject* object = FindObject(PathOf(reference), self);
   // A reference to a component reads the object's first component next: ask for it now too.
   if (object != nullptr && object->ComponentCount() > 0) __builtin_prefetch(&object->ComponentAt(0));
   return object;
 }
 
-void Resolver::Expect(std::string_view reference, SceneObject* object) const {
-  expected_ = reference.empty() ? std::nullopt : std::optional<Expected>({PathOf(reference), object});
+void Resolver::Expect(std::string_view reference, SceneObject* self, SceneObject* object) const {
+  expected_ = index_ == nullptr || reference.empty()
+                  ? std::nullopt
+                  : std::optional<Expected>({PathOf(reference), self, object});
 }
 
 Component* Resolver::FindComponent(std::string_view reference, SceneObject* self,
@@ -179,7 +176,7 @@ void ReadContext::ResolveAll(const Resolver& resolver) {
       blockStart = i;
       blockEnd = std::min(deferred_.size(), i + kBlock);
       for (std::size_t j = blockStart; j < blockEnd; ++j)
-        ahead[j - blockStart] = resolver.LookAhead(Text(deferred_[j].text));
+        ahead[j - blockStart] = resolver.LookAhead(Text(deferred_[j].text), deferred_[j].self);
     }
     // Moved out: a nested reference queued below may move the list.
     Pending pending = std::move(deferred_[i]);
@@ -188,10 +185,10 @@ void ReadContext::ResolveAll(const Resolver& resolver) {
     where.field = Text(pending.field);
     text = Text(pending.text);
     self = pending.self;
-    resolver.Expect(text, ahead[i - blockStart]);
+    resolver.Expect(text, self, ahead[i - blockStart]);
     pending.resolve(text, resolver, *this);
   }
-  resolver.Expect({}, nullptr);
+  resolver.Expect({}, nullptr, nullptr);
   deferred_.clear();
   texts_.clear();
 }

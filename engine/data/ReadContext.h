@@ -74,19 +74,17 @@ class Resolver {
   bool HasSound(std::string_view id) const;
   const TypeRegistry& Registry() const;
 
-  // The object that the path of `reference` (the text before a ":Type") names in the scene's
-  // index, looked up ahead of the resolve that will ask for it; nullptr for a path that is not
-  // looked up there, or names nothing.
-  SceneObject* LookAhead(std::string_view reference) const;
-  // What LookAhead answered for `reference`, for the resolve that runs next: its lookup of that
-  // very path takes the answer instead of looking again. The text must outlive that resolve; an
-  // empty one expects nothing.
-  void Expect(std::string_view reference, SceneObject* object) const;
+  // In a build with a scene index, the object that the path of `reference` (the text before a
+  // ":Type") names from `self`, looked up ahead of the resolve that will ask for it; nullptr
+  // when it names nothing, and always without an index.
+  SceneObject* LookAhead(std::string_view reference, SceneObject* self) const;
+  // What LookAhead answered, for the resolve that runs next: its lookup of that very path from
+  // that object takes the answer instead of looking again. Nothing is made, renamed or destroyed
+  // while a resolve pass runs, so the answer holds. The text must outlive that resolve; an empty
+  // one expects nothing.
+  void Expect(std::string_view reference, SceneObject* self, SceneObject* object) const;
 
  private:
-  // Whether FindObject looks `path` up in the scene's index: one that is neither relative nor
-  // into the tree being built, when there is an index.
-  bool InIndex(std::string_view path) const;
   static std::string_view PathOf(std::string_view reference) {
     return reference.substr(0, reference.rfind(':'));
   }
@@ -98,6 +96,7 @@ class Resolver {
   const PathIndex* index_;
   struct Expected {
     std::string_view path;
+    SceneObject* self = nullptr;
     SceneObject* object = nullptr;
   };
   mutable std::optional<Expected> expected_;
