@@ -8,6 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiRect.h"
 #include "game/StoreKeys.h"
@@ -504,10 +506,14 @@ void CheckSkinLooks(const engine::Content& content, const engine::Scene& scene, 
 }
 
 // Calls `visit` with a copy of each window the scene opens, built in a scratch scene, and its name.
+// The scratch scene runs on null backends and a store of its own, so the windows' hooks reach
+// neither the player's save nor the machine's sound and analytics.
 template <class Visit>
 void ForEachWindow(const engine::Scene& scene, Visit visit) {
   std::set<std::string> seen;
-  engine::Scene scratch;
+  engine::Platform scratchPlatform;
+  engine::MemoryPrefsStore scratchStore;
+  engine::Scene scratch(scratchPlatform, scratchStore);
   scene.Walk([&](engine::SceneObject& object) {
     const auto* opener = object.Get<UIWindowBehaviour>();
     if (opener == nullptr || !opener->windowTemplate.IsSet()) return;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 

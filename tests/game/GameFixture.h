@@ -24,6 +24,7 @@
 #include "game/items/ToolData.h"
 #include "game/ui/DeleteButton.h"
 #include "game/ui/InventoryItemUI.h"
+#include "tests/HeadlessScene.h"
 
 namespace game_test {
 
@@ -304,13 +305,12 @@ class GameWorld {
 
  private:
   void Start() {
-    scene_ = std::make_unique<engine::Scene>();
-    scene_->SetPrefs(store);
+    scene_ = std::make_unique<tidepaw_test::HeadlessScene>(store);
     saves_ = &scene_->CreateObject("SaveSystem").Add<game::SaveSystem>();
     saves_->allItems = items.All();
   }
 
-  std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<tidepaw_test::HeadlessScene> scene_;
   game::SaveSystem* saves_ = nullptr;
 };
 

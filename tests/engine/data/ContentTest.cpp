@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/HeadlessScene.h"
 #include "tests/engine/data/ContentFixture.h"
 
 namespace content_test {
@@ -83,7 +84,7 @@ class ContentScene : public SceneFolder, public ::testing::WithParamInterface<Bu
     Load();
     if (GetParam() == BuildTurn::Later) {
       {
-        engine::Scene earlier;
+        tidepaw_test::HeadlessScene earlier;
         ASSERT_TRUE(content_->BuildScene(earlier, errors_)) << Listing();
       }
       Journal().clear();
@@ -442,7 +443,7 @@ TEST_F(ContentFaults, AFaultySceneIsReadAndReportedAgainOnEveryBuild) {
   Load();
   for (int build = 1; build <= 2; ++build) {
     SCOPED_TRACE("build " + std::to_string(build));
-    engine::Scene scene;
+    tidepaw_test::HeadlessScene scene;
     EXPECT_FALSE(content_->BuildScene(scene, errors_));
     ASSERT_EQ(errors_.size(), static_cast<std::size_t>(build)) << Listing();
     EXPECT_EQ(errors_.back().where.objectPath, "A");
@@ -458,7 +459,7 @@ TEST_F(ContentFaults, ABuildIntoASceneWithObjectsIsReadAndItsPathsReachThoseObje
   WriteSceneFolder();
   Load();
   {
-    engine::Scene first;
+    tidepaw_test::HeadlessScene first;
     ASSERT_TRUE(content_->BuildScene(first, errors_)) << Listing();
   }
   SceneObject& board = scene_.CreateObject("Board");

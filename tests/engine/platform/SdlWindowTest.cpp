@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlWindow.h"
 

@@ -10,6 +10,7 @@
 #include "engine/services/AnalyticsProvider.h"
 #include "game/analytics/Analytics.h"
 #include "game/analytics/EventSender.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class AnalyticsWorld {
   }
   void Frame() { scene.Tick(1.0f / 60.0f); }
 
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   Analytics* analytics = nullptr;
   game::EventSender* sender = nullptr;
 };
@@ -108,7 +109,7 @@ TEST(Analytics, ASecondCopyRemovesItselfAndTheFirstStaysInCharge) {
 }
 
 TEST(EventSender, WithoutAnalyticsInTheSceneItNamesItselfInOneErrorLine) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   auto& sender = scene.CreateObject("Hooks").Add<game::EventSender>();
   engine::Log::Capture log;
   sender.SendEvent("house_level_1");

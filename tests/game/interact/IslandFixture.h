@@ -9,10 +9,10 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/AudioChannel.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteView.h"
 #include "engine/ui/UiImage.h"
