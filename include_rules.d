@@ -1,2 +1,2 @@
 null.o: /dev/null /usr/include/stdc-predef.h \
- /work/wt/engineorder/engine/core/Vec3.h
+ /work/wt/engineorder/tests/IncludeRulesFixture/engine/core/Base.h
