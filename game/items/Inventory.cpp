@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -65,17 +66,17 @@ void Inventory::PayOwed() {
   // Taken out first: a subscriber of the adds below may itself keep something owed.
   std::vector<Stack> waiting = std::move(owed_);
   owed_.clear();
-  const engine::PrefsStore::Batch oneChange = GetScene().Prefs().BeginBatch();
-  bool paid = false;
+  // Begun only when something is paid: a bag that changes while nothing fits writes nothing.
+  std::optional<engine::PrefsStore::Batch> oneChange;
   for (const Stack& stack : waiting) {
     if (!HasRoomFor(stack->ItemData, stack->Count)) {
       owed_.push_back(stack);
       continue;
     }
+    if (!oneChange) oneChange.emplace(GetScene().Prefs().BeginBatch());
     ItemAdd(stack->ItemData, stack->Count);
-    paid = true;
   }
-  if (paid) SaveOwed();
+  if (oneChange) SaveOwed();
 }
 
 void Inventory::LoadOwed() {
