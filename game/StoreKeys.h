@@ -29,6 +29,9 @@ inline constexpr std::string_view kSound = "sound";
 inline constexpr std::string_view kLocale = "Locale";
 // 1 once the player answered the advert consent window; it is then never shown again.
 inline constexpr std::string_view kAdsConsent = "adsConsent";
+// Rewards that came while the bag had no room for them, as a saved item list; the bag pays them
+// once it has room, also after a relaunch.
+inline constexpr std::string_view kOwedItems = "owedItems";
 inline constexpr std::string_view kFixed[] = {kEnergy,
                                               kTask,
                                               kTaskRewardPending,
@@ -40,7 +43,8 @@ inline constexpr std::string_view kFixed[] = {kEnergy,
                                               kMusic,
                                               kSound,
                                               kLocale,
-                                              kAdsConsent};
+                                              kAdsConsent,
+                                              kOwedItems};
 
 // Keys made of a prefix and an index: an island opened, a skin bought, a tutorial step passed.
 inline constexpr std::string_view kIslandPrefix = "Island";

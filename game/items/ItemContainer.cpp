@@ -16,6 +16,12 @@
 namespace game {
 
 bool ItemContainer::IsCanItemAdd(const ItemData* item, int delta) {
+  if (HasRoomFor(item, delta)) return true;
+  OnInventoryFull.Raise();
+  return false;
+}
+
+bool ItemContainer::HasRoomFor(const ItemData* item, int delta) const {
   // 64 bits, so that no count a caller or a save brings wraps round into a false yes.
   long long remaining = delta;
   for (const Stack& slot : items) {
@@ -25,7 +31,6 @@ bool ItemContainer::IsCanItemAdd(const ItemData* item, int delta) {
   }
   for (const Stack& slot : items)
     if (slot && slot->ItemData == item && slot->Count + remaining <= item->maxStack) return true;
-  OnInventoryFull.Raise();
   return false;
 }
 

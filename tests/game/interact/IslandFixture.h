@@ -47,19 +47,6 @@ class ItemNoticeSource : public CodeTemplate {
   }
 };
 
-class HintSource : public CodeTemplate {
- public:
-  explicit HintSource(std::string name) : CodeTemplate(std::move(name)) {}
-
- protected:
-  void Fill(engine::Scene& scene, engine::SceneObject& root,
-            std::vector<engine::Component*>& built) const override {
-    auto& hint = AttachTo<game::CluePopUp>(root, built);
-    hint.icon = &AttachTo<engine::UiImage>(scene.CreateObject("Icon", &root), built);
-    hint.clueText = &AttachTo<engine::UiText>(scene.CreateObject("Text", &root), built);
-  }
-};
-
 class IndicatorSource : public CodeTemplate {
  public:
   IndicatorSource() : CodeTemplate("Indicator") {}
