@@ -8,9 +8,12 @@
 #include <sstream>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "app/GameSession.h"
 #include "app/ScriptArguments.h"
+#include "app/ScriptPlay.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
@@ -29,7 +32,11 @@ namespace app {
 namespace {
 
 using script::Arguments;
+using script::CommandRun;
+using script::Finished;
+using script::Frames;
 using script::IsWhole;
+using script::Play;
 using script::Quoted;
 using script::ReadMoment;
 using script::ReadNumber;
@@ -68,91 +75,25 @@ engine::Vec3 CentreOf(const engine::SceneObject& object) {
   return object.WorldPosition();
 }
 
-// What the commands act on: the session, the screenshot maker, and the moves a finger makes.
-class Play {
- public:
-  Play(GameSession& session, const ScriptRunner::Screenshot& screenshot)
-      : session(session), screenshot(screenshot) {}
-
-  GameSession& session;
-  const ScriptRunner::Screenshot& screenshot;
-  // How many analytics events of this run expect-event has gone past, forgotten ones included.
-  std::size_t eventsSeen = 0;
-  // Views of the rewarded placement that reported their reward, counted once a play asks.
-  long adRewards = 0;
-  engine::Handle<game::VideoRewardAd> watchedAd;
-
-  engine::Scene& Scene() { return session.Scene(); }
-  engine::Platform& Platform() { return session.Scene().GetPlatform(); }
-
-  void Frames(long count) {
-    for (long i = 0; i < count; ++i) Scene().Tick(kFrame);
+// A finger down at one world point, moved in `steps` frames, and up at the other; a frame after
+// each sample, so the game sees every one.
+CommandRun Press(Play& play, engine::Vec3 world, engine::Vec3 releaseWorld, int steps) {
+  const engine::Camera* camera = engine::Camera::Main(play.Scene());
+  if (camera == nullptr) co_return "the scene has no camera to aim with";
+  const engine::Vec2 from = camera->WorldToScreen(world);
+  const engine::Vec2 to = camera->WorldToScreen(releaseWorld);
+  play.Platform().input.Push({0, engine::PointerPhase::Down, from.x, from.y});
+  co_await Frames{1};
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    play.Platform().input.Push(
+        {0, engine::PointerPhase::Move, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    co_await Frames{1};
   }
-
-  // The object at a path, or what is wrong with the path.
-  engine::SceneObject* Find(const std::string& path, std::string& failure) {
-    engine::SceneObject* current = nullptr;
-    std::string_view rest = path;
-    const bool anywhere = rest.starts_with("**/");
-    if (anywhere) rest.remove_prefix(3);
-    for (bool first = true;; first = false) {
-      const std::size_t slash = rest.find('/');
-      std::string_view step = rest.substr(0, slash);
-      long index = 0;
-      if (const auto open = step.rfind('['); open != std::string_view::npos && step.ends_with(']')) {
-        const std::string number(step.substr(open + 1, step.size() - open - 2));
-        if (!ReadWhole(number, "an index", 0, std::numeric_limits<int>::max(), index).empty()) {
-          failure = "no object at " + Quoted(path) + ": " + Quoted(number) + " is not an index";
-          return nullptr;
-        }
-        step = step.substr(0, open);
-      }
-      current = first && anywhere ? FindActiveAnywhere(step, index) : FindChild(current, step, index);
-      if (current == nullptr) {
-        failure = "no object at " + Quoted(path);
-        return nullptr;
-      }
-      if (slash == std::string_view::npos) return current;
-      rest.remove_prefix(slash + 1);
-    }
-  }
-
-  std::string Press(engine::Vec3 world, engine::Vec3 releaseWorld, int steps) {
-    const engine::Camera* camera = engine::Camera::Main(Scene());
-    if (camera == nullptr) return "the scene has no camera to aim with";
-    engine::Input& input = Platform().input;
-    const engine::Vec2 from = camera->WorldToScreen(world);
-    const engine::Vec2 to = camera->WorldToScreen(releaseWorld);
-    input.Push({0, engine::PointerPhase::Down, from.x, from.y});
-    Frames(1);
-    for (int i = 1; i <= steps; ++i) {
-      const float t = static_cast<float>(i) / static_cast<float>(steps);
-      input.Push({0, engine::PointerPhase::Move, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-      Frames(1);
-    }
-    input.Push({0, engine::PointerPhase::Up, to.x, to.y});
-    Frames(1);
-    return "";
-  }
-
- private:
-  engine::SceneObject* FindChild(engine::SceneObject* parent, std::string_view name, long index) {
-    const std::size_t count = parent ? parent->ChildCount() : Scene().RootCount();
-    for (std::size_t i = 0; i < count; ++i) {
-      engine::SceneObject& candidate = parent ? parent->Child(i) : Scene().Root(i);
-      if (candidate.Name() == name && index-- == 0) return &candidate;
-    }
-    return nullptr;
-  }
-
-  engine::SceneObject* FindActiveAnywhere(std::string_view name, long index) {
-    engine::SceneObject* found = nullptr;
-    Scene().Walk([&](engine::SceneObject& object) {
-      if (!found && object.IsActiveInScene() && object.Name() == name && index-- == 0) found = &object;
-    });
-    return found;
-  }
-};
+  play.Platform().input.Push({0, engine::PointerPhase::Up, to.x, to.y});
+  co_await Frames{1};
+  co_return "";
+}
 
 // The item a play names, checked against the items the game knows.
 std::string CheckItem(const std::string& item) {
@@ -193,11 +134,11 @@ std::string CountSaved(Play& play, const std::string& item, std::string key, lon
 
 // --- The commands -------------------------------------------------------------------------------
 
-std::string Tap(Play& play, const Arguments& args) {
+CommandRun Tap(Play& play, const Arguments& args) {
   std::string failure;
   engine::SceneObject* object = play.Find(args[0], failure);
-  if (object == nullptr) return failure;
-  return play.Press(CentreOf(*object), CentreOf(*object), 0);
+  if (object == nullptr) return Finished(failure);
+  return Press(play, CentreOf(*object), CentreOf(*object), 0);
 }
 
 std::string ReadPoint(const Arguments& args, std::size_t first, float& x, float& y) {
@@ -211,39 +152,39 @@ std::string ReadPoint(const Arguments& args, std::size_t first, float& x, float&
   return "";
 }
 
-std::string TapAt(Play& play, const Arguments& args) {
+CommandRun TapAt(Play& play, const Arguments& args) {
   float x = 0.0f, y = 0.0f;
-  if (std::string failure = ReadPoint(args, 0, x, y); !failure.empty()) return failure;
-  return play.Press({x, y, 0.0f}, {x, y, 0.0f}, 0);
+  if (std::string failure = ReadPoint(args, 0, x, y); !failure.empty()) return Finished(failure);
+  return Press(play, {x, y, 0.0f}, {x, y, 0.0f}, 0);
 }
 
-std::string Drag(Play& play, const Arguments& args) {
+CommandRun Drag(Play& play, const Arguments& args) {
   std::string failure;
   engine::SceneObject* from = play.Find(args[0], failure);
-  if (from == nullptr) return failure;
+  if (from == nullptr) return Finished(failure);
   engine::SceneObject* to = play.Find(args[1], failure);
-  if (to == nullptr) return failure;
-  return play.Press(CentreOf(*from), CentreOf(*to), 12);
+  if (to == nullptr) return Finished(failure);
+  return Press(play, CentreOf(*from), CentreOf(*to), 12);
 }
 
 long FramesIn(double seconds) { return std::lround(seconds / kFrame); }
 
-std::string Wait(Play& play, const Arguments& args) {
+CommandRun Wait(Play&, const Arguments& args) {
   double seconds = 0.0;
   if (std::string failure = ReadNumber(args[0], "a number of seconds", 0.0, kMaxSeconds, seconds);
       !failure.empty())
-    return failure;
-  play.Frames(FramesIn(seconds));
-  return "";
+    co_return failure;
+  co_await Frames{FramesIn(seconds)};
+  co_return "";
 }
 
-std::string RunFrames(Play& play, const Arguments& args) {
+CommandRun RunFrames(Play&, const Arguments& args) {
   long count = 0;
   if (std::string failure = ReadWhole(args[0], "a number of frames", 0, FramesIn(kMaxSeconds), count);
       !failure.empty())
-    return failure;
-  play.Frames(count);
-  return "";
+    co_return failure;
+  co_await Frames{count};
+  co_return "";
 }
 
 // "ITEM... N" or "ITEM... N KEY": the item may hold spaces, so the count is found from the end.
@@ -266,156 +207,158 @@ std::string ReadCount(const Arguments& args, std::size_t words, bool keyed, Coun
   return CheckItem(out.item);
 }
 
-std::string ExpectCount(Play& play, const Arguments& args) {
+CommandRun ExpectCount(Play& play, const Arguments& args) {
   CountArguments wanted;
-  if (std::string failure = ReadCount(args, args.Size(), true, wanted); !failure.empty()) return failure;
+  if (std::string failure = ReadCount(args, args.Size(), true, wanted); !failure.empty()) co_return failure;
   long found = 0;
   if (std::string failure = CountSaved(play, wanted.item, wanted.key, found); !failure.empty())
-    return failure;
+    co_return failure;
   if (found != wanted.count)
-    return "expected " + std::to_string(wanted.count) + " " + wanted.item + ", found " +
-           std::to_string(found);
-  return "";
+    co_return "expected " + std::to_string(wanted.count) + " " + wanted.item + ", found " +
+        std::to_string(found);
+  co_return "";
 }
 
-std::string WaitForCount(Play& play, const Arguments& args) {
+CommandRun WaitForCount(Play& play, const Arguments& args) {
   CountArguments wanted;
-  if (std::string failure = ReadCount(args, args.Size() - 1, false, wanted); !failure.empty()) return failure;
+  if (std::string failure = ReadCount(args, args.Size() - 1, false, wanted); !failure.empty())
+    co_return failure;
   double seconds = 0.0;
   if (std::string failure =
           ReadNumber(args[args.Size() - 1], "a number of seconds", 0.0, kMaxSeconds, seconds);
       !failure.empty())
-    return failure;
+    co_return failure;
   long found = 0;
   for (long frame = 0;; ++frame) {
-    if (std::string failure = CountSaved(play, wanted.item, "", found); !failure.empty()) return failure;
-    if (found == wanted.count) return "";
+    if (std::string failure = CountSaved(play, wanted.item, "", found); !failure.empty()) co_return failure;
+    if (found == wanted.count) co_return "";
     if (frame > FramesIn(seconds))
-      return "still " + std::to_string(found) + " " + wanted.item + " after " + args[args.Size() - 1] + " s";
-    play.Frames(1);
+      co_return "still " + std::to_string(found) + " " + wanted.item + " after " + args[args.Size() - 1] +
+          " s";
+    co_await Frames{1};
   }
 }
 
-std::string ExpectPref(Play& play, const Arguments& args) {
+CommandRun ExpectPref(Play& play, const Arguments& args) {
   engine::PrefsStore& prefs = play.Scene().Prefs();
   const std::string& key = args[0];
   const std::string expected = args.Rest(1);
   const std::string found = prefs.HasKey(key)
                                 ? (IsWhole(expected) ? std::to_string(prefs.GetInt(key)) : prefs.GetText(key))
                                 : "(absent)";
-  if (found != expected) return "found " + found;
-  return "";
+  if (found != expected) co_return "found " + found;
+  co_return "";
 }
 
-std::string ExpectActive(Play& play, const Arguments& args) {
-  if (args[1] != "true" && args[1] != "false") return Quoted(args[1]) + " is neither true nor false";
+CommandRun ExpectActive(Play& play, const Arguments& args) {
+  if (args[1] != "true" && args[1] != "false") co_return Quoted(args[1]) + " is neither true nor false";
   std::string failure;
   engine::SceneObject* object = play.Find(args[0], failure);
   const bool active = object != nullptr && object->IsActiveInScene();
   if (active != (args[1] == "true"))
-    return object ? std::string(active ? "it is active" : "it is not active") : failure;
-  return "";
+    co_return object ? std::string(active ? "it is active" : "it is not active") : failure;
+  co_return "";
 }
 
-std::string ExpectNear(Play& play, const Arguments& args) {
+CommandRun ExpectNear(Play& play, const Arguments& args) {
   float x = 0.0f, y = 0.0f;
-  if (std::string failure = ReadPoint(args, 1, x, y); !failure.empty()) return failure;
+  if (std::string failure = ReadPoint(args, 1, x, y); !failure.empty()) co_return failure;
   std::string failure;
   engine::SceneObject* object = play.Find(args[0], failure);
-  if (object == nullptr) return failure;
+  if (object == nullptr) co_return failure;
   const engine::Vec3 at = object->WorldPosition();
   // Within a step of the cat's stride: where it stops, not the exact float.
   constexpr float kNear = 0.3f;
   if (std::abs(at.x - x) > kNear || std::abs(at.y - y) > kNear)
-    return "it is at " + std::to_string(at.x) + " " + std::to_string(at.y);
-  return "";
+    co_return "it is at " + std::to_string(at.x) + " " + std::to_string(at.y);
+  co_return "";
 }
 
-std::string ExpectText(Play& play, const Arguments& args) {
+CommandRun ExpectText(Play& play, const Arguments& args) {
   std::string failure;
   engine::SceneObject* object = play.Find(args[0], failure);
-  if (object == nullptr) return failure;
+  if (object == nullptr) co_return failure;
   const auto* text = object->Get<engine::UiText>();
-  if (text == nullptr) return Quoted(args[0]) + " shows no text";
-  if (text->ShownText() != args.Rest(1)) return "it shows " + Quoted(text->ShownText());
-  return "";
+  if (text == nullptr) co_return Quoted(args[0]) + " shows no text";
+  if (text->ShownText() != args.Rest(1)) co_return "it shows " + Quoted(text->ShownText());
+  co_return "";
 }
 
 // Opens a window as its opener's button would, for windows a play cannot reach by a tap (a
 // window still being built, a test window).
-std::string OpenWindow(Play& play, const Arguments& args) {
+CommandRun OpenWindow(Play& play, const Arguments& args) {
   std::string failure;
   engine::SceneObject* object = play.Find(args[0], failure);
-  if (object == nullptr) return failure;
+  if (object == nullptr) co_return failure;
   auto* opener = object->Get<game::UIWindowBehaviour>();
-  if (opener == nullptr) return Quoted(args[0]) + " opens no window (it has no UIWindowBehaviour)";
-  if (game::UIWindowBehaviour::IsWindowOpen) return "another window is open";
+  if (opener == nullptr) co_return Quoted(args[0]) + " opens no window (it has no UIWindowBehaviour)";
+  if (game::UIWindowBehaviour::IsWindowOpen) co_return "another window is open";
   opener->OpenWindow();
-  if (!game::UIWindowBehaviour::IsWindowOpen) return "the window did not open";
-  return "";
+  if (!game::UIWindowBehaviour::IsWindowOpen) co_return "the window did not open";
+  co_return "";
 }
 
-std::string TakeScreenshot(Play& play, const Arguments& args) {
-  if (!play.screenshot(args.Rest(0))) return "could not be written";
-  return "";
+CommandRun TakeScreenshot(Play& play, const Arguments& args) {
+  if (!play.screenshot(args.Rest(0))) co_return "could not be written";
+  co_return "";
 }
 
-std::string SetPref(Play& play, const Arguments& args) {
+CommandRun SetPref(Play& play, const Arguments& args) {
   engine::PrefsStore& prefs = play.Scene().Prefs();
   const std::string value = args.Rest(1);
   if (!IsWhole(value)) {
     prefs.SetText(args[0], value);
-    return "";
+    co_return "";
   }
   long number = 0;
   if (std::string failure = ReadWhole(value, "a 32-bit number", std::numeric_limits<int>::min(),
                                       std::numeric_limits<int>::max(), number);
       !failure.empty())
-    return failure;
+    co_return failure;
   prefs.SetInt(args[0], static_cast<int>(number));
-  return "";
+  co_return "";
 }
 
-std::string SetClock(Play& play, const Arguments& args) {
+CommandRun SetClock(Play& play, const Arguments& args) {
   engine::LocalDateTime moment;
-  if (std::string failure = ReadMoment(args[0], args[1], moment); !failure.empty()) return failure;
+  if (std::string failure = ReadMoment(args[0], args[1], moment); !failure.empty()) co_return failure;
   engine::ManualClock& clock = play.Platform().SettableClock();
   clock.Set(moment);
   play.Platform().SetClock(clock);
-  return "";
+  co_return "";
 }
 
-std::string ExpectClock(Play& play, const Arguments& args) {
+CommandRun ExpectClock(Play& play, const Arguments& args) {
   engine::LocalDateTime moment;
-  if (std::string failure = ReadMoment(args[0], args[1], moment); !failure.empty()) return failure;
+  if (std::string failure = ReadMoment(args[0], args[1], moment); !failure.empty()) co_return failure;
   const engine::LocalDateTime now = play.Platform().Clock().Now();
   if (now.year != moment.year || now.month != moment.month || now.day != moment.day ||
       now.hour != moment.hour || now.minute != moment.minute) {
     char shown[32];
     std::snprintf(shown, sizeof shown, "%04d-%02d-%02d %02d:%02d", now.year, now.month, now.day, now.hour,
                   now.minute);
-    return std::string("the clock shows ") + shown;
+    co_return std::string("the clock shows ") + shown;
   }
-  return "";
+  co_return "";
 }
 
-std::string MoveClock(Play& play, const Arguments& args) {
+CommandRun MoveClock(Play& play, const Arguments& args) {
   const std::string& step = args[0];
   double seconds = 0.0;
-  if (!step.starts_with('+')) return Quoted(step) + " is not +SECONDS: the clock only moves on";
+  if (!step.starts_with('+')) co_return Quoted(step) + " is not +SECONDS: the clock only moves on";
   if (std::string failure = ReadNumber(step.substr(1), "a number of seconds", 0.0, kMaxClockStep, seconds);
       !failure.empty() || seconds != std::floor(seconds))
-    return Quoted(step) + " is not +SECONDS: whole seconds from 0 to " + Shown(kMaxClockStep);
+    co_return Quoted(step) + " is not +SECONDS: whole seconds from 0 to " + Shown(kMaxClockStep);
   engine::ManualClock& clock = play.Platform().SettableClock();
-  if (!clock.Advance(static_cast<std::int64_t>(seconds))) return "the clock would pass the year 9999";
+  if (!clock.Advance(static_cast<std::int64_t>(seconds))) co_return "the clock would pass the year 9999";
   play.Platform().SetClock(clock);
-  return "";
+  co_return "";
 }
 
 // The first event named so among those reported since the last one expected, so a row of
 // expect-event lines checks the order too. The provider's check answers on a worker thread: a
 // while of frames, each after a moment of real time, lets an event that waits for it go out.
-std::string ExpectEvent(Play& play, const Arguments& args) {
+CommandRun ExpectEvent(Play& play, const Arguments& args) {
   constexpr long kMostFrames = 120;
   const engine::AnalyticsProvider& analytics = play.Platform().Analytics();
   for (long frame = 0;; ++frame) {
@@ -426,23 +369,23 @@ std::string ExpectEvent(Play& play, const Arguments& args) {
                                      logged.end(), args[0]);
         found != logged.end()) {
       play.eventsSeen = analytics.Forgotten() + static_cast<std::size_t>(found - logged.begin()) + 1;
-      return "";
+      co_return "";
     }
     if (frame == kMostFrames) {
       std::string since;
       for (std::size_t i = std::min(from, logged.size()); i < logged.size(); ++i)
         since += (since.empty() ? "" : ", ") + logged[i];
-      return "not reported; reported since the last expected event: " + (since.empty() ? "nothing" : since);
+      co_return "not reported; reported since the last expected event: " +
+          (since.empty() ? "nothing" : since);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    play.Frames(1);
+    co_await Frames{1, true};
   }
 }
 
-std::string Restart(Play& play, const Arguments&) {
+CommandRun Restart(Play& play, const Arguments&) {
   play.session.Restart();
-  if (!play.session.Ok()) return "the scene could not be built again";
-  return "";
+  if (!play.session.Ok()) co_return "the scene could not be built again";
+  co_return "";
 }
 
 // The scene's rewarded placement, counting the rewards it reports from the first time it is
@@ -456,7 +399,7 @@ game::VideoRewardAd* WatchedAd(Play& play) {
   return ad;
 }
 
-std::string Ads(Play& play, const Arguments& args) {
+CommandRun Ads(Play& play, const Arguments& args) {
   engine::LocalAdProvider& ads = play.Platform().LocalAds();
   const std::string& outcome = args[0];
   if (outcome == "fill") {
@@ -469,15 +412,15 @@ std::string Ads(Play& play, const Arguments& args) {
     ads.SkipNextShow();
   } else if (outcome == "load" || outcome == "show") {
     game::VideoRewardAd* ad = WatchedAd(play);
-    if (ad == nullptr) return "the scene has no rewarded advert";
+    if (ad == nullptr) co_return "the scene has no rewarded advert";
     outcome == "load" ? ad->LoadAd() : ad->ShowAd();
   } else {
-    return Quoted(outcome) + " is none of fill, fail, offline, skip, load, show";
+    co_return Quoted(outcome) + " is none of fill, fail, offline, skip, load, show";
   }
-  return "";
+  co_return "";
 }
 
-std::string ExpectAd(Play& play, const Arguments& args) {
+CommandRun ExpectAd(Play& play, const Arguments& args) {
   const std::string& what = args[0];
   const std::string& wanted = args[1];
   WatchedAd(play);
@@ -491,9 +434,9 @@ std::string ExpectAd(Play& play, const Arguments& args) {
   else if (what == "showing")
     found = play.Platform().LocalAds().IsShowing() ? "true" : "false";
   else
-    return Quoted(what) + " is none of loaded, rewards, loads, showing";
-  if (found != wanted) return "found " + found;
-  return "";
+    co_return Quoted(what) + " is none of loaded, rewards, loads, showing";
+  if (found != wanted) co_return "found " + found;
+  co_return "";
 }
 
 struct Command {
@@ -501,7 +444,7 @@ struct Command {
   // The arguments as the user writes them: "[X]" may be left out, "X..." may hold spaces (at
   // least one word, as many as the line has).
   std::string_view usage;
-  std::string (*handler)(Play&, const Arguments&);
+  CommandRun (*handler)(Play&, const Arguments&);
 };
 
 constexpr Command kCommands[] = {
@@ -528,24 +471,6 @@ constexpr Command kCommands[] = {
     {"expect-ad", "loaded|rewards|loads|showing VALUE", ExpectAd},
 };
 
-// Runs one command line; answers "" or what failed.
-std::string Execute(Play& play, std::string_view line) {
-  const std::size_t space = std::min(line.find_first_of(" \t"), line.size());
-  const std::string verb(line.substr(0, space));
-  const Command* command = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                        [&](const Command& c) { return c.name == verb; });
-  if (command == std::end(kCommands)) return "unknown command " + Quoted(verb);
-  const Arguments args(line.substr(space));
-  const std::string usage(command->usage);
-  const script::Arity arity = script::ArityOf(usage);
-  if (args.Size() < arity.least) return verb + " needs " + usage;
-  if (args.Size() > arity.most)
-    return verb + " takes " + (usage.empty() ? "nothing" : usage) + ": " + Quoted(args.Rest(arity.most)) +
-           " is too many";
-  const std::string failure = command->handler(play, args);
-  return failure.empty() ? "" : std::string(line) + ": " + failure;
-}
-
 enum class LineRead { Line, End, TooLong };
 
 // Reads up to the next newline, never more than kMaxLine bytes of it.
@@ -561,26 +486,84 @@ LineRead ReadLine(std::istream& in, std::string& line) {
 
 }  // namespace
 
-int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostream& report) {
-  Play play(session_, screenshot_);
-  std::string line;
-  for (int number = 1;; ++number) {
-    const LineRead read = ReadLine(script, line);
-    if (read == LineRead::End && !script.bad()) return 0;
-    std::string failure;
-    if (read == LineRead::End) {
-      failure = "the script could not be read past this line";
-    } else if (read == LineRead::TooLong) {
-      failure = "the line is longer than " + std::to_string(kMaxLine) + " bytes";
-    } else if (const std::string command = Trim(std::string_view(line).substr(0, line.find('#')));
-               !command.empty()) {
-      failure = Execute(play, command);
+ScriptRunner::ScriptRunner(GameSession& session, Screenshot screenshot)
+    : session_(session), screenshot_(std::move(screenshot)) {}
+
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::Start(std::istream& script, std::string name, std::ostream& report) {
+  play_ = std::make_unique<Play>(session_, screenshot_);
+  script_ = &script;
+  name_ = std::move(name);
+  report_ = &report;
+  lineNumber_ = 0;
+  running_.reset();
+  framesLeft_ = 0;
+  state_ = State::Playing;
+}
+
+FrameStart ScriptRunner::BeginFrame() {
+  while (state_ == State::Playing) {
+    if (framesLeft_ > 0) {
+      --framesLeft_;
+      return {FrameStart::Kind::Run, kFrame};
     }
-    if (!failure.empty()) {
-      report << name << ":" << number << ": " << failure << "\n";
-      return 1;
+    if (!running_ && !StartNextCommand()) break;
+    running_->Resume();
+    if (running_->Done()) {
+      if (!running_->Failure().empty()) Fail(command_ + ": " + running_->Failure());
+      running_.reset();
+    } else {
+      framesLeft_ = running_->FramesWanted();
     }
   }
+  return {FrameStart::Kind::Over};
+}
+
+void ScriptRunner::Pace() {
+  if (running_ && running_->Paced()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostream& report) {
+  Start(script, name, report);
+  RunFrames(session_, *this);
+  return ExitCode();
+}
+
+bool ScriptRunner::StartNextCommand() {
+  for (;;) {
+    ++lineNumber_;
+    const LineRead read = ReadLine(*script_, line_);
+    if (read == LineRead::End && !script_->bad()) {
+      state_ = State::Passed;
+      return false;
+    }
+    if (read == LineRead::End) return Fail("the script could not be read past this line");
+    if (read == LineRead::TooLong)
+      return Fail("the line is longer than " + std::to_string(kMaxLine) + " bytes");
+    command_ = Trim(std::string_view(line_).substr(0, line_.find('#')));
+    if (command_.empty()) continue;
+    const std::size_t space = std::min(command_.find_first_of(" \t"), command_.size());
+    const std::string verb = command_.substr(0, space);
+    const Command* command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                          [&](const Command& c) { return c.name == verb; });
+    if (command == std::end(kCommands)) return Fail("unknown command " + Quoted(verb));
+    args_.emplace(std::string_view(command_).substr(space));
+    const std::string usage(command->usage);
+    const script::Arity arity = script::ArityOf(usage);
+    if (args_->Size() < arity.least) return Fail(verb + " needs " + usage);
+    if (args_->Size() > arity.most)
+      return Fail(verb + " takes " + (usage.empty() ? "nothing" : usage) + ": " +
+                  Quoted(args_->Rest(arity.most)) + " is too many");
+    running_.emplace(command->handler(*play_, *args_));
+    return true;
+  }
+}
+
+bool ScriptRunner::Fail(const std::string& failure) {
+  *report_ << name_ << ":" << lineNumber_ << ": " << failure << "\n";
+  state_ = State::Failed;
+  return false;
 }
 
 }  // namespace app
