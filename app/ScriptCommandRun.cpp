@@ -1,5 +1,9 @@
 #include "app/ScriptCommandRun.h"
 
+#include <cmath>
+
+#include "app/GameSession.h"
+
 namespace app::script {
 
 CommandRun& CommandRun::operator=(CommandRun&& other) noexcept {
@@ -18,6 +22,8 @@ void CommandRun::Resume() {
   handle_.promise().framesWanted = 0;
   handle_.resume();
 }
+
+long FramesIn(double seconds) { return std::lround(seconds / kFrame); }
 
 CommandRun Finished(std::string failure) { co_return failure; }
 

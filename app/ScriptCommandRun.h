@@ -63,6 +63,9 @@ struct Frames {
   void await_resume() const noexcept {}
 };
 
+// The frames of 1/60 s that make up `seconds`, rounded to the nearest.
+long FramesIn(double seconds);
+
 // A command that ends at once, with "" or what failed.
 CommandRun Finished(std::string failure);
 
