@@ -1,5 +1,7 @@
 #include "app/ScriptAdCommands.h"
 
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -15,7 +17,10 @@ namespace {
 game::VideoRewardAd* WatchedAd(Play& play) {
   game::VideoRewardAd* ad = play.Scene().FindFirstActive<game::VideoRewardAd>();
   if (ad != nullptr && play.watchedAd.Get() != ad) {
-    ad->OnReward.Add([&play] { ++play.adRewards; });
+    // The advert keeps the action as long as the scene lives, which may be longer than the play.
+    ad->OnReward.Add([rewards = std::weak_ptr<long>(play.adRewards)] {
+      if (const std::shared_ptr<long> count = rewards.lock()) ++*count;
+    });
     play.watchedAd = ad;
   }
   return ad;
@@ -48,19 +53,24 @@ CommandRun ExpectAd(Play& play, const Arguments& args) {
   const std::string& what = args[0];
   const std::string& wanted = args[1];
   WatchedAd(play);
-  std::string found;
-  if (what == "loaded")
-    found = game::VideoRewardAd::isAdLoaded ? "true" : "false";
-  else if (what == "rewards")
-    found = std::to_string(play.adRewards);
-  else if (what == "loads")
-    found = std::to_string(play.Platform().LocalAds().LoadsAsked());
-  else if (what == "showing")
-    found = play.Platform().LocalAds().IsShowing() ? "true" : "false";
-  else
-    co_return Quoted(what) + " is none of loaded, rewards, loads, showing";
-  if (found != wanted) co_return "found " + found;
-  co_return "";
+  if (what == "loaded" || what == "showing") {
+    bool expected = false;
+    if (std::string failure = ReadBool(wanted, expected); !failure.empty()) co_return failure;
+    const bool found =
+        what == "loaded" ? game::VideoRewardAd::isAdLoaded : play.Platform().LocalAds().IsShowing();
+    if (found != expected) co_return std::string("found ") + (found ? "true" : "false");
+    co_return "";
+  }
+  if (what == "rewards" || what == "loads") {
+    long expected = 0;
+    if (std::string failure = ReadWhole(wanted, "a count", 0, std::numeric_limits<int>::max(), expected);
+        !failure.empty())
+      co_return failure;
+    const long found = what == "rewards" ? *play.adRewards : play.Platform().LocalAds().LoadsAsked();
+    if (found != expected) co_return "found " + std::to_string(found);
+    co_return "";
+  }
+  co_return Quoted(what) + " is none of loaded, rewards, loads, showing";
 }
 
 }  // namespace app::script

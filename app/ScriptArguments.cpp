@@ -96,6 +96,12 @@ bool IsWhole(const std::string& word) {
   return error == std::errc() && end == word.data() + word.size();
 }
 
+std::string ReadBool(const std::string& word, bool& out) {
+  if (word != "true" && word != "false") return Quoted(word) + " is neither true nor false";
+  out = word == "true";
+  return "";
+}
+
 std::string ReadPoint(const Arguments& args, std::size_t first, float& x, float& y) {
   double readX = 0.0, readY = 0.0;
   for (const auto& [word, out] : {std::pair{&args[first], &readX}, std::pair{&args[first + 1], &readY}})

@@ -55,6 +55,8 @@ std::string ReadWhole(const std::string& word, std::string_view what, long low, 
 // "YYYY-MM-DD HH:MM", a real moment of the calendar.
 std::string ReadMoment(const std::string& date, const std::string& time, engine::LocalDateTime& out);
 bool IsWhole(const std::string& word);
+// "true" or "false", nothing else.
+std::string ReadBool(const std::string& word, bool& out);
 // The world point "X Y" in the words from `first` on.
 std::string ReadPoint(const Arguments& args, std::size_t first, float& x, float& y);
 

@@ -9,7 +9,9 @@
 namespace app::script {
 
 // The commands, one a line ('#' starts a comment):
-//   tap PATH                    press and release on an object's on-screen place (world object or element)
+//   tap PATH                    press and release on an object's on-screen place (world object or
+//                               element); fails when the object is not shown or something else
+//                               there would take the press
 //   tap-at X Y                  press and release at a world point
 //   drag PATH PATH              press on the first, move in steps, release on the second
 //   wait SECONDS                frames of 1/60 s of game time (at most an hour)
@@ -38,7 +40,7 @@ namespace app::script {
 // path that begins "**/Name" starts at the first active object of that name anywhere in the scene.
 // ITEM may hold spaces ("Stone Block"); so may the last argument of expect-pref, expect-text,
 // set-pref and screenshot. A command with a word too many, a number that is not finite or past its
-// bound, and a line longer than 4096 bytes are failures.
+// bound, a true-or-false argument that is neither, and a line longer than 4096 bytes are failures.
 //
 // A command of the play language. A new command is a handler in the file of what it drives and
 // one row of the table in ScriptCommands.cpp.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,7 +39,7 @@ class Play {
   // How many analytics events of this run expect-event has gone past, forgotten ones included.
   std::size_t eventsSeen = 0;
   // Views of the rewarded placement that reported their reward, counted once a play asks.
-  long adRewards = 0;
+  std::shared_ptr<long> adRewards = std::make_shared<long>(0);
   engine::Handle<game::VideoRewardAd> watchedAd;
 
   engine::Scene& Scene();
@@ -47,6 +48,8 @@ class Play {
   // The object at a path ("Top/Child", "Name[k]", "**/Name"), or nullptr with what is wrong with
   // the path in `failure`.
   engine::SceneObject* Find(const std::string& path, std::string& failure);
+  // The path a play would write for the object, with "[k]" where an earlier sibling has its name.
+  std::string PathOf(const engine::SceneObject& object);
 
  private:
   engine::SceneObject* FindChild(engine::SceneObject* parent, std::string_view name, long index);

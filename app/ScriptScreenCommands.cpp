@@ -10,11 +10,12 @@
 namespace app::script {
 
 CommandRun ExpectActive(Play& play, const Arguments& args) {
-  if (args[1] != "true" && args[1] != "false") co_return Quoted(args[1]) + " is neither true nor false";
+  bool wanted = false;
+  if (std::string failure = ReadBool(args[1], wanted); !failure.empty()) co_return failure;
   std::string failure;
   engine::SceneObject* object = play.Find(args[0], failure);
   const bool active = object != nullptr && object->IsActiveInScene();
-  if (active != (args[1] == "true"))
+  if (active != wanted)
     co_return object ? std::string(active ? "it is active" : "it is not active") : failure;
   co_return "";
 }
