@@ -99,6 +99,13 @@ class OffscreenCamera {
 struct App::Parts {
   explicit Parts(const Options& options) : options(options) {}
 
+  // The window, its renderer and its sound; false, with the reason on standard error, when there
+  // is no display to show them on.
+  bool OpenWindow();
+  // Where the frames come from: the window, the play, or a count of headless frames; false when
+  // the play cannot be read.
+  bool ChooseFrames();
+
   Options options;
   engine::Platform platform;
   const engine::SystemClock systemClock;
@@ -116,6 +123,46 @@ struct App::Parts {
   // The frames, when they are a play's.
   ScriptRunner* runner = nullptr;
 };
+
+bool App::Parts::OpenWindow() {
+  window = engine::SdlWindow::Open(options.windowWidth, options.windowHeight, "Tidepaw");
+  if (!window || !ShowsOnScreen()) {
+    std::cerr << "tidepaw: no display found: run with --headless, or under a display server\n";
+    return false;
+  }
+  renderer = engine::SdlRenderer::ForWindow(window->Handle(), options.contentDir / "sprites");
+  if (!renderer) return false;
+  platform.SetRenderer(*renderer);
+  window->PumpEvents(platform);
+  audio = std::make_unique<engine::SdlAudioDevice>(options.contentDir / "sounds");
+  platform.SetAudio(*audio);
+  return true;
+}
+
+bool App::Parts::ChooseFrames() {
+  if (window) {
+    frames = std::make_unique<WindowFrames>(*window, platform, options.seconds);
+    return true;
+  }
+  camera = std::make_unique<OffscreenCamera>(platform, options);
+  if (options.script.empty()) {
+    const long count =
+        options.frames ? *options.frames : static_cast<long>(options.seconds.value_or(0.0f) / kFrame + 0.5f);
+    frames = std::make_unique<CountedFrames>(count);
+    return true;
+  }
+  script.open(options.script);
+  if (!script) {
+    std::cerr << "tidepaw: the script " << options.script.string() << " cannot be read\n";
+    return false;
+  }
+  auto play = std::make_unique<ScriptRunner>(
+      *session, [this](const std::filesystem::path& file) { return camera->Save(*session, file); });
+  play->Start(script, options.script.string());
+  runner = play.get();
+  frames = std::move(play);
+  return true;
+}
 
 App::App(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
@@ -149,51 +196,14 @@ std::unique_ptr<App> App::Start(const Options& options, int& exitCode) {
   parts->store = OpenStore(options);
   if (!parts->store) return nullptr;
   if (options.reset) parts->store->DeleteAll();
-
-  if (!headless) {
-    parts->window = engine::SdlWindow::Open(options.windowWidth, options.windowHeight, "Tidepaw");
-    if (!parts->window || !ShowsOnScreen()) {
-      std::cerr << "tidepaw: no display found: run with --headless, or under a display server\n";
-      return nullptr;
-    }
-    parts->renderer = engine::SdlRenderer::ForWindow(parts->window->Handle(), options.contentDir / "sprites");
-    if (!parts->renderer) return nullptr;
-    platform.SetRenderer(*parts->renderer);
-    parts->window->PumpEvents(platform);
-    parts->audio = std::make_unique<engine::SdlAudioDevice>(options.contentDir / "sounds");
-    platform.SetAudio(*parts->audio);
-  }
+  if (!headless && !parts->OpenWindow()) return nullptr;
 
   parts->session = std::make_unique<GameSession>(options.contentDir, *parts->store, platform, options.seed);
-  GameSession& session = *parts->session;
-  if (!session.Ok()) {
-    exitCode = ReportFaults(session.Faults());
+  if (!parts->session->Ok()) {
+    exitCode = ReportFaults(parts->session->Faults());
     return nullptr;
   }
-
-  if (!headless) {
-    parts->frames = std::make_unique<WindowFrames>(*parts->window, platform, options.seconds);
-  } else {
-    parts->camera = std::make_unique<OffscreenCamera>(platform, parts->options);
-    if (options.script.empty()) {
-      const long frames = options.frames ? *options.frames
-                                         : static_cast<long>(options.seconds.value_or(0.0f) / kFrame + 0.5f);
-      parts->frames = std::make_unique<CountedFrames>(frames);
-    } else {
-      parts->script.open(options.script);
-      if (!parts->script) {
-        std::cerr << "tidepaw: the script " << options.script.string() << " cannot be read\n";
-        return nullptr;
-      }
-      OffscreenCamera& camera = *parts->camera;
-      auto runner = std::make_unique<ScriptRunner>(
-          session,
-          [&camera, &session](const std::filesystem::path& file) { return camera.Save(session, file); });
-      runner->Start(parts->script, options.script.string());
-      parts->runner = runner.get();
-      parts->frames = std::move(runner);
-    }
-  }
+  if (!parts->ChooseFrames()) return nullptr;
   exitCode = 0;
   return std::unique_ptr<App>(new App(std::move(parts)));
 }
