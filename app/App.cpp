@@ -179,6 +179,7 @@ int Run(const Options& options) {
       std::cerr << "tidepaw: no display found: run with --headless, or under a display server\n";
       return 1;
     }
+    window->SetIcon(options.contentDir / "icon.svg");
     renderer = engine::SdlRenderer::ForWindow(window->Handle(), options.contentDir / "sprites");
     if (!renderer) return 1;
     platform.SetRenderer(*renderer);
