@@ -1,4 +1,5 @@
-# Removes every file in MANIFEST (as `cmake --install` wrote it, DESTDIR included), then each
+# Removes every file in MANIFEST (as `cmake --install` wrote it), under DESTDIR when that is set
+# as it was for the install, then each
 # folder listed in FOLDERS_RECORD (the folders installs made) together with the folders under it,
 # as far as they are empty; a folder that holds anything else stays.
 #   cmake -DMANIFEST=... -DFOLDERS_RECORD=... -P Uninstall.cmake
@@ -6,7 +7,8 @@ if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "nothing to uninstall: ${MANIFEST} does not exist (install first)")
 endif()
 file(STRINGS "${MANIFEST}" files)
-foreach(file ${files})
+foreach(installed ${files})
+  set(file "$ENV{DESTDIR}${installed}")
   if(EXISTS "${file}" OR IS_SYMLINK "${file}")
     message(STATUS "Removing ${file}")
     file(REMOVE "${file}")
