@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -168,6 +169,14 @@ TEST(Options, EveryDocumentedOptionIsOneTheParserKnows) {
     const app::ParseResult parsed = Parse(words);
     EXPECT_EQ(parsed.error.find("not expected"), std::string::npos) << doc.name << ": " << parsed.error;
   }
+}
+
+TEST(Options, TheReadmesOptionTableNamesEveryOption) {
+  std::ifstream readme(fs::path(TIDEPAW_CONTENT_DIR).parent_path() / "README.md");
+  ASSERT_TRUE(readme);
+  const std::string text((std::istreambuf_iterator<char>(readme)), std::istreambuf_iterator<char>());
+  for (const app::OptionDoc& doc : app::DocumentedOptions())
+    EXPECT_NE(text.find("`" + std::string(doc.name)), std::string::npos) << doc.name;
 }
 
 TEST(Options, TheManualPageIsWrittenFromTheSameTable) {
