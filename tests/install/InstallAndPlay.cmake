@@ -2,7 +2,7 @@
 # (tests/install/layout), installs it under DESTDIR with --prefix /usr, and plays the installed
 # game from another folder, with no hint of the source tree: it must find its installed content
 # by itself. Then uninstalls, which must leave nothing behind.
-#   cmake -DBUILD_DIR=... -DWORK=... -DSOURCE_DIR=... -DCXX=... -DCXX_FLAGS=... -P InstallAndPlay.cmake
+#   cmake -DBUILD_DIR=... -DWORK=... -DSOURCE_DIR=... -DGENERATOR=... -DCXX=... -DCXX_FLAGS=... -P InstallAndPlay.cmake
 set(layout ${WORK}/layout)
 set(stage ${WORK}/stage)
 set(elsewhere ${WORK}/elsewhere)
@@ -20,7 +20,7 @@ function(run what)
   set(said "${said}" PARENT_SCOPE)
 endfunction()
 
-run("configuring the games layout" ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/layout -B ${layout} -G Ninja
+run("configuring the games layout" ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/layout -B ${layout} -G ${GENERATOR}
     -DTIDEPAW_BUILD=${BUILD_DIR} -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games)
 run("building the games layout" ${CMAKE_COMMAND} --build ${layout})
