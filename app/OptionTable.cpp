@@ -1,6 +1,7 @@
 #include "app/OptionTable.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
