@@ -40,6 +40,14 @@ if(NOT out MATCHES "data folder +${WORK}/home/\\.local/share/tidepaw")
   message(FATAL_ERROR "a relative XDG_DATA_HOME was used: ${out}")
 endif()
 
+# A first start follows the system's language, as gettext reads it: LC_ALL alone is enough.
+run(${CMAKE_COMMAND} -E env --unset=LANGUAGE --unset=LC_MESSAGES --unset=LANG LC_ALL=ru_RU.UTF-8
+    SDL_VIDEODRIVER=dummy ${TIDEPAW} --headless --frames 2 --data-dir russian)
+run(${TIDEPAW} --data-dir russian --export-save -)
+if(NOT out MATCHES "\"Locale\": {[ \n]*\"int\": 1")
+  message(FATAL_ERROR "LC_ALL=ru_RU.UTF-8 did not start in Russian: ${out}")
+endif()
+
 # Every line the game writes begins with its name.
 run(${TIDEPAW} --headless --frames 2 --data-dir saved --content ${WORK})
 string(REGEX MATCHALL "[^\n]+" lines "${err}")
