@@ -1,4 +1,4 @@
-# Runs desktop-file-validate on ENTRY. A validator of the entry specification 1.4 or older does
+# Runs desktop-file-validate on ENTRY. A validator of desktop entry version 1.4 or older does
 # not know SingleMainWindow (added in 1.5, which desktops honour), so that one complaint is
 # expected from it; anything else fails.
 #   cmake -DVALIDATE=desktop-file-validate -DENTRY=... -P ValidateDesktopEntry.cmake
