@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 
@@ -18,11 +21,47 @@ int MixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// ALSA's library writes its own lines to standard error when a device is missing, eight of them
+// before the game's one "sound is off" line, which already says what the player needs to know.
+// While the device opens, ALSA's lines go to the debug log instead (TIDEPAW_DEBUG_LOG shows
+// them). SDL loads ALSA by itself at run time, so it is reached the same way here, and a system
+// without it has nothing to quiet.
+void AlsaLineToDebugLog(const char* file, int line, const char* function, int, const char* format, ...) {
+  char text[512];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  Log::Debug(std::string("ALSA ") + file + ":" + std::to_string(line) + " (" + function + "): " + text);
+}
+
+class QuietAlsa {
+ public:
+  QuietAlsa() : library_(dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) { SetHandler(&AlsaLineToDebugLog); }
+  ~QuietAlsa() {
+    SetHandler(nullptr);
+    if (library_ != nullptr) dlclose(library_);
+  }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void SetHandler(Handler handler) const {
+    if (library_ == nullptr) return;
+    // A null handler puts ALSA's own back.
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(library_, "snd_lib_error_set_handler")))
+      set(handler);
+  }
+  void* library_;
+};
+
 }  // namespace
 
 void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 SdlAudioDevice::SdlAudioDevice(std::filesystem::path soundsFolder) : folder_(std::move(soundsFolder)) {
+  const QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Error(std::string("sound is off: no audio device (") + SDL_GetError() + ")");
     return;

@@ -131,6 +131,8 @@ void SqlitePrefsStore::FinalizeStatement::operator()(sqlite3_stmt* statement) co
 SqlitePrefsStore::SqlitePrefsStore(DataDirectory directory, fs::path file, Database db)
     : directory_(std::move(directory)), file_(std::move(file)), db_(std::move(db)) {}
 
+fs::path SqlitePrefsStore::FileIn(const fs::path& directory) { return directory / kFileName; }
+
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& directory,
                                                          DataDirectory::Outcome* outcome) {
   std::optional<DataDirectory> held = DataDirectory::Claim(directory, outcome);

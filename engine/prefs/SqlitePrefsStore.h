@@ -31,6 +31,8 @@ class SqlitePrefsStore final : public PrefsStore {
                                                 DataDirectory::Outcome* outcome = nullptr);
 
   const std::filesystem::path& File() const { return file_; }
+  // The file a store in `directory` keeps its keys in, whether or not there is one yet.
+  static std::filesystem::path FileIn(const std::filesystem::path& directory);
 
   // A value that is neither a 32-bit int nor a text (a file edited by hand, or by another program)
   // reads as absent, and the first read names the key in one error line.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// The font file texts are drawn with: the file named by `chosen` (the environment variable
+// TIDEPAW_FONT) when it exists, else the file fontconfig picks for DejaVu Sans with Cyrillic
+// (the game ships Russian), wherever the distribution keeps it. Empty, after one error line that
+// says how to mend it, when neither gives a file; a `chosen` file that does not exist gets an
+// error line of its own and the search goes on.
+std::filesystem::path SystemFont(const char* chosen);
+
+}  // namespace engine
