@@ -64,6 +64,11 @@ struct HostileCase {
 };
 
 const Slots kStones = {"Stone:4"};
+// Two stacks more than the 10 slots the sound save gives the bag.
+const std::string kTwelveStacks =
+    "1,2,3,4,5,6,7,8,9,10,11,12,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone";
+const Slots kTwelveStones = {"Stone:1", "Stone:2", "Stone:3", "Stone:4",  "Stone:5",  "Stone:6",
+                             "Stone:7", "Stone:8", "Stone:9", "Stone:10", "Stone:11", "Stone:12"};
 constexpr int kMin = std::numeric_limits<int>::min();
 constexpr int kMax = std::numeric_limits<int>::max();
 
@@ -82,6 +87,7 @@ const HostileCase kHostileCases[] = {
     {"SlotsTenThousand", "invslots", 10000, 40, kStones, 14},
     {"SlotsNegative", "invslots", -3, 40, kStones, 8},
     {"SlotsAsText", "invslots", std::string("many"), 40, kStones, 8},
+    {"MoreStacksThanSlots", "inv", kTwelveStacks, 40, kTwelveStones, 10},
 };
 
 void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
@@ -121,6 +127,25 @@ TEST(HostileSave, ASoundSaveStartsWithoutAnErrorOrAWrite) {
   EXPECT_EQ(game.bag->Slots(), 10);
   EXPECT_TRUE(log.Errors().empty());
   EXPECT_TRUE(game.world.store.journal.empty());
+}
+
+TEST(HostileSave, StacksPastTheLastSlotAreCountedOnceAndKeptForTheNextSave) {
+  SavedGame game(std::make_pair(std::string("inv"), Stored(kTwelveStacks)));
+  engine::Log::Capture log;
+  game.world.Frame();
+  game.bag->AddSlots(1);
+
+  ASSERT_EQ(log.Errors().size(), 1u) << ::testing::PrintToString(log.Errors());
+  EXPECT_EQ(
+      log.Errors()[0],
+      "saved container \"inv\" holds 12 stacks for its 10 slots; the 2 past the last slot are kept in the "
+      "save but not shown");
+  EXPECT_EQ(game.bag->GetUIItems().size(), 11u);
+  game.bag->ItemAdd(&game.world.items.stone, 1);
+  EXPECT_EQ(
+      game.world.store.GetText("inv"),
+      "2,2,3,4,5,6,7,8,9,10,11,12,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone")
+      << "the next save wrote the hidden stacks back";
 }
 
 // One game at a time: the bag and the save system are singletons.
