@@ -148,6 +148,29 @@ TEST(HostileSave, StacksPastTheLastSlotAreCountedOnceAndKeptForTheNextSave) {
       << "the next save wrote the hidden stacks back";
 }
 
+// The log is written with printf, which ends a text at its first NUL: the rest of the value, and
+// of the line, would be lost.
+TEST(HostileSave, AStoredTextHoldingANulIsQuotedWithTheNulEscaped) {
+  struct NulCase {
+    const char* key;
+    std::string stored;
+    const char* shown;
+  };
+  const NulCase cases[] = {
+      {"energy", std::string("ninety\0nine", 11), "\"ninety\\u0000nine\""},
+      {"inv", std::string("3,4,Drift\0wood,Stone", 20), "\"Drift\\u0000wood\""},
+  };
+  for (const NulCase& c : cases) {
+    SavedGame game(std::make_pair(std::string(c.key), Stored(c.stored)));
+    engine::Log::Capture log;
+    game.world.Frame();
+    ASSERT_EQ(log.Errors().size(), 1u) << c.key;
+    const std::string error = log.Errors()[0];
+    EXPECT_NE(error.find(c.shown), std::string::npos) << error;
+    EXPECT_EQ(error.find('\0'), std::string::npos) << error;
+  }
+}
+
 // One game at a time: the bag and the save system are singletons.
 TEST(HostileSave, TheGamesOwnNextSaveOfEachKeyWritesWhatItBoundedTheValueTo) {
   {
