@@ -39,31 +39,36 @@ bool IsUtf8(const std::string& text) {
 class Excerpt {
  public:
   void Scalar(std::string_view shown) {
-    if (Full()) return;
+    if (Skipped()) return;
     Separate();
     Append(shown);
   }
   void Open(char bracket) {
-    if (Full()) return;
+    if (Skipped()) return;
     Separate();
     Append(std::string_view(&bracket, 1));
     firstInLevel_.push_back(true);
   }
   void Key(std::string_view key) {
-    if (Full()) return;
+    if (Skipped()) return;
     Separate();
     Append(QuotedText(key) + ":");
     afterKey_ = true;
   }
   void Close(char bracket) {
-    if (Full()) return;
+    if (Skipped()) return;
     firstInLevel_.pop_back();
     Append(std::string_view(&bracket, 1));
   }
-  std::string Text() const { return Full() ? text_ + "..." : text_; }
+  std::string Text() const { return cut_ ? text_ + "..." : text_; }
 
  private:
-  bool Full() const { return text_.size() >= kQuotedTextBytes; }
+  // Whether the text is full, so that what comes now is left out.
+  bool Skipped() {
+    if (text_.size() < kQuotedTextBytes) return false;
+    cut_ = true;
+    return true;
+  }
   // Each level opened adds a bracket to the text, so the levels followed stay as few as its bytes.
   void Separate() {
     if (firstInLevel_.empty()) return;
@@ -71,9 +76,14 @@ class Excerpt {
     firstInLevel_.back() = false;
     afterKey_ = false;
   }
-  void Append(std::string_view text) { text_.append(text.substr(0, kQuotedTextBytes - text_.size())); }
+  void Append(std::string_view text) {
+    const std::size_t room = kQuotedTextBytes - text_.size();
+    if (text.size() > room) cut_ = true;
+    text_.append(text.substr(0, room));
+  }
 
   std::string text_;
+  bool cut_ = false;
   std::vector<bool> firstInLevel_;
   bool afterKey_ = false;
 };
