@@ -150,10 +150,10 @@ class DocumentReader final : public nlohmann::json_sax<Json> {
   }
 
  private:
-  // How many objects are open around a value at each of the document's three levels.
+  // How many objects are open around a member of the document's top and of its keys; an entry's
+  // member is one further in, and anything deeper is passed over.
   static constexpr std::size_t kInTop = 1;
   static constexpr std::size_t kInKeys = 2;
-  static constexpr std::size_t kInEntry = 3;
 
   enum class Rank { Top, Keys };
 
