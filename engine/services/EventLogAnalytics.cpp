@@ -18,12 +18,11 @@ std::filesystem::path OlderFileOf(const std::filesystem::path& file) {
   return file.parent_path() / (file.stem().string() + ".1" + file.extension().string());
 }
 
-// What stands where the log belongs, when it is not an ordinary file.
+// What stands where the log belongs, when it opened but is not an ordinary file (a folder or a
+// socket does not open at all).
 const char* KindOf(mode_t mode) {
   if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISDIR(mode)) return "a folder";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
   return "an unknown kind of file";
 }
 
@@ -45,7 +44,7 @@ DependencyCheck OpenFailure(int error, const std::filesystem::path& file) {
     case EISDIR:
       return Refusal(DependencyStatus::UnavailableOther, file, "is a folder, not an ordinary file");
     case ENXIO:
-      return Refusal(DependencyStatus::UnavailableOther, file, "is not an ordinary file");
+      return Refusal(DependencyStatus::UnavailableOther, file, "is a socket, not an ordinary file");
     default:
       return Refusal(DependencyStatus::UnavailableOther, file,
                      "cannot be opened: " + std::error_code(error, std::generic_category()).message());
