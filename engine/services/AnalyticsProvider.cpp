@@ -5,20 +5,6 @@
 
 namespace engine {
 
-std::string_view NameOf(DependencyStatus status) {
-  switch (status) {
-    case DependencyStatus::Available:
-      return "Available";
-    case DependencyStatus::UnavailableMissing:
-      return "UnavailableMissing";
-    case DependencyStatus::UnavailablePermission:
-      return "UnavailablePermission";
-    case DependencyStatus::UnavailableOther:
-      break;
-  }
-  return "UnavailableOther";
-}
-
 void AnalyticsProvider::LogEvent(std::string_view name) {
   Send(name);
   logged_.emplace_back(name);
@@ -33,7 +19,7 @@ RecordingAnalytics::~RecordingAnalytics() = default;
 void RecordingAnalytics::CheckDependencies(CheckDone done) {
   ++checksStarted_;
   if (!deferred) {
-    done(status);
+    done({status, problem});
     return;
   }
   const std::lock_guard lock(mutex_);
@@ -47,7 +33,7 @@ void RecordingAnalytics::Complete() {
     done = std::exchange(waiting_, nullptr);
   }
   if (!done) return;
-  std::thread worker([&done, result = status] { done(result); });
+  std::thread worker([&done, result = DependencyCheck{status, problem}] { done(result); });
   worker.join();
 }
 

@@ -223,6 +223,14 @@ bool ItemContainer::Saves() const {
 void ItemContainer::OnFirstActivated() {
   authoredSlots_ = slots;
   Initialise();
+  // Stacks past the last slot (a save whose slot count was lowered) have no view; they stay in
+  // the list and the save, and show again as slots are added.
+  const std::size_t shown = static_cast<std::size_t>(std::max(slots, 0));
+  if (items.size() > shown)
+    engine::Log::Error("saved container \"" + pref + "\" holds " + std::to_string(items.size()) +
+                       " stacks for its " + std::to_string(shown) + " slots; the " +
+                       std::to_string(items.size() - shown) +
+                       " past the last slot are kept in the save but not shown");
 }
 
 void ItemContainer::Initialise() {

@@ -30,6 +30,7 @@ class AnalyticsWorld {
   explicit AnalyticsWorld(DependencyStatus status, bool deferred = false) {
     engine::RecordingAnalytics& provider = scene.GetPlatform().NullAnalytics();
     provider.status = status;
+    provider.problem = "the event log 'analytics.jsonl' has no folder to be kept in";
     provider.deferred = deferred;
     analytics = &scene.CreateObject("Analytics").Add<Analytics>();
     sender = &scene.CreateObject("Sender").Add<game::EventSender>();
@@ -78,7 +79,9 @@ TEST(Analytics, AFailedCheckIsOneErrorLineAndEveryEventIsDroppedWithoutATrace) {
   world.Frame();
   world.sender->SendEvent("tutorial_step_0");
   EXPECT_EQ(world.analytics->CurrentState(), Analytics::State::Failed);
-  EXPECT_EQ(log.Errors(), Events{"Could not resolve all Recording dependencies: UnavailableMissing"});
+  EXPECT_EQ(log.Errors(),
+            Events{"Play events are not recorded this time: the event log 'analytics.jsonl' has no "
+                   "folder to be kept in"});
   EXPECT_TRUE(log.Debugs().empty());
   EXPECT_TRUE(Sent(world.scene).empty());
   EXPECT_EQ(world.analytics->Waiting(), 0u);
