@@ -171,6 +171,17 @@ TEST_P(ContentScene, AnActionListRunsItsBoundOperationsInOrderWithTheirFixedArgu
   EXPECT_EQ(On<Gadget>("Board").count, 17);
 }
 
+// A content check reads what a list calls: each bound operation of a component, with its target,
+// in list order; the object operations (Hide, Show, Destroy) are not among them.
+TEST_P(ContentScene, AnActionListTellsWhichOperationOfWhichComponentEachBoundActionCalls) {
+  std::vector<std::string> calls;
+  for (const engine::ActionBinding& binding : On<Gadget>("Trigger").onFire.Bindings()) {
+    EXPECT_EQ(binding.target.Get(), &On<Gadget>("Board"));
+    calls.push_back(binding.operation);
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"Add", "Say", "Ping", "Aim", "Add"}));
+}
+
 using ContentTemplate = ContentScene;
 
 TEST_P(ContentTemplate, EachCopyIsNamedAsACloneAndItsInnerReferencesPointIntoThatCopy) {
