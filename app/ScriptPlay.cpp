@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/GameSession.h"
+#include "app/ScreenCover.h"
 #include "app/ScriptArguments.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -73,6 +74,12 @@ engine::SceneObject* Play::FindActiveAnywhere(std::string_view name, long index)
     if (!found && object.IsActiveInScene() && object.Name() == name && index-- == 0) found = &object;
   });
   return found;
+}
+
+std::string WhatKeepsAPressFrom(Play& play, const engine::SceneObject& object, engine::Vec3 at) {
+  if (!object.IsActiveInScene()) return "it is not shown";
+  const engine::SceneObject* taker = CoverOf(play.Scene(), object, at);
+  return taker == nullptr ? "" : "it is covered there by " + Quoted(play.PathOf(*taker));
 }
 
 }  // namespace app::script
