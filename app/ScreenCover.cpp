@@ -39,6 +39,23 @@ std::vector<engine::Vec3> WorldCorners(const engine::SceneObject& object) {
 
 }  // namespace
 
+std::string PlayPathOf(engine::Scene& scene, const engine::SceneObject& object) {
+  std::string path;
+  for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+    const engine::SceneObject* parent = at->Parent();
+    const std::size_t count = parent ? parent->ChildCount() : scene.RootCount();
+    int earlier = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const engine::SceneObject& sibling = parent ? parent->Child(i) : scene.Root(i);
+      if (&sibling == at) break;
+      if (sibling.Name() == at->Name()) ++earlier;
+    }
+    const std::string step = at->Name() + (earlier > 0 ? "[" + std::to_string(earlier) + "]" : "");
+    path = path.empty() ? step : step + "/" + path;
+  }
+  return path;
+}
+
 engine::Vec3 PressPointOf(const engine::SceneObject& object) {
   if (const auto* rect = object.Get<engine::UiRect>()) {
     const engine::Box box = rect->LocalBox();

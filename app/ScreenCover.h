@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Vec3.h"
 
 namespace engine {
@@ -17,6 +19,10 @@ struct ScreenBox {
   float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
   engine::Vec2 Centre() const { return {(left + right) * 0.5f, (top + bottom) * 0.5f}; }
 };
+
+// The path a play would write for the object ("Top/Child"), with "[k]" where an earlier sibling
+// has its name.
+std::string PlayPathOf(engine::Scene& scene, const engine::SceneObject& object);
 
 // Where a finger would press an object: the middle of its interface rect or of its collider,
 // else its position.

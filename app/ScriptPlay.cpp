@@ -42,22 +42,7 @@ engine::SceneObject* Play::Find(const std::string& path, std::string& failure) {
   }
 }
 
-std::string Play::PathOf(const engine::SceneObject& object) {
-  std::string path;
-  for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
-    const engine::SceneObject* parent = at->Parent();
-    const std::size_t count = parent ? parent->ChildCount() : Scene().RootCount();
-    int earlier = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      const engine::SceneObject& sibling = parent ? parent->Child(i) : Scene().Root(i);
-      if (&sibling == at) break;
-      if (sibling.Name() == at->Name()) ++earlier;
-    }
-    const std::string step = at->Name() + (earlier > 0 ? "[" + std::to_string(earlier) + "]" : "");
-    path = path.empty() ? step : step + "/" + path;
-  }
-  return path;
-}
+std::string Play::PathOf(const engine::SceneObject& object) { return PlayPathOf(Scene(), object); }
 
 engine::SceneObject* Play::FindChild(engine::SceneObject* parent, std::string_view name, long index) {
   const std::size_t count = parent ? parent->ChildCount() : Scene().RootCount();
