@@ -1,5 +1,7 @@
 #include "app/LayoutCheck.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Renderer.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiButton.h"
@@ -19,6 +22,7 @@
 #include "game/craft/Bench.h"
 #include "game/craft/CraftPanel.h"
 #include "game/guests/GuestPanel.h"
+#include "game/items/Inventory.h"
 #include "game/presentation/TextAnimation.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
 #include "game/ui/UIWindowBehaviour.h"
@@ -61,8 +65,9 @@ std::vector<T*> ActiveComponents(engine::Scene& scene) {
 
 class Checker {
  public:
-  Checker(const std::filesystem::path& contentDir, int width, int height, std::ostream& out)
-      : out_(out), size_(std::to_string(width) + "x" + std::to_string(height)) {
+  Checker(const std::filesystem::path& contentDir, int width, int height, const std::filesystem::path& shots,
+          std::ostream& out)
+      : out_(out), size_(std::to_string(width) + "x" + std::to_string(height)), shots_(shots) {
     platform_.display = {width, height, 1.0f};
     for (const std::string& fault : platform_.texts.Load(contentDir / "locale", LocaleCodes()))
       out_ << "tidepaw: " << fault << "\n";
@@ -109,11 +114,24 @@ class Checker {
     // Texts that type themselves out are looked at whole, as a tap on them shows them.
     for (game::TextAnimation* typing : ActiveComponents<game::TextAnimation>(Scene())) typing->TextSkip();
     Frames(2);
+    if (!shots_.empty()) Shoot(state);
     for (const LayoutFault& fault : CheckScreen(Scene(), *texts_)) {
       ++faults_;
       out_ << "tidepaw: " << size_ << ", " << language_->name << ", " << state << ": " << fault.path << " "
            << fault.what << "\n";
     }
+  }
+
+  void Shoot(const std::string& state) {
+    std::string name = std::to_string(states_) + " " + language_->name + " " + state;
+    for (char& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
+    engine::Renderer& previous = platform_.GetRenderer();
+    platform_.SetRenderer(*texts_);
+    session_->Redraw();
+    platform_.SetRenderer(previous);
+    if (!texts_->SaveScreenshot(shots_ / (name + ".png")))
+      out_ << "tidepaw: " << name << ".png was not saved\n";
   }
 
   // The steps one after another, each passed as the game passes it, through its trigger.
@@ -125,9 +143,25 @@ class Checker {
         if (trigger->index == step && current == nullptr) current = trigger;
       if (current == nullptr) return;
       Look("tutorial step " + std::to_string(step));
-      current->StepPass();
+      Pass(*current);
       Frames(2);
     }
+  }
+
+  // Passes the step as the player would where the step asks for more than a tap: an island the
+  // step asks to open is bought, so that what stands on it shows in the steps after; every other
+  // step passes through its trigger.
+  void Pass(game::TuttorialStepTrigger& step) {
+    for (game::IslandOpen* island : ActiveComponents<game::IslandOpen>(Scene())) {
+      const auto& bindings = island->onOpenIsland.Bindings();
+      const bool asked = std::any_of(
+          bindings.begin(), bindings.end(),
+          [&step](const engine::ActionBinding& binding) { return binding.target.Get() == &step; });
+      if (!asked || game::Inventory::Instance == nullptr) continue;
+      game::Inventory::Instance->ItemAdd(island->costItem.ItemData, island->costItem.Count);
+      island->IslandBuy();
+    }
+    step.StepPass();
   }
 
   // A later game: the tutorial done, every island open; the interface alone, then every window.
@@ -214,6 +248,7 @@ class Checker {
 
   std::ostream& out_;
   const std::string size_;
+  const std::filesystem::path shots_;
   engine::Platform platform_;
   engine::MemoryPrefsStore store_;
   std::unique_ptr<engine::SdlRenderer> texts_;
@@ -225,11 +260,12 @@ class Checker {
 
 }  // namespace
 
-int CheckLayout(const std::filesystem::path& contentDir, int width, int height, std::ostream& out) {
+int CheckLayout(const std::filesystem::path& contentDir, int width, int height,
+                const std::filesystem::path& shots, std::ostream& out) {
   // Texts are measured with the software renderer, which needs SDL's video but never a display.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Checker checker(contentDir, width, height, out);
+  Checker checker(contentDir, width, height, shots, out);
   return checker.Run();
 }
 
