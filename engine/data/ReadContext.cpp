@@ -93,6 +93,14 @@ SceneObject* Resolver::FindObject(std::string_view path, SceneObject* self) cons
   return scene_ ? scene_->FindByPath(path) : nullptr;
 }
 
+std::string Resolver::NoObjectAt(std::string_view path) {
+  std::string fault = "no object at path \"" + std::string(path) + "\"";
+  const std::string padded = "/" + std::string(path) + "/";
+  if (padded.find("/../") != std::string::npos)
+    fault += ": a path leads down, from \".\" or from a top-level object, never up with \"..\"";
+  return fault;
+}
+
 SceneObject* Resolver::LookAhead(std::string_view reference, SceneObject* self) const {
   if (index_ == nullptr) return nullptr;
   SceneObject* object = FindObject(PathOf(reference), self);
@@ -116,7 +124,7 @@ Component* Resolver::FindComponent(std::string_view reference, SceneObject* self
       colon == std::string_view::npos ? std::string_view{} : reference.substr(colon + 1);
   SceneObject* object = FindObject(path, self);
   if (object == nullptr) {
-    whyNot = "no object at path \"" + std::string(path) + "\"";
+    whyNot = NoObjectAt(path);
     return nullptr;
   }
   if (!type.empty() && Registry().Find(type) == nullptr) {

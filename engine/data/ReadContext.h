@@ -63,6 +63,8 @@ class Resolver {
            const PathIndex* index = nullptr);
 
   SceneObject* FindObject(std::string_view path, SceneObject* self) const;
+  // The fault of a path that FindObject did not find.
+  static std::string NoObjectAt(std::string_view path);
   // "Path:Type" names the first component of that registered type (or derived) on the object;
   // a bare "Path" the first component that `accepts`.
   Component* FindComponent(std::string_view reference, SceneObject* self,
