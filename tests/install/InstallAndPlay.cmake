@@ -8,7 +8,7 @@ if(failed)
   message(FATAL_ERROR "cmake --install into ${PREFIX} failed")
 endif()
 
-foreach(file bin/tidepaw share/tidepaw/scene.json share/tidepaw/items.json share/applications/tidepaw.desktop
+foreach(file bin/tidepaw share/tidepaw/scene/index.json share/tidepaw/items.json share/applications/tidepaw.desktop
              share/icons/hicolor/scalable/apps/tidepaw.svg share/icons/hicolor/48x48/apps/tidepaw.png
              share/icons/hicolor/128x128/apps/tidepaw.png share/icons/hicolor/256x256/apps/tidepaw.png)
   if(NOT EXISTS ${PREFIX}/${file})
