@@ -123,7 +123,8 @@ class Content::Overrides {
       const std::size_t colon = key.find(':');
       const std::string path = key.substr(0, colon);
       const std::string type = colon == std::string::npos ? std::string() : key.substr(colon + 1);
-      if (path != "." && !(path.starts_with("./") && path.size() > 2)) {
+      const bool named = path == "." ? !type.empty() : path.starts_with("./") && path.size() > 2;
+      if (!named) {
         context.Error(path == "." ? "the copy's own shown, position, rotation and scale are written beside "
                                     "\"template\", not as an override"
                                   : "an override is named \"./Child\", \"./Child:Type\" or \".:Type\", from "
@@ -324,7 +325,7 @@ void Content::ReadFile(const std::string& file, LoadErrors& errors, ReadContext&
       for (const auto& tree : value) {
         if (TextAt(tree, "include") == nullptr) {
           AddTemplate(file, tree, errors);
-        } else if (const Included* included = Include(file, tree, "templates", errors)) {
+        } else if (const Included* included = Include(file, tree, "", "templates", errors)) {
           for (const auto& inner : included->second) AddTemplate(included->first, inner, errors);
         }
       }
@@ -354,7 +355,7 @@ void Content::ReadIncludes(const std::string& file, const Json& list, const std:
   if (!list.is_array()) return;  // the build reports it
   for (const Json& entry : list) {
     if (TextAt(entry, "include") != nullptr) {
-      if (const Included* included = Include(file, entry, "objects", errors))
+      if (const Included* included = Include(file, entry, parentPath, "objects", errors))
         ReadIncludes(included->first, included->second, parentPath, note, errors);
       continue;
     }
@@ -367,9 +368,10 @@ void Content::ReadIncludes(const std::string& file, const Json& list, const std:
   }
 }
 
-const Content::Included* Content::Include(const std::string& from, const Json& entry, const char* section,
+const Content::Included* Content::Include(const std::string& from, const Json& entry,
+                                          const std::string& objectPath, const char* section,
                                           LoadErrors& errors) {
-  const DataLocation where{from, "", std::string(section)};
+  const DataLocation where{from, objectPath, objectPath.empty() ? std::string(section) : "children"};
   if (entry.size() != 1) {
     errors.push_back({where, "an include holds nothing but \"include\""});
     return nullptr;

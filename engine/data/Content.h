@@ -85,9 +85,9 @@ class Content {
   void ReadIncludes(const std::string& file, const Json& list, const std::string& parentPath, bool note,
                     LoadErrors& errors);
   // Reads the file that an include entry of `from` names, which must hold only a `section` list;
-  // null when it cannot be read (the fault is reported).
-  const Included* Include(const std::string& from, const Json& entry, const char* section,
-                          LoadErrors& errors);
+  // null when it cannot be read (the fault is reported at `objectPath`, the list's object if any).
+  const Included* Include(const std::string& from, const Json& entry, const std::string& objectPath,
+                          const char* section, LoadErrors& errors);
   void ReportUnincluded(LoadErrors& errors) const;
   void BuildList(Scene& scene, SceneObject* parent, const Json& list, ReadContext& context,
                  std::vector<Component*>& built, Overrides* overrides) const;
