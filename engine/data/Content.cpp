@@ -114,6 +114,8 @@ class Content::Overrides {
   const TemplateData& Source() const { return source_; }
   const Overrides* Outer() const { return outer_; }
   const std::string& File() const { return file_; }
+  // Whether the object at `objectPath` is the copy's root.
+  bool IsRoot(std::string_view objectPath) const { return objectPath.size() == rootLength_; }
 
   // Reads the "override" object of a copy; faults are reported at the copy.
   void Read(const Json& value, ReadContext& context) {
@@ -503,6 +505,7 @@ SceneObject* Content::BuildTree(Scene& scene, SceneObject* parent, const Json& j
   if (parentLength != 0) path += '/';
   path += name;
   context.self = &object;
+  if (overrides != nullptr && overrides->IsRoot(path)) context.copy = {&object, overrides->Source().Name()};
   const Json* children = nullptr;
   for (const auto& [key, value] : json.items()) {
     context.where.field = key;
@@ -587,7 +590,9 @@ SceneObject* Content::BuildCopy(Scene& scene, SceneObject* parent, const Json& j
   }
   path.resize(parentLength);
   std::string file = std::exchange(context.where.file, data.File());
+  const CopyScope enclosingCopy = context.copy;
   SceneObject* object = BuildTree(scene, parent, data.Tree(), context, built, naming, &overrides);
+  context.copy = enclosingCopy;
   context.where.file = std::move(file);
   if (object == nullptr) return finish(nullptr);
   if (parentLength != 0) path += '/';

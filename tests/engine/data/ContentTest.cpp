@@ -579,7 +579,9 @@ TEST_F(ContentFaults, AMissingFolderIsReportedByItsPath) {
 }
 
 // A scene kept in files by name: the index includes the top-level files and the template, a file
-// includes its object's children in place, and a copy of the template changes a few values.
+// includes its object's children in place, and a copy of the template changes a few values. The
+// template names its own child both ways, from itself ("./Core") and from its name ("Tree/Core"),
+// and the scene holds an object named like it, so a copy's reference has a wrong place to land in.
 class SplitScene : public ContentFolder {
  protected:
   void WriteFile(const std::string& file, const std::string& json) {
@@ -587,11 +589,13 @@ class SplitScene : public ContentFolder {
     Write(file, json);
   }
   void WriteSplitScene(const std::string& copy) {
-    WriteFile("scene/index.json", R"({"objects": [{"include": "Isle.json"}, {"name": "Last"}],
+    WriteFile("scene/index.json", R"({"objects": [{"include": "Isle.json"}, {"name": "Last"},
+                                                  {"name": "Tree", "children": [{"name": "Core",
+                                                   "components": [{"type": "Probe"}]}]}],
                                       "templates": [{"include": "templates/Tree.json"}]})");
     WriteFile("scene/templates/Tree.json", R"({"templates": [
       {"name": "Tree", "components": [{"type": "Gadget", "count": 3, "label": "tree", "target": "./Core",
-                                       "probe": "./Core:Probe"}],
+                                       "probe": "Tree/Core:Probe"}],
        "children": [{"name": "Core", "position": [0, 1], "components": [{"type": "Probe"}]}]}]})");
     WriteFile("scene/Isle.json", R"({"objects": [
       {"name": "Isle", "children": [{"name": "Shore"}, {"include": "Isle/Grove.json"}, {"name": "Tail"}]}]})");
@@ -605,8 +609,8 @@ TEST_F(SplitScene, BuildsTheFilesInTheOrderTheyAreIncludedAndACopyAsItsTemplateW
   ASSERT_TRUE(LoadAndBuild()) << Listing();
   std::vector<std::string> order;
   scene_.Walk([&](SceneObject& object) { order.push_back(object.Path()); });
-  EXPECT_EQ(order,
-            (Lines{"Isle", "Isle/Shore", "Isle/Tree1", "Isle/Tree1/Core", "Isle/Rock", "Isle/Tail", "Last"}));
+  EXPECT_EQ(order, (Lines{"Isle", "Isle/Shore", "Isle/Tree1", "Isle/Tree1/Core", "Isle/Rock", "Isle/Tail",
+                          "Last", "Tree", "Tree/Core"}));
   const Gadget& gadget = On<Gadget>("Isle/Tree1");
   EXPECT_EQ(gadget.count, 9);
   EXPECT_EQ(gadget.label, "tree");
