@@ -7,6 +7,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -295,7 +296,9 @@ namespace {
 // Parses one file; null when it is not a JSON object, with the fault reported.
 std::optional<Json> ParseObject(const fs::path& path, const std::string& file, LoadErrors& errors) {
   std::ifstream stream(path, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  std::ostringstream buffer;
+  buffer << stream.rdbuf();
+  const std::string text = std::move(buffer).str();
   Json json;
   if (const std::string fault = ParseJson(text, json); !fault.empty()) {
     errors.push_back({{file, "", ""}, fault});
@@ -390,15 +393,13 @@ const Content::Included* Content::Include(const std::string& from, const Json& e
   }
   // Noted before it is read, so that a file that fails is not also reported as never included.
   Included& included = *included_.emplace(name, Json::array()).first;
-  std::error_code ec;
   const fs::path path = directory_ / name;
-  const fs::path inside =
-      fs::weakly_canonical(path, ec).lexically_relative(fs::weakly_canonical(directory_, ec));
-  if (ec || inside.empty() || *inside.begin() == "..") {
+  fs::file_status status;
+  if (!StaysInside(name, status)) {
     errors.push_back({where, "\"" + name + "\" leads out of the content folder"});
     return nullptr;
   }
-  if (!fs::is_regular_file(path, ec)) {
+  if (!fs::is_regular_file(status)) {
     errors.push_back({where, "no file \"" + name + "\" to include"});
     return nullptr;
   }
@@ -413,6 +414,25 @@ const Content::Included* Content::Include(const std::string& from, const Json& e
     }
   if (auto it = json->find(section); it != json->end()) included.second = std::move(*it);
   return &included;
+}
+
+bool Content::StaysInside(const std::string& name, fs::file_status& status) const {
+  // The name goes down step by step, so only a link on the way can lead out; the whole path is
+  // resolved only then, since resolving costs a look-up of every step from the root.
+  std::error_code ec;
+  fs::path at = directory_;
+  for (const auto& step : fs::path(name)) {
+    at /= step;
+    status = fs::symlink_status(at, ec);
+    if (fs::is_symlink(status)) {
+      const fs::path inside = fs::weakly_canonical(directory_ / name, ec)
+                                  .lexically_relative(fs::weakly_canonical(directory_, ec));
+      status = fs::status(directory_ / name, ec);
+      return !ec && !inside.empty() && *inside.begin() != "..";
+    }
+    if (!fs::exists(status)) return true;
+  }
+  return true;
 }
 
 void Content::ReportUnincluded(LoadErrors& errors) const {
@@ -578,6 +598,7 @@ SceneObject* Content::BuildCopy(Scene& scene, SceneObject* parent, const Json& j
       return finish(nullptr);
     }
   Overrides overrides(data, outer, context.where.file, path.size());
+  context.copied.push_back(data.Name());
   for (const auto& [key, value] : json.items()) {
     context.where.field = key;
     if (key == "override")
@@ -668,9 +689,11 @@ bool Content::ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*
   const PathIndex index(scene);
   context.ResolveAll(Resolver(*this, &scene, nullptr, "", &index));
 
-  // Test-build every template in a scratch scene, its outer references against this scene.
+  // Test-build every template in a scratch scene, its outer references against this scene. One
+  // that the scene copies was just built in it, so it would only say the same again.
   if (check == TemplateCheck::Run)
     for (const auto& [name, data] : templates_) {
+      if (std::find(context.copied.begin(), context.copied.end(), name) != context.copied.end()) continue;
       Scene scratch;
       std::vector<Component*> ignored;
       data->BuildUnstarted(scratch, nullptr, errors, ignored, &scene, &index);

@@ -88,6 +88,8 @@ class Content {
   // null when it cannot be read (the fault is reported at `objectPath`, the list's object if any).
   const Included* Include(const std::string& from, const Json& entry, const std::string& objectPath,
                           const char* section, LoadErrors& errors);
+  // Whether the file `name` lies inside the folder, links on its way followed; `status` is its own.
+  bool StaysInside(const std::string& name, std::filesystem::file_status& status) const;
   void ReportUnincluded(LoadErrors& errors) const;
   void BuildList(Scene& scene, SceneObject* parent, const Json& list, ReadContext& context,
                  std::vector<Component*>& built, Overrides* overrides) const;

@@ -125,8 +125,9 @@ class ReadContext {
   explicit ReadContext(LoadErrors& errors) : errors_(errors) {}
 
   DataLocation where;
-  SceneObject* self = nullptr;  // the object whose fields are being read
-  CopyScope copy;               // the template copy they are read in, if any
+  SceneObject* self = nullptr;           // the object whose fields are being read
+  CopyScope copy;                        // the template copy they are read in, if any
+  std::vector<std::string_view> copied;  // the templates copied so far, by name
 
   void Error(std::string message) { errors_.push_back({where, std::move(message)}); }
   // Queues a resolve; it runs with the place and object it was queued at.
