@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -22,8 +24,10 @@
 #include "game/craft/Bench.h"
 #include "game/craft/CraftPanel.h"
 #include "game/guests/GuestPanel.h"
+#include "game/interact/Building.h"
 #include "game/items/Inventory.h"
 #include "game/presentation/TextAnimation.h"
+#include "game/tutorial/FoodTuttorialStep.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
 #include "game/ui/UIWindowBehaviour.h"
 #include "game/world/IslandOpen.h"
@@ -134,18 +138,93 @@ class Checker {
       out_ << "tidepaw: " << name << ".png was not saved\n";
   }
 
-  // The steps one after another, each passed as the game passes it, through its trigger.
+  // The steps one after another, played as far as the interface takes them: a step that wants
+  // food gets some in the bag, a step a building's tap leads to gets that tap (its window opens),
+  // and every button a paw marks is pressed; what is left is passed through the step's trigger.
   void Tutorial() {
     StartOver([] {});
     for (int step = 0;; ++step) {
-      game::TuttorialStepTrigger* current = nullptr;
-      for (game::TuttorialStepTrigger* trigger : ActiveComponents<game::TuttorialStepTrigger>(Scene()))
-        if (trigger->index == step && current == nullptr) current = trigger;
-      if (current == nullptr) return;
-      Look("tutorial step " + std::to_string(step));
-      Pass(*current);
+      if (CurrentStep(step) == nullptr) return;
+      const std::string state = "tutorial step " + std::to_string(step);
+      Look(state);
+      FollowPaws(step, state);
+      if (StillAt(step)) Enter(step, state);
+      if (game::UIWindowBehaviour* open = OpenCopy(); open != nullptr && StillAt(step)) {
+        open->CloseWindow();
+        Frames(2);
+        Look(state + ", its window closed");
+      }
+      // Looked up again: pressing and closing may have destroyed triggers of this step.
+      if (game::TuttorialStepTrigger* still = CurrentStep(step); still != nullptr && StillAt(step))
+        Pass(*still);
       Frames(2);
     }
+  }
+
+  // The step's own trigger in the scene, not one of the paws its logic copies into a window.
+  game::TuttorialStepTrigger* CurrentStep(int step) {
+    for (game::TuttorialStepTrigger* trigger : ActiveComponents<game::TuttorialStepTrigger>(Scene()))
+      if (trigger->index == step && !trigger->Object().Name().ends_with(game::store_keys::kCopySuffix))
+        return trigger;
+    return nullptr;
+  }
+
+  static bool StillAt(int step) { return game::TuttorialStepTrigger::currentStep == step; }
+
+  // What the player does to start a step that does not start with a plain tap: food in the bag
+  // for a food step, then the interface buttons bound to the step (the energy bar's "+"); the tap
+  // on a building bound to the step, which opens its window.
+  void Enter(int step, const std::string& state) {
+    for (game::FoodTuttorialStep* food : ActiveComponents<game::FoodTuttorialStep>(Scene())) {
+      const auto* trigger = food->Object().Get<game::TuttorialStepTrigger>();
+      if (trigger == nullptr || trigger->index != step || game::Inventory::Instance == nullptr) continue;
+      game::Inventory::Instance->ItemAdd(food->berriesData, 1);
+      Frames(2);
+      Look(state + ", its food in the bag");
+    }
+    for (engine::UiButton* button : ActiveComponents<engine::UiButton>(Scene()))
+      if (StillAt(step) && CallsIntoStep(button->onClick, step)) Press(*button, step, state);
+    if (OpenCopy() != nullptr) return;
+    for (game::Building* building : ActiveComponents<game::Building>(Scene())) {
+      if (!StillAt(step) || !CallsIntoStep(building->onInteract, step)) continue;
+      building->InteractEffect();
+      Frames(2);
+      Look(state + ", after tapping " + building->Object().Path());
+      FollowPaws(step, state);
+      return;
+    }
+  }
+
+  void Press(engine::UiButton& button, int step, const std::string& state) {
+    const std::string path = button.Object().Path();
+    button.Click();
+    Frames(3);
+    Look(state + ", after pressing " + path);
+    FollowPaws(step, state);
+  }
+
+  // Presses each interface button a paw of the step marks, once, as long as the step lasts.
+  void FollowPaws(int step, const std::string& state) {
+    std::set<const engine::SceneObject*> pressed;
+    for (bool pressing = true; pressing && StillAt(step);) {
+      pressing = false;
+      for (const PawAim& aim : PawsOfStep(Scene(), step)) {
+        engine::UiButton* button = ButtonOf(aim.at);
+        if (button == nullptr || !pressed.insert(&button->Object()).second) continue;
+        const std::string path = button->Object().Path();
+        button->Click();
+        Frames(3);
+        Look(state + ", after pressing " + path);
+        pressing = true;
+        break;
+      }
+    }
+  }
+
+  static engine::UiButton* ButtonOf(engine::SceneObject* object) {
+    for (engine::SceneObject* at = object; at != nullptr; at = at->Parent())
+      if (auto* button = at->Get<engine::UiButton>(); button && button->IsActiveAndEnabled()) return button;
+    return nullptr;
   }
 
   // Passes the step as the player would where the step asks for more than a tap: an island the
@@ -265,6 +344,13 @@ int CheckLayout(const std::filesystem::path& contentDir, int width, int height,
   // Texts are measured with the software renderer, which needs SDL's video but never a display.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::error_code error;
+  if (!shots.empty() && !std::filesystem::create_directories(shots, error) &&
+      !std::filesystem::is_directory(shots)) {
+    out << "tidepaw: the folder " << shots.string() << " for the screenshots cannot be made"
+        << (error ? ": " + error.message() : std::string()) << "\n";
+    return 1;
+  }
   Checker checker(contentDir, width, height, shots, out);
   return checker.Run();
 }

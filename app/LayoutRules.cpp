@@ -27,7 +27,6 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "game/craft/Bench.h"
-#include "game/food/EnergyPanel.h"
 #include "game/food/EnergyPanelOpen.h"
 #include "game/interact/Interactable.h"
 #include "game/interact/TakedInteractable.h"
@@ -52,7 +51,8 @@ std::string RoundPixels(float value) { return std::to_string(std::lround(value))
 
 struct Screen {
   engine::Scene& scene;
-  engine::SdlRenderer& texts;
+  // Measures texts; none where only paws are looked at.
+  engine::SdlRenderer* texts;
   float width, height;
   std::vector<LayoutFault> faults;
   // The elements drawn under a backdrop that fills the screen: a window is open over them, and
@@ -74,6 +74,14 @@ bool IsInteractive(engine::SceneObject& object) {
     const engine::Component* handler = engine::FindPointerHandler(&object, kind);
     return handler != nullptr && &handler->Object() == &object;
   });
+}
+
+// Presses reach the element: no group on it or above it lets them through.
+bool TakesPresses(const engine::SceneObject& object) {
+  for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent())
+    if (const auto* group = at->Get<engine::UiGroup>(); group && group->IsEnabled() && !group->blocksRaycasts)
+      return false;
+  return true;
 }
 
 // A backdrop that fills the screen (a window's dimmed backdrop) covers what lies under it on
@@ -120,8 +128,8 @@ void CheckText(Screen& screen, const engine::UiText& text, const engine::Camera&
     return;
   const float scale = std::min(screen.width / kReferenceWidth, screen.height / kReferenceHeight);
   const float least = kMinTextPixels * scale;
-  for (const engine::TextDraw& line : screen.texts.LayOut(draw)) {
-    const int width = screen.texts.TextWidth(line.text, line.pixelSize);
+  for (const engine::TextDraw& line : screen.texts->LayOut(draw)) {
+    const int width = screen.texts->TextWidth(line.text, line.pixelSize);
     if (static_cast<float>(width) > line.w + 1.0f || line.pixelSize > line.h + 1.0f) {
       screen.Fault(text.Object(), "overflows its box: \"" + line.text + "\" takes " + std::to_string(width) +
                                       "x" + RoundPixels(line.pixelSize) + " px in " + RoundPixels(line.w) +
@@ -141,16 +149,6 @@ const game::TuttorialStepTrigger* StepOf(const engine::SceneObject& paw) {
   for (const engine::SceneObject* at = &paw; at != nullptr; at = at->Parent())
     if (const auto* trigger = at->Get<game::TuttorialStepTrigger>()) return trigger;
   return nullptr;
-}
-
-bool CallsIntoStep(const engine::ActionList& list, int step) {
-  const auto& bindings = list.Bindings();
-  return std::any_of(bindings.begin(), bindings.end(), [step](const engine::ActionBinding& binding) {
-    const engine::Component* target = binding.target.Get();
-    if (target == nullptr) return false;
-    const auto* trigger = target->Object().Get<game::TuttorialStepTrigger>();
-    return trigger != nullptr && trigger->index == step;
-  });
 }
 
 std::vector<const game::TaskAwait*> WaitsForTasks(engine::Scene& scene) {
@@ -174,8 +172,6 @@ bool MovesStepOn(const engine::SceneObject& object, int step) {
     if (CallsIntoStep(tasks->onTaskComplete, step)) return true;
   if (const auto* opener = object.Get<game::EnergyPanelOpen>())
     if (CallsIntoStep(opener->openEnergyPanel, step)) return true;
-  if (const auto* panel = object.Get<game::EnergyPanel>())
-    if (CallsIntoStep(panel->foodEated, step)) return true;
   if (const auto* button = object.Get<engine::UiButton>())
     if (CallsIntoStep(button->onClick, step)) return true;
   // A step that waits for a request moves on with the requests board.
@@ -208,9 +204,9 @@ bool HoldsOrGives(const engine::SceneObject& object, const game::ItemData* food)
 
 // The topmost drawn element (an image in a rect) under a world point, other than the paw and
 // backdrops, or nullptr.
-const engine::SceneObject* DrawnAt(Screen& screen, const engine::SceneObject& paw, engine::Vec3 world) {
-  const engine::SceneObject* found = nullptr;
-  const std::function<void(const engine::SceneObject&)> visit = [&](const engine::SceneObject& object) {
+engine::SceneObject* DrawnAt(Screen& screen, const engine::SceneObject& paw, engine::Vec3 world) {
+  engine::SceneObject* found = nullptr;
+  const std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& object) {
     if (!object.IsActiveInScene() || &object == &paw) return;
     const auto* rect = object.Get<engine::UiRect>();
     const auto* image = object.Get<engine::UiImage>();
@@ -228,8 +224,8 @@ const engine::SceneObject* DrawnAt(Screen& screen, const engine::SceneObject& pa
 // when it stands over a world object), so it is what lies at the pivot, or a little further that
 // way: an element drawn there, else a world object's collider; the walkable ground does not
 // count. That object and all its parents.
-std::vector<const engine::SceneObject*> PointedAt(Screen& screen, const engine::SceneObject& paw) {
-  std::vector<const engine::SceneObject*> found;
+std::vector<engine::SceneObject*> PointedAt(Screen& screen, const engine::SceneObject& paw) {
+  std::vector<engine::SceneObject*> found;
   const auto* rect = paw.Get<engine::UiRect>();
   if (rect == nullptr) return found;
   const engine::Box box = rect->LocalBox();
@@ -237,13 +233,13 @@ std::vector<const engine::SceneObject*> PointedAt(Screen& screen, const engine::
   for (const float beyond : {0.0f, 0.25f, 0.5f, 0.75f}) {
     // The pivot is the origin of the paw's own plane.
     const engine::Vec3 world = paw.LocalToWorld({-middle.x * beyond, -middle.y * beyond, 0.0f});
-    const engine::SceneObject* hit = DrawnAt(screen, paw, world);
+    engine::SceneObject* hit = DrawnAt(screen, paw, world);
     if (hit == nullptr)
-      if (const engine::Collider2D* collider = engine::Physics2D::OverlapPoint(screen.scene, world);
+      if (engine::Collider2D* collider = engine::Physics2D::OverlapPoint(screen.scene, world);
           collider != nullptr && !collider->walkable)
         hit = &collider->Object();
     if (hit == nullptr) continue;
-    for (const engine::SceneObject* at = hit; at != nullptr; at = at->Parent()) found.push_back(at);
+    for (engine::SceneObject* at = hit; at != nullptr; at = at->Parent()) found.push_back(at);
     break;
   }
   return found;
@@ -281,7 +277,7 @@ void CheckPaw(Screen& screen, const engine::SceneObject& paw) {
     return false;
   };
   const std::string asks = ", not at what step " + std::to_string(step) + " asks for";
-  const std::vector<const engine::SceneObject*> pointed = PointedAt(screen, paw);
+  const std::vector<engine::SceneObject*> pointed = PointedAt(screen, paw);
   if (!std::any_of(pointed.begin(), pointed.end(), asked)) {
     const std::string at = pointed.empty() ? "nothing" : PlayPathOf(screen.scene, *pointed.front());
     screen.Fault(paw, "points at " + at + asks);
@@ -292,21 +288,34 @@ void CheckPaw(Screen& screen, const engine::SceneObject& paw) {
                  "stands on " + PlayPathOf(screen.scene, *pressed) + ", which a tap on it presses" + asks);
 }
 
-// The elements that catch presses, in the order they are drawn.
-void CollectPressTargets(engine::SceneObject& object, std::vector<engine::SceneObject*>& out) {
+// The elements that show a picture or a text, in the order they are drawn.
+void CollectDrawn(engine::SceneObject& object, std::vector<engine::SceneObject*>& out) {
   if (!object.IsActiveInScene()) return;
-  if (const auto* group = object.Get<engine::UiGroup>();
-      group && group->IsEnabled() && !group->blocksRaycasts)
-    return;
-  const auto* image = object.Get<engine::UiImage>();
-  if (image && image->IsEnabled() && image->raycastTarget && object.Get<engine::UiRect>())
+  if (object.Get<engine::UiRect>() && (object.Get<engine::UiImage>() || object.Get<engine::UiText>()))
     out.push_back(&object);
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectPressTargets(object.Child(i), out);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectDrawn(object.Child(i), out);
+}
+
+bool IsBackdrop(Screen& screen, engine::SceneObject& object) {
+  const auto* image = object.Get<engine::UiImage>();
+  return image && image->IsEnabled() && image->raycastTarget && TakesPresses(object) &&
+         FillsTheScreen(screen, object);
+}
+
+// Everything drawn before the last backdrop is under an open window: out of sight and reach.
+void FindBackdrop(Screen& screen) {
+  std::vector<engine::SceneObject*> drawn;
+  for (engine::Canvas* canvas : engine::CanvasesInOrder(screen.scene)) CollectDrawn(canvas->Object(), drawn);
+  for (std::size_t i = drawn.size(); i-- > 0;)
+    if (IsBackdrop(screen, *drawn[i])) {
+      screen.behindBackdrop.insert(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
 }
 
 void CheckPaws(Screen& screen, engine::SceneObject& object) {
   if (!object.IsActiveInScene()) return;
-  if (object.Name() == kPawName) CheckPaw(screen, object);
+  if (object.Name() == kPawName && !screen.behindBackdrop.contains(&object)) CheckPaw(screen, object);
   for (std::size_t i = 0; i < object.ChildCount(); ++i) CheckPaws(screen, object.Child(i));
 }
 
@@ -315,30 +324,54 @@ void Visit(Screen& screen, engine::SceneObject& object, const engine::Camera& ca
   if (const auto* group = object.Get<engine::UiGroup>();
       group && group->IsEnabled() && !group->blocksRaycasts)
     blocked = true;
-  if (object.Name() == kPawName) CheckPaw(screen, object);
-  if (!blocked && IsInteractive(object) && !screen.behindBackdrop.contains(&object))
-    CheckElement(screen, object);
-  if (const auto* text = object.Get<engine::UiText>(); text && object.Get<engine::UiRect>())
-    CheckText(screen, *text, camera);
+  if (!screen.behindBackdrop.contains(&object)) {
+    if (object.Name() == kPawName) CheckPaw(screen, object);
+    if (!blocked && IsInteractive(object)) CheckElement(screen, object);
+    if (const auto* text = object.Get<engine::UiText>(); text && object.Get<engine::UiRect>())
+      CheckText(screen, *text, camera);
+  }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(screen, object.Child(i), camera, blocked);
 }
 
 }  // namespace
 
+bool CallsIntoStep(const engine::ActionList& list, int step) {
+  const auto& bindings = list.Bindings();
+  return std::any_of(bindings.begin(), bindings.end(), [step](const engine::ActionBinding& binding) {
+    const engine::Component* target = binding.target.Get();
+    if (target == nullptr) return false;
+    const auto* trigger = target->Object().Get<game::TuttorialStepTrigger>();
+    return trigger != nullptr && trigger->index == step;
+  });
+}
+
+std::vector<PawAim> PawsOfStep(engine::Scene& scene, int step) {
+  const engine::Display& display = scene.GetPlatform().display;
+  Screen screen{
+      scene, nullptr, static_cast<float>(display.pixelWidth), static_cast<float>(display.pixelHeight),
+      {},    {}};
+  FindBackdrop(screen);
+  std::vector<PawAim> aims;
+  const std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& object) {
+    if (!object.IsActiveInScene()) return;
+    if (object.Name() == kPawName && !screen.behindBackdrop.contains(&object))
+      if (const auto* trigger = StepOf(object); trigger != nullptr && trigger->index == step) {
+        const std::vector<engine::SceneObject*> pointed = PointedAt(screen, object);
+        aims.push_back({&object, pointed.empty() ? nullptr : pointed.front()});
+      }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) visit(object.Child(i));
+  };
+  for (engine::Canvas* canvas : engine::CanvasesInOrder(scene)) visit(canvas->Object());
+  return aims;
+}
+
 std::vector<LayoutFault> CheckScreen(engine::Scene& scene, engine::SdlRenderer& texts) {
   const engine::Display& display = scene.GetPlatform().display;
-  Screen screen{scene, texts, static_cast<float>(display.pixelWidth), static_cast<float>(display.pixelHeight),
-                {},    {}};
+  Screen screen{
+      scene, &texts, static_cast<float>(display.pixelWidth), static_cast<float>(display.pixelHeight), {}, {}};
   const engine::Camera* camera = engine::Camera::Main(scene);
   if (camera == nullptr) return {};
-  std::vector<engine::SceneObject*> drawn;
-  for (engine::Canvas* canvas : engine::CanvasesInOrder(scene))
-    if (!canvas->worldSpace || !canvas->underInterface) CollectPressTargets(canvas->Object(), drawn);
-  for (std::size_t i = drawn.size(); i-- > 0;)
-    if (FillsTheScreen(screen, *drawn[i])) {
-      screen.behindBackdrop.insert(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(i));
-      break;
-    }
+  FindBackdrop(screen);
   for (engine::Canvas* canvas : engine::CanvasesInOrder(scene)) {
     // Signs in the world scroll with it, off the screen as often as on.
     if (canvas->worldSpace && canvas->underInterface) {
