@@ -50,6 +50,12 @@ constexpr engine::PointerKind kPressKinds[] = {engine::kPointerDown, engine::kPo
 std::string RoundPixels(float value) { return std::to_string(std::lround(value)); }
 
 struct Screen {
+  Screen(engine::Scene& on, engine::SdlRenderer* measures)
+      : scene(on),
+        texts(measures),
+        width(static_cast<float>(on.GetPlatform().display.pixelWidth)),
+        height(static_cast<float>(on.GetPlatform().display.pixelHeight)) {}
+
   engine::Scene& scene;
   // Measures texts; none where only paws are looked at.
   engine::SdlRenderer* texts;
@@ -58,6 +64,8 @@ struct Screen {
   // The elements drawn under a backdrop that fills the screen: a window is open over them, and
   // they are out of reach on purpose.
   std::set<const engine::SceneObject*> behindBackdrop;
+  // The elements a player can press, out from under any backdrop.
+  std::vector<engine::SceneObject*> pressable;
 
   void Fault(const engine::SceneObject& object, std::string what) {
     faults.push_back({PlayPathOf(scene, object), std::move(what)});
@@ -121,6 +129,37 @@ void CheckElement(Screen& screen, engine::SceneObject& object) {
   }
 }
 
+// Where a line's letters show: as wide as the line is drawn, placed in its box by its alignment,
+// and as tall as its small letters, the band that reads as the text.
+ScreenBox Ink(const engine::TextDraw& line, int width) {
+  const float w = static_cast<float>(width);
+  float left = line.x + (line.w - w) * 0.5f;
+  if (line.align == engine::TextAlign::Left) left = line.x;
+  if (line.align == engine::TextAlign::Right) left = line.x + line.w - w;
+  const float middle = line.y + line.h * 0.5f;
+  constexpr float kSmallLetters = 0.25f;  // half the height of a small letter, as a share of the size
+  return {left, middle - line.pixelSize * kSmallLetters, left + w, middle + line.pixelSize * kSmallLetters};
+}
+
+// The element a player can press that the letters run into, other than one the text belongs to
+// (a button's own label) or that belongs to the text, and other than one lying over the middle of
+// the text's box, which covers the text rather than meets it; nullptr when none.
+const engine::SceneObject* RunsInto(Screen& screen, const engine::SceneObject& text,
+                                    const engine::TextDraw& box, const ScreenBox& ink) {
+  const engine::Vec2 middle{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
+  for (const engine::SceneObject* element : screen.pressable) {
+    if (IsWithin(text, *element) || IsWithin(*element, text)) continue;
+    ScreenBox at;
+    if (!ScreenBoxOf(screen.scene, *element, at)) continue;
+    const bool overMiddle =
+        middle.x >= at.left && middle.x <= at.right && middle.y >= at.top && middle.y <= at.bottom;
+    if (!overMiddle && std::min(ink.right, at.right) - std::max(ink.left, at.left) > 1.0f &&
+        std::min(ink.bottom, at.bottom) - std::max(ink.top, at.top) > 1.0f)
+      return element;
+  }
+  return nullptr;
+}
+
 void CheckText(Screen& screen, const engine::UiText& text, const engine::Camera& camera) {
   if (!text.IsEnabled() || text.ShownText().empty() || text.color.a <= 0.0f) return;
   const engine::TextDraw draw = engine::TextDrawOf(text, camera);
@@ -139,6 +178,11 @@ void CheckText(Screen& screen, const engine::UiText& text, const engine::Camera&
     if (std::lround(line.pixelSize) < std::lround(least)) {
       screen.Fault(text.Object(), "is drawn at " + RoundPixels(line.pixelSize) + " px, under the least of " +
                                       RoundPixels(least) + " px: \"" + line.text + "\"");
+      return;
+    }
+    if (const engine::SceneObject* under = RunsInto(screen, text.Object(), draw, Ink(line, width))) {
+      screen.Fault(text.Object(),
+                   "runs into " + PlayPathOf(screen.scene, *under) + ": \"" + line.text + "\"");
       return;
     }
   }
@@ -309,8 +353,12 @@ void FindBackdrop(Screen& screen) {
   for (std::size_t i = drawn.size(); i-- > 0;)
     if (IsBackdrop(screen, *drawn[i])) {
       screen.behindBackdrop.insert(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(i));
-      return;
+      break;
     }
+  for (engine::SceneObject* object : drawn)
+    if (!screen.behindBackdrop.contains(object) && IsInteractive(*object) && TakesPresses(*object) &&
+        !IsBackdrop(screen, *object))
+      screen.pressable.push_back(object);
 }
 
 void CheckPaws(Screen& screen, engine::SceneObject& object) {
@@ -346,10 +394,7 @@ bool CallsIntoStep(const engine::ActionList& list, int step) {
 }
 
 std::vector<PawAim> PawsOfStep(engine::Scene& scene, int step) {
-  const engine::Display& display = scene.GetPlatform().display;
-  Screen screen{
-      scene, nullptr, static_cast<float>(display.pixelWidth), static_cast<float>(display.pixelHeight),
-      {},    {}};
+  Screen screen(scene, nullptr);
   FindBackdrop(screen);
   std::vector<PawAim> aims;
   const std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& object) {
@@ -366,9 +411,7 @@ std::vector<PawAim> PawsOfStep(engine::Scene& scene, int step) {
 }
 
 std::vector<LayoutFault> CheckScreen(engine::Scene& scene, engine::SdlRenderer& texts) {
-  const engine::Display& display = scene.GetPlatform().display;
-  Screen screen{
-      scene, &texts, static_cast<float>(display.pixelWidth), static_cast<float>(display.pixelHeight), {}, {}};
+  Screen screen(scene, &texts);
   const engine::Camera* camera = engine::Camera::Main(scene);
   if (camera == nullptr) return {};
   FindBackdrop(screen);

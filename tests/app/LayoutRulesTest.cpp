@@ -124,6 +124,15 @@ TEST_F(LayoutRules, ATextTooBigForItsBoxOrTooSmallToReadIsNamed) {
                           "Canvas/Tiny: is drawn at 14 px, under the least of 20 px: \"small print\""}));
 }
 
+TEST_F(LayoutRules, ALongerTextThatRunsIntoAButtonBesideItIsNamed) {
+  Element("Close", *canvas, {60.0f, 60.0f}, {170.0f, 0.0f}, true);
+  engine::UiText& title = Text("Title", {400.0f, 40.0f}, 24.0f, "Shed");
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+  title.text = "Storage shed of the cat";
+  EXPECT_EQ(Faults(),
+            std::vector<std::string>{"Canvas/Title: runs into Canvas/Close: \"Storage shed of the cat\""});
+}
+
 TEST_F(LayoutRules, APawMustPointAtWhatItsStepAsksFor) {
   SceneObject& shed = Element("Shed", *canvas, {100.0f, 100.0f}, {-150.0f, 0.0f}, true);
   Element("House", *canvas, {100.0f, 100.0f}, {150.0f, 0.0f}, true);
