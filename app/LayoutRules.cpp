@@ -100,13 +100,34 @@ bool FillsTheScreen(Screen& screen, const engine::SceneObject& object) {
          box.right >= screen.width - kEdgeSlack && box.bottom >= screen.height - kEdgeSlack;
 }
 
-void CheckElement(Screen& screen, engine::SceneObject& object) {
+bool Holds(const ScreenBox& outer, const ScreenBox& inner) {
+  return inner.left >= outer.left - kEdgeSlack && inner.right <= outer.right + kEdgeSlack &&
+         inner.top >= outer.top - kEdgeSlack && inner.bottom <= outer.bottom + kEdgeSlack;
+}
+
+// Whether the cover belongs to a panel laid over the whole element, within what holds them both
+// (a window's list dropped down over its cells): covering the element is what that panel is for.
+bool LaidOver(Screen& screen, const engine::SceneObject& cover, const engine::SceneObject& object,
+              const ScreenBox& box) {
+  for (const engine::SceneObject* panel = cover.Parent(); panel != nullptr; panel = panel->Parent()) {
+    if (IsWithin(object, *panel)) return false;
+    const auto* image = panel->Get<engine::UiImage>();
+    ScreenBox at;
+    if (image && image->IsEnabled() && ScreenBoxOf(screen.scene, *panel, at) && Holds(at, box)) return true;
+  }
+  return false;
+}
+
+void CheckElement(Screen& screen, engine::SceneObject& object, bool inTheWorld) {
   ScreenBox box;
   if (!ScreenBoxOf(screen.scene, object, box) || FillsTheScreen(screen, object)) return;
   // Wholly out of sight is parked there (a banner waiting to slide in), not cut by the edge.
   if (box.right <= 0.0f || box.left >= screen.width || box.bottom <= 0.0f || box.top >= screen.height) return;
-  if (box.left < -kEdgeSlack || box.top < -kEdgeSlack || box.right > screen.width + kEdgeSlack ||
-      box.bottom > screen.height + kEdgeSlack) {
+  // A sign in the world scrolls with it: the edge cuts it as the camera moves.
+  const bool cut = box.left < -kEdgeSlack || box.top < -kEdgeSlack || box.right > screen.width + kEdgeSlack ||
+                   box.bottom > screen.height + kEdgeSlack;
+  if (cut && inTheWorld) return;
+  if (cut) {
     screen.Fault(object, "leaves the screen: it lies at " + RoundPixels(box.left) + "," +
                              RoundPixels(box.top) + " to " + RoundPixels(box.right) + "," +
                              RoundPixels(box.bottom));
@@ -122,10 +143,10 @@ void CheckElement(Screen& screen, engine::SceneObject& object) {
     const engine::Vec3 world =
         object.LocalToWorld({local.x + local.w * at.x, local.y + local.h * at.y, 0.0f});
     const engine::SceneObject* cover = CoverOf(screen.scene, object, world);
-    if (cover != nullptr && !FillsTheScreen(screen, *cover)) {
+    if (cover == nullptr || FillsTheScreen(screen, *cover)) continue;
+    if (!LaidOver(screen, *cover, object, box))
       screen.Fault(object, "is covered by " + PlayPathOf(screen.scene, *cover));
-      return;
-    }
+    return;
   }
 }
 
@@ -349,36 +370,39 @@ bool IsBackdrop(Screen& screen, engine::SceneObject& object) {
 // Everything drawn before the last backdrop is under an open window: out of sight and reach.
 void FindBackdrop(Screen& screen) {
   std::vector<engine::SceneObject*> drawn;
-  for (engine::Canvas* canvas : engine::CanvasesInOrder(screen.scene)) CollectDrawn(canvas->Object(), drawn);
+  // The interface lies over the signs in the world: its letters cover them rather than meet them.
+  std::set<const engine::SceneObject*> inTheWorld;
+  for (engine::Canvas* canvas : engine::CanvasesInOrder(screen.scene)) {
+    const std::size_t first = drawn.size();
+    CollectDrawn(canvas->Object(), drawn);
+    if (canvas->worldSpace && canvas->underInterface)
+      inTheWorld.insert(drawn.begin() + static_cast<std::ptrdiff_t>(first), drawn.end());
+  }
   for (std::size_t i = drawn.size(); i-- > 0;)
     if (IsBackdrop(screen, *drawn[i])) {
       screen.behindBackdrop.insert(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(i));
       break;
     }
   for (engine::SceneObject* object : drawn)
-    if (!screen.behindBackdrop.contains(object) && IsInteractive(*object) && TakesPresses(*object) &&
-        !IsBackdrop(screen, *object))
+    if (!screen.behindBackdrop.contains(object) && !inTheWorld.contains(object) && IsInteractive(*object) &&
+        TakesPresses(*object) && !IsBackdrop(screen, *object))
       screen.pressable.push_back(object);
 }
 
-void CheckPaws(Screen& screen, engine::SceneObject& object) {
-  if (!object.IsActiveInScene()) return;
-  if (object.Name() == kPawName && !screen.behindBackdrop.contains(&object)) CheckPaw(screen, object);
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) CheckPaws(screen, object.Child(i));
-}
-
-void Visit(Screen& screen, engine::SceneObject& object, const engine::Camera& camera, bool blocked) {
+void Visit(Screen& screen, engine::SceneObject& object, const engine::Camera& camera, bool blocked,
+           bool inTheWorld) {
   if (!object.IsActiveInScene()) return;
   if (const auto* group = object.Get<engine::UiGroup>();
       group && group->IsEnabled() && !group->blocksRaycasts)
     blocked = true;
   if (!screen.behindBackdrop.contains(&object)) {
     if (object.Name() == kPawName) CheckPaw(screen, object);
-    if (!blocked && IsInteractive(object)) CheckElement(screen, object);
+    if (!blocked && IsInteractive(object)) CheckElement(screen, object, inTheWorld);
     if (const auto* text = object.Get<engine::UiText>(); text && object.Get<engine::UiRect>())
       CheckText(screen, *text, camera);
   }
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(screen, object.Child(i), camera, blocked);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    Visit(screen, object.Child(i), camera, blocked, inTheWorld);
 }
 
 }  // namespace
@@ -415,14 +439,8 @@ std::vector<LayoutFault> CheckScreen(engine::Scene& scene, engine::SdlRenderer& 
   const engine::Camera* camera = engine::Camera::Main(scene);
   if (camera == nullptr) return {};
   FindBackdrop(screen);
-  for (engine::Canvas* canvas : engine::CanvasesInOrder(scene)) {
-    // Signs in the world scroll with it, off the screen as often as on.
-    if (canvas->worldSpace && canvas->underInterface) {
-      CheckPaws(screen, canvas->Object());
-      continue;
-    }
-    Visit(screen, canvas->Object(), *camera, false);
-  }
+  for (engine::Canvas* canvas : engine::CanvasesInOrder(scene))
+    Visit(screen, canvas->Object(), *camera, false, canvas->worldSpace && canvas->underInterface);
   return screen.faults;
 }
 
