@@ -34,10 +34,10 @@
 #include "game/skins/SkinBuyButton.h"
 #include "game/skins/SkinChooseButton.h"
 #include "game/skins/SkinController.h"
+#include "game/storage/StoragePanel.h"
 #include "game/tasks/Task.h"
 #include "game/tasks/TaskPanel.h"
-#include "game/ui/StoragePanel.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/windows/UIWindowBehaviour.h"
 #include "game/world/IslandOpen.h"
 
 namespace game {

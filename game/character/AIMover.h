@@ -6,6 +6,7 @@
 #include "engine/core/Vec3.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/nav/NavAgent.h"
+#include "game/windows/UIWindowBehaviour.h"
 
 namespace game {
 
@@ -36,9 +37,15 @@ class AIMover : public engine::SingleInstance<AIMover> {
   static void Describe(engine::TypeBuilder<AIMover>& type);
 
  protected:
-  // A new scene starts standing still whatever the last scene left behind.
+  // A new scene starts standing still whatever the last scene left behind. Subscribes to the
+  // windows: while one is open the cat cannot be sent walking.
   void OnInstanceCreated() override;
+  void OnInstanceDestroyed() override;
   void Update() override;
+
+ private:
+  void OnWindowOpened(const UIWindowBehaviour&) { MoveSwitcher(false); }
+  void OnWindowClosed() { MoveSwitcher(true); }
 };
 
 }  // namespace game

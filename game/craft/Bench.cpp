@@ -9,7 +9,8 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/StoreKeys.h"
-#include "game/items/Inventory.h"
+#include "game/bag/Inventory.h"
+#include "game/craft/CraftBuildingPanel.h"
 #include "game/items/StoredValues.h"
 
 namespace game {
@@ -249,6 +250,15 @@ float Bench::Progress() const {
     return recipe->timeToCraft > 0.0f ? std::clamp(addedTime / recipe->timeToCraft, 0.0f, 1.0f) : 0.0f;
   if (timeToCraft <= 0.0f) return 1.0f;
   return std::clamp(1.0f - SecondsLeft() / timeToCraft, 0.0f, 1.0f);
+}
+
+void Bench::ShowIn(engine::SceneObject& window) {
+  CraftBuildingPanel* panel = window.GetInChildren<CraftBuildingPanel>();
+  if (panel == nullptr) {
+    engine::Log::Error("the window '" + window.Name() + "' has no CraftBuildingPanel to show a bench");
+    return;
+  }
+  panel->SetWindow(this);
 }
 
 void Bench::Describe(engine::TypeBuilder<Bench>& type) {

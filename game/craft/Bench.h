@@ -13,6 +13,7 @@
 #include "game/craft/RecipeCrafter.h"
 #include "game/interact/Building.h"
 #include "game/items/ItemContainer.h"
+#include "game/windows/WindowSubject.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ namespace game {
 //
 // States: idle (no routine), making an item (the routine waits), item just completed (the
 // routine crafts and looks whether to go on).
-class Bench : public Building {
+class Bench : public Building, public WindowSubject {
  public:
   // The bench's crafter; its containers must be inputItems and outputItems.
   engine::Handle<RecipeCrafter> recipeCrafter;
@@ -92,6 +93,9 @@ class Bench : public Building {
   // Seconds of game time until the current item is due; never below 0.
   float SecondsLeft() const;
   bool IsRunnable();
+
+  // Shows this bench in the window's CraftBuildingPanel.
+  void ShowIn(engine::SceneObject& window) override;
 
   static void Describe(engine::TypeBuilder<Bench>& type);
 

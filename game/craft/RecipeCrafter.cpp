@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/items/Inventory.h"
+#include "game/bag/Inventory.h"
 
 namespace game {
 

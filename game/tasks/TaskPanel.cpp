@@ -8,8 +8,8 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/StoreKeys.h"
+#include "game/bag/Inventory.h"
 #include "game/items/Counts.h"
-#include "game/items/Inventory.h"
 #include "game/items/SaveSystem.h"
 #include "game/settings/Sound.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/tasks/Task.h"
-#include "game/ui/InventoryItemUI.h"
+#include "game/widgets/InventoryItemUI.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "game/ui/MainCanvas.h"
+#include "game/windows/MainCanvas.h"
 
 namespace {
 

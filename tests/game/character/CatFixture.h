@@ -14,9 +14,9 @@
 #include "engine/render/Camera.h"
 #include "game/character/AIMover.h"
 #include "game/character/AnimationController.h"
-#include "game/character/Interactor.h"
-#include "game/character/TouchControl.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/interact/Interactor.h"
+#include "game/interact/TouchControl.h"
+#include "game/windows/UIWindowBehaviour.h"
 #include "tests/game/interact/IslandFixture.h"
 
 namespace game_test {

@@ -10,7 +10,7 @@
 #include "game/tutorial/TutorialBubble.h"
 #include "game/tutorial/TutorialSpeech.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/windows/UIWindowBehaviour.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
