@@ -13,7 +13,6 @@ bool IsSame(engine::Vec3 a, engine::Vec3 b) { return (a - b).SqrMagnitude() < kS
 }  // namespace
 
 void AIMover::OnInstanceCreated() {
-  IsStoped = false;
   UIWindowBehaviour::OnWindowOpened.Add(this, &AIMover::OnWindowOpened);
   UIWindowBehaviour::OnWindowClosed.Add(this, &AIMover::OnWindowClosed);
 }

@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-float Speed() { return Bench::ProductionSpeed > 0.0f ? Bench::ProductionSpeed : 1.0f; }
+float Speed() { return Bench::ProductionSpeed > 0.0f ? Bench::ProductionSpeed.Get() : 1.0f; }
 
 }  // namespace
 

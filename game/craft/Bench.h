@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "game/craft/Recipe.h"
@@ -53,7 +54,7 @@ class Bench : public Building, public WindowSubject {
 
   // Production speed of every bench: 2 during a boost, 1 otherwise. Read when an item's wait
   // begins; a value of 0 or below counts as 1.
-  static inline float ProductionSpeed = 1.0f;
+  static inline engine::SceneStatic<float> ProductionSpeed{1.0f};
 
   // Game time the current production segment started; seconds.
   float startTime = 0.0f;

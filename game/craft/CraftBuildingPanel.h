@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/core/Template.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
@@ -40,7 +41,7 @@ class CraftBuildingPanel : public engine::Component {
   engine::Handle<RewardCallButton> finishNowButton;
 
   // A recipe was set in a bench window.
-  static inline engine::Event<> OnRecipeChange;
+  static inline engine::SceneEvent<> OnRecipeChange;
 
   // The bench's own recipe, or the first listed one for a bench that has none yet.
   void SetWindow(Bench* shownBench);

@@ -8,8 +8,8 @@
 namespace game {
 
 void RecipeCrafter::OnFirstActivated() {
-  if (!inputItemContainer) inputItemContainer = Inventory::Instance;
-  if (!outputItemContainer) outputItemContainer = Inventory::Instance;
+  if (!inputItemContainer) inputItemContainer = Inventory::Instance.Get();
+  if (!outputItemContainer) outputItemContainer = Inventory::Instance.Get();
 }
 
 bool RecipeCrafter::CanCraftRecipe() {

@@ -75,7 +75,7 @@ void EnergyPanel::Subscribe(bool on) {
     FoodChooseButton::OnDoubleClick.Add(this, &EnergyPanel::FoodChooseAll);
     FoodChooseButton::OnFoodZoneClick.Add(this, &EnergyPanel::TakeBack);
     InventoryItemUI::OnItemClick.Add(this, &EnergyPanel::OnBagSlotTap);
-    bag_ = Inventory::Instance;
+    bag_ = Inventory::Instance.Get();
     if (bag_) bag_->OnItemCountChange.Add(this, &EnergyPanel::OnBagChange);
   } else {
     FoodChooseButton::OnOneClick.Remove(this, &EnergyPanel::FoodChoose);

@@ -28,7 +28,7 @@ const Task* TaskPanel::CurrentTask() const {
 void TaskPanel::OnFirstActivated() {
   started_ = true;
   if (Inventory::Instance != nullptr) {
-    inventory_ = Inventory::Instance;
+    inventory_ = Inventory::Instance.Get();
     inventory_->OnItemCountChange.Add(this, &TaskPanel::ShowHeld);
   }
   if (tasks.empty()) {

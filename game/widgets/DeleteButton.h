@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "game/windows/UIWindowBehaviour.h"
@@ -11,8 +12,8 @@ namespace game {
 // stack away. The mode starts off at every launch and is never saved.
 class DeleteButton : public engine::SingleInstance<DeleteButton> {
  public:
-  static inline engine::Event<> OnDeleteOn;
-  static inline engine::Event<> OnDeleteOff;
+  static inline engine::SceneEvent<> OnDeleteOn;
+  static inline engine::SceneEvent<> OnDeleteOff;
 
   bool isDeleteModeActive = false;
 

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -31,7 +32,7 @@ class InventoryItemUI : public engine::Component {
   int Slot = 999;
 
   // Every click on any slot view, with the view clicked.
-  static inline engine::Event<InventoryItemUI*> OnItemClick;
+  static inline engine::SceneEvent<InventoryItemUI*> OnItemClick;
 
   const Stack& ContainedItem() const { return containedItem_; }
   ItemContainer* Container() const { return container_.Get(); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/ActionList.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "game/widgets/IconDrag.h"
 
@@ -15,9 +16,9 @@ class ItemPointerInteract : public IconDrag {
   engine::ActionList onClickEvent;
 
   // Whether slots may be dragged now; switched by ItemDragSwitch.
-  static inline bool IsCanDrag = false;
+  static inline engine::SceneStatic<bool> IsCanDrag{false};
   // Raised with true when an icon leaves its slot and with false when it is back (or gone).
-  static inline engine::Event<bool> OnDragSwitch;
+  static inline engine::SceneEvent<bool> OnDragSwitch;
 
   static void Describe(engine::TypeBuilder<ItemPointerInteract>& type);
 

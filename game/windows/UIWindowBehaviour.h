@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/core/Template.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
@@ -16,11 +17,11 @@ namespace game {
 class UIWindowBehaviour : public engine::Component {
  public:
   // One flag for every window, because the world asks "is any window open", not which one.
-  static inline bool IsWindowOpen = false;
+  static inline engine::SceneStatic<bool> IsWindowOpen{false};
   // Raised once a window's copy is open, with the behaviour that opened it.
-  static inline engine::Event<const UIWindowBehaviour&> OnWindowOpened;
+  static inline engine::SceneEvent<const UIWindowBehaviour&> OnWindowOpened;
   // Raised once the open window is gone, closed or destroyed.
-  static inline engine::Event<> OnWindowClosed;
+  static inline engine::SceneEvent<> OnWindowClosed;
 
   engine::Template windowTemplate;
   engine::SoundClip windowOpenSound;

@@ -34,7 +34,6 @@ struct CardWorld : AdsWorld {
 };
 
 TEST(AdCard, OpensWithAPageAndTheCountdownAndAnEarlyCloseIsASkip) {
-  game::UIWindowBehaviour::IsWindowOpen = false;
   CardWorld world;
   world.Load();
   world.ad->ShowAd();

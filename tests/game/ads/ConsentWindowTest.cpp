@@ -24,7 +24,6 @@ struct ConsentWorld : AdsWorld {
 };
 
 TEST(ConsentWindow, TheFirstLoadWaitsForTheAnswerWhichIsStoredAndNeverAskedForAgain) {
-  game::UIWindowBehaviour::IsWindowOpen = false;
   ConsentWorld world;
   world.ad->LoadAd();
   world.ad->LoadAd();

@@ -76,7 +76,6 @@ class PayingWorld {
     Advance(0.125f);
   }
   ~PayingWorld() {
-    game::VideoRewardAd::isAdLoaded = false;
     if (bench) bench->recipeCrafter->recipe = nullptr;
   }
 

@@ -495,7 +495,6 @@ TEST_F(CarriedOnlyView, AnIconWhoseSlotWentAwayDuringTheDragIsDestroyedOnRelease
 }
 
 TEST_F(ItemDrag, ItemDragSwitchAllowsDraggingForAsLongAsItExists) {
-  game::ItemPointerInteract::IsCanDrag = false;
   SceneObject& holder = scene.CreateObject("Tutorial");
   holder.Add<game::ItemDragSwitch>();
   world.Frame();

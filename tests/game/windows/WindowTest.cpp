@@ -72,8 +72,6 @@ constexpr const char* kScene = R"({
 class Windows : public ::testing::Test {
  protected:
   Windows() {
-    // A window left open by a test that failed must not close the next one's windows.
-    game::UIWindowBehaviour::IsWindowOpen = false;
     game::RegisterTypes(registry_);
     prefs_test::WriteFile(dir_.Path() / "scene.json", kScene);
     std::filesystem::create_directories(dir_.Path() / "sounds");
