@@ -95,7 +95,7 @@ class Bench : public Building, public WindowSubject {
   float SecondsLeft() const;
   bool IsRunnable();
 
-  // Shows this bench in the window's CraftBuildingPanel.
+  // Shows this bench in the window's BenchView, its CraftBuildingPanel.
   void ShowIn(engine::SceneObject& window) override;
 
   static void Describe(engine::TypeBuilder<Bench>& type);
