@@ -1,7 +1,8 @@
 #include "engine/services/AnalyticsProvider.h"
 
-#include <thread>
 #include <utility>
+
+#include "engine/services/Worker.h"
 
 namespace engine {
 
@@ -47,8 +48,9 @@ void RecordingAnalytics::Complete() {
     done = std::exchange(waiting_, nullptr);
   }
   if (!done) return;
-  std::thread worker([&done, result = status] { done(result); });
-  worker.join();
+  Worker worker;
+  worker.Post([&done, result = status] { done(result); });
+  worker.Wait();
 }
 
 }  // namespace engine

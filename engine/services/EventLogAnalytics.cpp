@@ -33,13 +33,12 @@ EventLogAnalytics::EventLogAnalytics(std::filesystem::path file, const WallClock
     : file_(std::move(file)), clock_(clock), version_(std::move(version)) {}
 
 EventLogAnalytics::~EventLogAnalytics() {
-  if (worker_.joinable()) worker_.join();
+  worker_.Wait();
   if (log_ != nullptr) std::fclose(log_);
 }
 
 void EventLogAnalytics::CheckDependencies(CheckDone done) {
-  if (worker_.joinable()) worker_.join();
-  worker_ = std::thread([this, done = std::move(done)] { done(Open()); });
+  worker_.Post([this, done = std::move(done)] { done(Open()); });
 }
 
 DependencyStatus EventLogAnalytics::Open() {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "engine/services/AnalyticsProvider.h"
 #include "engine/services/WallClock.h"
+#include "engine/services/Worker.h"
 
 namespace engine {
 
@@ -37,7 +37,7 @@ class EventLogAnalytics : public AnalyticsProvider {
   std::filesystem::path file_;
   const WallClock& clock_;
   std::string version_;
-  std::thread worker_;
+  Worker worker_;
   // The file is opened on the worker and written on the main thread.
   std::mutex mutex_;
   std::FILE* log_ = nullptr;
