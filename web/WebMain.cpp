@@ -3,15 +3,20 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/GameSession.h"
+#include "app/ScriptRunner.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/render/Camera.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/services/EventLogAnalytics.h"
@@ -24,6 +29,10 @@ namespace {
 // The page preloads the content here, and the font at the path the renderer looks for first.
 constexpr const char* kContent = "/content";
 constexpr const char* kData = "/data";
+// A play given to the page (index.html?play=NAME) is written here by the page before the start,
+// and runs on a save of its own, from empty, as the desktop's plays do.
+constexpr const char* kPlays = "/plays";
+constexpr const char* kPlayData = "/play-data";
 
 struct WebGame {
   engine::Platform platform;
@@ -39,6 +48,8 @@ struct WebGame {
   double lastMs = 0.0;
   bool drewOnce = false;
 };
+
+WebGame* runningGame = nullptr;
 
 // Tells the page how the start went; it shows its error page for a failure.
 void Report(bool ok, const char* what) {
@@ -111,12 +122,74 @@ bool Start(WebGame& game) {
   return true;
 }
 
+// The play runs headless, on the null backends, the same code as the desktop's --script, and says
+// how it went on the console, where the test driver reads it.
+int RunPlay(const std::string& name) {
+  engine::Platform platform;
+  platform.version = TIDEPAW_VERSION;
+  const std::filesystem::path file = std::filesystem::path(kPlays) / (name + ".play");
+  std::ifstream script(file);
+  if (!script) {
+    std::cout << "tidepaw: play " << name << " failed: " << file.string() << " cannot be read" << std::endl;
+    return 1;
+  }
+  for (const std::string& fault : platform.texts.Load(std::filesystem::path(kContent) / "locale",
+                                                       app::LocaleCodes()))
+    std::cerr << "tidepaw: " << fault << "\n";
+  engine::EventLogAnalytics analytics(std::filesystem::path(kPlayData) / "analytics.jsonl", platform.Clock(),
+                                      platform.version);
+  platform.SetAnalytics(analytics);
+  std::unique_ptr<engine::PrefsStore> store = engine::SqlitePrefsStore::Open(kPlayData);
+  if (!store) store = std::make_unique<engine::MemoryPrefsStore>();
+  store->DeleteAll();
+  app::GameSession session(kContent, *store, platform, 1);
+  if (!session.Ok()) {
+    for (const auto& fault : session.Faults()) std::cerr << "  " << fault.ToString() << "\n";
+    std::cout << "tidepaw: play " << name << " failed: the content has faults" << std::endl;
+    return 1;
+  }
+  std::unique_ptr<engine::SdlRenderer> camera;
+  app::ScriptRunner runner(session, [&](const std::filesystem::path& shot) {
+    if (!camera) camera = engine::SdlRenderer::Offscreen(platform.display.pixelWidth, platform.display.pixelHeight,
+                                                         std::filesystem::path(kContent) / "sprites");
+    if (!camera) return false;
+    engine::Renderer& previous = platform.GetRenderer();
+    platform.SetRenderer(*camera);
+    session.Redraw();
+    platform.SetRenderer(previous);
+    return camera->SaveScreenshot(shot);
+  });
+  const int failed = runner.Run(script, file.string(), std::cout);
+  std::cout << "tidepaw: play " << name << (failed ? " failed" : " passed") << std::endl;
+  return failed;
+}
+
 }  // namespace
 
-int main() {
+// For the page's test driver: where an object of the running game stands, "x y" in the world and
+// "x y" on the screen in drawing pixels, then 1 when it is shown in the scene (else 0); "" when
+// there is no such object.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tidepaw_position(const char* path) {
+  static std::string answer;
+  answer.clear();
+  if (runningGame == nullptr) return answer.c_str();
+  engine::Scene& scene = runningGame->session->Scene();
+  const engine::SceneObject* object = scene.FindByPath(path);
+  const engine::Camera* camera = engine::Camera::Main(scene);
+  if (object == nullptr || camera == nullptr) return answer.c_str();
+  const engine::Vec3 world = object->WorldPosition();
+  const engine::Vec2 screen = camera->WorldToScreen(world);
+  answer = std::to_string(world.x) + " " + std::to_string(world.y) + " " + std::to_string(screen.x) + " " +
+           std::to_string(screen.y) + (object->IsActiveInScene() ? " 1" : " 0");
+  return answer.c_str();
+}
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--play") return RunPlay(argv[2]);
   // Lives as long as the page: the frame callback keeps using it after main returns.
   auto* game = new WebGame;
   if (!Start(*game)) return 1;
+  runningGame = game;
   emscripten_set_main_loop_arg(Frame, game, 0, false);
   return 0;
 }

@@ -1,0 +1,175 @@
+// Drives the built page in Debian's headless chromium over its DevTools protocol, as a phone
+// would show it (390x844, touch), and checks what a player would see.
+// Usage: node web/test/run.mjs PAGE_DIR OUT_DIR [CASE...]
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import puppeteer from "puppeteer-core";
+import { serve } from "../serve.mjs";
+
+const [pageDir, outDir, ...only] = process.argv.slice(2);
+if (!pageDir || !outDir) {
+  console.error("usage: node web/test/run.mjs PAGE_DIR OUT_DIR [CASE...]");
+  process.exit(2);
+}
+mkdirSync(outDir, { recursive: true });
+
+const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+const flags = [
+  "--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync",
+  // No GPU here: WebGL comes from SwiftShader, chromium's software GL.
+  "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+];
+// Chromium's sandbox refuses to start as root; anyone else keeps it.
+if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
+const phone = { width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+const server = await serve(pageDir);
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+// A browser with a new, empty profile, gone after the case.
+async function withBrowser(use) {
+  const profile = mkdtempSync(join(tmpdir(), "tidepaw-chromium-"));
+  const browser = await puppeteer.launch({ executablePath: chromium, userDataDir: profile, args: flags });
+  try {
+    return await use(browser);
+  } finally {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// A tab on the page that keeps every console line.
+async function open(browser, query = "") {
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  const lines = [];
+  page.on("console", (message) => lines.push(message.text()));
+  page.on("pageerror", (error) => lines.push("pageerror: " + error.message));
+  await page.goto(`${origin}/index.html${query}`);
+  return { page, lines };
+}
+
+async function waitForLine(tab, pattern, seconds) {
+  for (let waited = 0; waited < seconds * 10; ++waited) {
+    const line = tab.lines.find((text) => pattern.test(text));
+    if (line) return line;
+    await sleep(100);
+  }
+  throw new Error(`no console line like ${pattern} within ${seconds} s; the page said:\n  ` + tab.lines.join("\n  "));
+}
+
+async function position(tab, path) {
+  const answer = await tab.page.evaluate((p) => Module.ccall("tidepaw_position", "string", ["string"], [p]), path);
+  if (!answer) throw new Error(`the game has no object at ${path}`);
+  const [x, y, screenX, screenY, shown] = answer.split(" ").map(Number);
+  return { x, y, screenX, screenY, shown: shown === 1 };
+}
+
+// Waits for an object to be shown and taps its place on the screen with a finger.
+async function tapObject(tab, path, seconds = 10) {
+  for (let waited = 0; ; waited += 0.2) {
+    try {
+      const at = await position(tab, path);
+      if (!at.shown) throw new Error(`${path} is not shown`);
+      const ratio = await tab.page.evaluate(() => window.devicePixelRatio);
+      const box = await tab.page.evaluate(() => {
+        const r = document.getElementById("canvas").getBoundingClientRect();
+        return { left: r.left, top: r.top };
+      });
+      await tab.page.touchscreen.tap(box.left + at.screenX / ratio, box.top + at.screenY / ratio);
+      return at;
+    } catch (error) {
+      if (waited >= seconds) throw error;
+      await sleep(200);
+    }
+  }
+}
+
+// How much of the picture is one colour, and how many colours it has, counted in the page.
+async function colours(tab, png) {
+  return tab.page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + data;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const counts = new Map();
+    for (let i = 0; i < pixels.length; i += 16) {
+      const key = (pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2];
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+    const most = Math.max(...counts.values());
+    return { distinct: counts.size, largestShare: most / (pixels.length / 16) };
+  }, png);
+}
+
+const cases = {
+  async "first-frame"() {
+    return withBrowser(async (browser) => {
+      const tab = await open(browser);
+      const line = await waitForLine(tab, /tidepaw: first frame after/, 60);
+      await sleep(500);
+      const shot = join(outDir, "first-frame.png");
+      const png = await tab.page.screenshot({ path: shot, encoding: "base64" });
+      const seen = await colours(tab, png);
+      if (seen.distinct < 50 || seen.largestShare > 0.8)
+        throw new Error(`the first frame looks blank (${seen.distinct} colours, one of them ${Math.round(seen.largestShare * 100)}%)`);
+      return `${line.replace("tidepaw: ", "")}; ${seen.distinct} colours; ${shot}`;
+    });
+  },
+
+  async "touch-walks-the-cat"() {
+    return withBrowser(async (browser) => {
+      const tab = await open(browser);
+      await waitForLine(tab, /tidepaw: first frame after/, 60);
+      await tapObject(tab, "Canvas/ConsentWindow/Frame/ConsentOk", 10);
+      await sleep(800);
+      if ((await position(tab, "Canvas/ConsentWindow")).shown) throw new Error("a tap on Got it left the consent window open");
+      const before = await position(tab, "Cat");
+      const crate = await tapObject(tab, "World/Home/ToolCrate");
+      await sleep(3000);
+      const after = await position(tab, "Cat");
+      const start = Math.hypot(crate.x - before.x, crate.y - before.y);
+      const now = Math.hypot(crate.x - after.x, crate.y - after.y);
+      if (!(now < start - 0.5))
+        throw new Error(`the cat did not walk to the crate: from ${before.x},${before.y} to ${after.x},${after.y}`);
+      await tab.page.screenshot({ path: join(outDir, "after-touch.png") });
+      return `the cat walked from ${before.x.toFixed(2)},${before.y.toFixed(2)} to ${after.x.toFixed(2)},${after.y.toFixed(2)}`;
+    });
+  },
+};
+for (const play of ["tutorial_first_play", "eat", "islands_meadow"]) {
+  cases[`play-${play}`] = async () =>
+    withBrowser(async (browser) => {
+      const tab = await open(browser, `?play=${play}`);
+      const line = await waitForLine(tab, new RegExp(`tidepaw: play ${play} (passed|failed)`), 240);
+      if (!line.endsWith("passed")) throw new Error(tab.lines.filter((l) => /\.play:|failed/.test(l)).join("\n"));
+      return line;
+    });
+}
+
+let failures = 0;
+const report = [];
+for (const [name, run] of Object.entries(cases)) {
+  if (only.length && !only.includes(name)) continue;
+  const began = Date.now();
+  try {
+    const said = await run();
+    report.push(`ok   ${name} (${((Date.now() - began) / 1000).toFixed(1)} s)${said ? ": " + said : ""}`);
+  } catch (error) {
+    ++failures;
+    report.push(`FAIL ${name}: ${error.message}`);
+  }
+  console.log(report[report.length - 1]);
+}
+writeFileSync(join(outDir, "report.txt"), report.join("\n") + "\n");
+server.close();
+console.log(failures ? `${failures} of ${report.length} failed` : `all ${report.length} passed`);
+process.exit(failures ? 1 : 0);
