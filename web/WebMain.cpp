@@ -3,21 +3,25 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/prefs/BrowserStorage.h"
+#include "engine/prefs/DocumentPrefsStore.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/Camera.h"
-#include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/services/EventLogAnalytics.h"
 #include "engine/services/SystemLanguages.h"
@@ -28,9 +32,11 @@ namespace {
 
 // The page preloads the content here, and the font at the path the renderer looks for first.
 constexpr const char* kContent = "/content";
+// The save lives in the browser's storage under this name; the page's files go in memory here.
+constexpr const char* kSaveName = "tidepaw.save";
 constexpr const char* kData = "/data";
 // A play given to the page (index.html?play=NAME) is written here by the page before the start,
-// and runs on a save of its own, from empty, as the desktop's plays do.
+// and runs on a save of its own in memory, from empty, as the desktop's plays start from empty.
 constexpr const char* kPlays = "/plays";
 constexpr const char* kPlayData = "/play-data";
 
@@ -40,6 +46,7 @@ struct WebGame {
   engine::SdlSystemLanguages languages;
   engine::SdlUrlOpener browser;
   std::unique_ptr<engine::EventLogAnalytics> analytics;
+  engine::BrowserStorage storage;
   std::unique_ptr<engine::PrefsStore> store;
   std::unique_ptr<engine::SdlWindow> window;
   std::unique_ptr<engine::SdlRenderer> renderer;
@@ -50,6 +57,16 @@ struct WebGame {
 };
 
 WebGame* runningGame = nullptr;
+
+// The local time as a damaged save's name carries it, YYYYMMDD-HHMMSS.
+std::string Stamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
 
 // Tells the page how the start went; it shows its error page for a failure.
 void Report(bool ok, const char* what) {
@@ -88,12 +105,7 @@ bool Start(WebGame& game) {
       std::filesystem::path(kData) / "analytics.jsonl", game.platform.Clock(), game.platform.version);
   game.platform.SetAnalytics(*game.analytics);
 
-  engine::DataDirectory::Outcome outcome = engine::DataDirectory::Outcome::Failed;
-  game.store = engine::SqlitePrefsStore::Open(kData, &outcome);
-  if (!game.store) {
-    std::cerr << "tidepaw: progress will not be saved in this run\n";
-    game.store = std::make_unique<engine::MemoryPrefsStore>();
-  }
+  game.store = engine::DocumentPrefsStore::Open(game.storage, kSaveName, Stamp());
 
   game.window = engine::SdlWindow::Open(540, 960, "Tidepaw");
   if (!game.window) {
@@ -133,16 +145,14 @@ int RunPlay(const std::string& name) {
     std::cout << "tidepaw: play " << name << " failed: " << file.string() << " cannot be read" << std::endl;
     return 1;
   }
-  for (const std::string& fault : platform.texts.Load(std::filesystem::path(kContent) / "locale",
-                                                       app::LocaleCodes()))
+  for (const std::string& fault :
+       platform.texts.Load(std::filesystem::path(kContent) / "locale", app::LocaleCodes()))
     std::cerr << "tidepaw: " << fault << "\n";
   engine::EventLogAnalytics analytics(std::filesystem::path(kPlayData) / "analytics.jsonl", platform.Clock(),
                                       platform.version);
   platform.SetAnalytics(analytics);
-  std::unique_ptr<engine::PrefsStore> store = engine::SqlitePrefsStore::Open(kPlayData);
-  if (!store) store = std::make_unique<engine::MemoryPrefsStore>();
-  store->DeleteAll();
-  app::GameSession session(kContent, *store, platform, 1);
+  engine::MemoryPrefsStore store;
+  app::GameSession session(kContent, store, platform, 1);
   if (!session.Ok()) {
     for (const auto& fault : session.Faults()) std::cerr << "  " << fault.ToString() << "\n";
     std::cout << "tidepaw: play " << name << " failed: the content has faults" << std::endl;
@@ -150,8 +160,9 @@ int RunPlay(const std::string& name) {
   }
   std::unique_ptr<engine::SdlRenderer> camera;
   app::ScriptRunner runner(session, [&](const std::filesystem::path& shot) {
-    if (!camera) camera = engine::SdlRenderer::Offscreen(platform.display.pixelWidth, platform.display.pixelHeight,
-                                                         std::filesystem::path(kContent) / "sprites");
+    if (!camera)
+      camera = engine::SdlRenderer::Offscreen(platform.display.pixelWidth, platform.display.pixelHeight,
+                                              std::filesystem::path(kContent) / "sprites");
     if (!camera) return false;
     engine::Renderer& previous = platform.GetRenderer();
     platform.SetRenderer(*camera);
@@ -166,7 +177,7 @@ int RunPlay(const std::string& name) {
 
 }  // namespace
 
-// For the page's test driver: where an object of the running game stands, "x y" in the world and
+// For the page's test driver: where an object of the running game is, "x y" in the world and
 // "x y" on the screen in drawing pixels, then 1 when it is shown in the scene (else 0); "" when
 // there is no such object.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tidepaw_position(const char* path) {
@@ -177,7 +188,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tidepaw_position(const char* path) {
   const engine::SceneObject* object = scene.FindByPath(path);
   const engine::Camera* camera = engine::Camera::Main(scene);
   if (object == nullptr || camera == nullptr) return answer.c_str();
-  const engine::Vec3 world = object->WorldPosition();
+  engine::Vec3 world = object->WorldPosition();
+  // A world object is tapped where it can be pressed, the middle of its collider.
+  if (const auto* collider = object->Get<engine::Collider2D>()) {
+    const std::vector<engine::Vec2> outline = collider->WorldOutline();
+    if (!outline.empty()) {
+      const auto [left, right] = std::minmax_element(
+          outline.begin(), outline.end(), [](engine::Vec2 a, engine::Vec2 b) { return a.x < b.x; });
+      const auto [low, high] = std::minmax_element(outline.begin(), outline.end(),
+                                                   [](engine::Vec2 a, engine::Vec2 b) { return a.y < b.y; });
+      world = {(left->x + right->x) * 0.5f, (low->y + high->y) * 0.5f, world.z};
+    }
+  }
   const engine::Vec2 screen = camera->WorldToScreen(world);
   answer = std::to_string(world.x) + " " + std::to_string(world.y) + " " + std::to_string(screen.x) + " " +
            std::to_string(screen.y) + (object->IsActiveInScene() ? " 1" : " 0");
@@ -185,6 +207,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tidepaw_position(const char* path) {
 }
 
 int main(int argc, char** argv) {
+  std::error_code ignored;
+  std::filesystem::create_directories(kData, ignored);
+  std::filesystem::create_directories(kPlayData, ignored);
   if (argc == 3 && std::string(argv[1]) == "--play") return RunPlay(argv[2]);
   // Lives as long as the page: the frame callback keeps using it after main returns.
   auto* game = new WebGame;

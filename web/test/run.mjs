@@ -88,6 +88,29 @@ async function tapObject(tab, path, seconds = 10) {
   }
 }
 
+// The keys of the save in the browser's storage, as the game wrote them.
+async function savedKeys(tab) {
+  const text = await tab.page.evaluate(() => localStorage.getItem("tidepaw.save"));
+  if (text === null) return {};
+  const document = JSON.parse(text);
+  if (document.format !== "tidepaw-save" || document.version !== 1) throw new Error("the save is not a tidepaw-save document");
+  return document.keys;
+}
+
+async function waitForSave(tab, test, seconds) {
+  for (let waited = 0; waited < seconds * 10; ++waited) {
+    const keys = await savedKeys(tab);
+    if (test(keys)) return keys;
+    await sleep(100);
+  }
+  throw new Error(`the save never got there: ${JSON.stringify(await savedKeys(tab))}`);
+}
+
+function noErrors(tab) {
+  const errors = tab.lines.filter((line) => /error/i.test(line));
+  if (errors.length) throw new Error("the page reported:\n  " + errors.join("\n  "));
+}
+
 // How much of the picture is one colour, and how many colours it has, counted in the page.
 async function colours(tab, png) {
   return tab.page.evaluate(async (data) => {
@@ -142,6 +165,70 @@ const cases = {
         throw new Error(`the cat did not walk to the crate: from ${before.x},${before.y} to ${after.x},${after.y}`);
       await tab.page.screenshot({ path: join(outDir, "after-touch.png") });
       return `the cat walked from ${before.x.toFixed(2)},${before.y.toFixed(2)} to ${after.x.toFixed(2)},${after.y.toFixed(2)}`;
+    });
+  },
+
+  async "progress-survives-a-reload"() {
+    return withBrowser(async (browser) => {
+      const tab = await open(browser);
+      await waitForLine(tab, /tidepaw: first frame after/, 60);
+      await tapObject(tab, "Canvas/ConsentWindow/Frame/ConsentOk", 10);
+      await tapObject(tab, "World/Home/ToolCrate");
+      const before = await waitForSave(tab, (keys) => /Axe/.test(keys.bag?.text || ""), 15);
+      tab.lines.length = 0;
+      await tab.page.reload();
+      await waitForLine(tab, /tidepaw: first frame after/, 60);
+      await sleep(4000);
+      const after = await savedKeys(tab);
+      if (JSON.stringify(after.bag) !== JSON.stringify(before.bag)) throw new Error(`the bag was ${JSON.stringify(before.bag)} and is ${JSON.stringify(after.bag)}`);
+      if ((await position(tab, "Canvas/ConsentWindow")).shown) throw new Error("the consent was asked again after the reload");
+      noErrors(tab);
+      return `the bag ${after.bag.text} and the consent stayed`;
+    });
+  },
+
+  async "reload-mid-gathering"() {
+    return withBrowser(async (browser) => {
+      const tab = await open(browser);
+      await waitForLine(tab, /tidepaw: first frame after/, 60);
+      await tapObject(tab, "Canvas/ConsentWindow/Frame/ConsentOk", 10);
+      await tapObject(tab, "World/Home/ToolCrate");
+      const opened = await waitForSave(tab, (keys) => /Axe/.test(keys.bag?.text || ""), 15);
+      // The cat finishes at the crate first, as the tutorial play waits for it.
+      await sleep(6000);
+      await tapObject(tab, "World/Home/Pine1");
+      // The first hit's batch lands; the reload comes while the cat swings again.
+      const hit = await waitForSave(tab, (keys) => JSON.stringify(keys) !== JSON.stringify(opened), 15);
+      await sleep(150);
+      const last = await tab.page.evaluate(() => localStorage.getItem("tidepaw.save"));
+      tab.lines.length = 0;
+      await tab.page.reload();
+      await waitForLine(tab, /tidepaw: first frame after/, 60);
+      await sleep(1000);
+      const now = await savedKeys(tab);
+      const lastKeys = JSON.parse(last).keys;
+      for (const key of Object.keys(hit))
+        if (!(key in now)) throw new Error(`the key ${key} of a finished batch is gone after the reload`);
+      if (JSON.stringify(now.bag) !== JSON.stringify(lastKeys.bag) || JSON.stringify(now.energy) !== JSON.stringify(lastKeys.energy))
+        throw new Error(`the save changed over the reload: ${JSON.stringify(lastKeys)} became ${JSON.stringify(now)}`);
+      noErrors(tab);
+      return `bag ${now.bag.text}, energy ${now.energy?.int} kept as the last batch left them`;
+    });
+  },
+
+  async "second-tab-is-refused"() {
+    return withBrowser(async (browser) => {
+      const first = await open(browser);
+      await waitForLine(first, /tidepaw: first frame after/, 60);
+      const second = await open(browser);
+      await waitForLine(second, /tidepaw: the game is open elsewhere/, 20);
+      const said = await second.page.$eval("#failed", (element) => getComputedStyle(element).display !== "none" && element.innerText);
+      if (!said) throw new Error("the second tab shows no word about the first");
+      await second.page.screenshot({ path: join(outDir, "second-tab.png") });
+      await first.page.close();
+      const third = await open(browser);
+      await waitForLine(third, /tidepaw: first frame after/, 60);
+      return said.replace(/\s+/g, " ").trim();
     });
   },
 };
