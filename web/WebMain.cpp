@@ -54,6 +54,9 @@ struct WebGame {
   std::unique_ptr<app::GameSession> session;
   double lastMs = 0.0;
   bool drewOnce = false;
+  // What frames cost since the driver last asked: their count and the milliseconds they took.
+  int framesTimed = 0;
+  double frameMsTotal = 0.0;
 };
 
 WebGame* runningGame = nullptr;
@@ -79,12 +82,18 @@ void Report(bool ok, const char* what) {
 
 void Frame(void* arg) {
   WebGame& game = *static_cast<WebGame*>(arg);
-  game.window->PumpEvents(game.platform);
   const double now = emscripten_get_now();
-  // The page gets no frames while it is hidden; the first one back must not jump the game ahead.
+  game.window->PumpEvents(game.platform);
+  // A hidden page's game stands still, and the first frame back must not jump it ahead.
+  if (game.window->IsIdle()) {
+    game.lastMs = now;
+    return;
+  }
   const float dt = static_cast<float>(std::min((now - game.lastMs) / 1000.0, 0.1));
   game.lastMs = now;
   game.session->Scene().Tick(dt);
+  game.frameMsTotal += emscripten_get_now() - now;
+  ++game.framesTimed;
   if (!game.drewOnce) {
     game.drewOnce = true;
     EM_ASM({
@@ -204,6 +213,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tidepaw_position(const char* path) {
   answer = std::to_string(world.x) + " " + std::to_string(world.y) + " " + std::to_string(screen.x) + " " +
            std::to_string(screen.y) + (object->IsActiveInScene() ? " 1" : " 0");
   return answer.c_str();
+}
+
+// For the benchmark: the mean cost of a frame in milliseconds (input, update, drawing) since the
+// last call, then starts counting again.
+extern "C" EMSCRIPTEN_KEEPALIVE double tidepaw_mean_frame_ms() {
+  if (runningGame == nullptr || runningGame->framesTimed == 0) return 0.0;
+  const double mean = runningGame->frameMsTotal / runningGame->framesTimed;
+  runningGame->framesTimed = 0;
+  runningGame->frameMsTotal = 0.0;
+  return mean;
 }
 
 int main(int argc, char** argv) {

@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+// The bodies are JavaScript, which clang-format would take apart as C++.
+// clang-format off
 // Answers a text the caller frees, or null when there is no item (or no storage at all).
 EM_JS(char*, LoadItem, (const char* name), {
   let text = null;
@@ -16,7 +18,7 @@ EM_JS(char*, LoadItem, (const char* name), {
   } catch (error) {
     text = null;
   }
-  if (text == = null) return 0;
+  if (text == null) return 0;
   const size = lengthBytesUTF8(text) + 1;
   const copy = _malloc(size);
   stringToUTF8(text, copy, size);
@@ -36,6 +38,8 @@ EM_JS(char*, SaveItem, (const char* name, const char* text, int length), {
     return copy;
   }
 });
+
+// clang-format on
 
 struct Freed {
   void operator()(char* text) const { std::free(text); }

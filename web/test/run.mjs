@@ -242,10 +242,67 @@ for (const play of ["tutorial_first_play", "eat", "islands_meadow"]) {
     });
 }
 
+// Figures for bench/README.md, run only when named: node web/test/run.mjs build/web OUT measure
+const measures = {
+  async measure() {
+    const { gzipSync } = await import("node:zlib");
+    const { readFileSync } = await import("node:fs");
+    const sizes = {};
+    for (const page of ["index", "bare"]) {
+      let total = 0;
+      for (const ending of [".html", ".js", ".wasm", ".data"]) {
+        try {
+          total += gzipSync(readFileSync(join(pageDir, page + ending)), { level: 9 }).length;
+        } catch (error) {
+          if (error.code !== "ENOENT") throw error;
+        }
+      }
+      sizes[page] = (total / 1e6).toFixed(2) + " MB";
+    }
+    const firstFrames = {};
+    for (const page of ["bare.html", "index.html"]) {
+      const times = [];
+      for (let run = 0; run < 5; ++run)
+        await withBrowser(async (browser) => {
+          const tab = await browser.newPage();
+          await tab.setViewport(phone);
+          await tab.goto(`${origin}/${page}`);
+          await tab.waitForFunction(() => Module.firstFrameMs !== undefined, { timeout: 60000 });
+          times.push(await tab.evaluate(() => Module.firstFrameMs));
+        });
+      times.sort((a, b) => a - b);
+      firstFrames[page] = `median ${Math.round(times[2])} ms (${times.map(Math.round).join(", ")})`;
+    }
+    const frames = await withBrowser(async (browser) => {
+      const tab = await open(browser);
+      await waitForLine(tab, /tidepaw: first frame after/, 60);
+      await tapObject(tab, "Canvas/ConsentWindow/Frame/ConsentOk", 10);
+      const mean = async () => {
+        await sleep(1000);
+        await tab.page.evaluate(() => Module.ccall("tidepaw_mean_frame_ms", "number", [], []));
+        await sleep(4000);
+        return (await tab.page.evaluate(() => Module.ccall("tidepaw_mean_frame_ms", "number", [], []))).toFixed(2) + " ms";
+      };
+      const island = await mean();
+      await tapObject(tab, "Canvas/SettingsButton");
+      const window = await mean();
+      await tab.page.screenshot({ path: join(outDir, "settings-open.png") });
+      return { island, window };
+    });
+    return JSON.stringify({ transferGzip: sizes, firstFrame: firstFrames, frameCost: frames });
+  },
+};
+
 let failures = 0;
 const report = [];
-for (const [name, run] of Object.entries(cases)) {
-  if (only.length && !only.includes(name)) continue;
+const chosen = only.length ? only : Object.keys(cases);
+for (const name of chosen) {
+  const run = cases[name] || measures[name];
+  if (!run) {
+    ++failures;
+    report.push(`FAIL ${name}: no such case`);
+    continue;
+  }
   const began = Date.now();
   try {
     const said = await run();

@@ -9,7 +9,7 @@ namespace {
 
 using engine::Localization;
 
-Localization EnglishAndRussian() {
+Localization CloseInEnglishAndRussian() {
   Localization texts;
   texts.Add({"en", {{"ui.close", "Close"}}});
   texts.Add({"ru", {{"ui.close", "Закрыть"}}});
@@ -17,7 +17,7 @@ Localization EnglishAndRussian() {
 }
 
 TEST(PreferredLocale, TheFirstSystemLanguageTheGameHasWinsAndEnglishStandsInForNone) {
-  const Localization texts = EnglishAndRussian();
+  const Localization texts = CloseInEnglishAndRussian();
   struct Case {
     std::vector<std::string> system;
     int index;
@@ -41,7 +41,7 @@ TEST(PreferredLocale, TheFirstSystemLanguageTheGameHasWinsAndEnglishStandsInForN
 }
 
 TEST(PreferredLocale, IndexOfNamesTheTablePlace) {
-  const Localization texts = EnglishAndRussian();
+  const Localization texts = CloseInEnglishAndRussian();
   EXPECT_EQ(texts.IndexOf("en"), 0);
   EXPECT_EQ(texts.IndexOf("ru"), 1);
   EXPECT_EQ(texts.IndexOf("de"), -1);
@@ -69,7 +69,7 @@ TEST(PseudoText, IsAtLeastFortyPercentLongerAccentedAndBracketed) {
 }
 
 TEST(PseudoText, PseudolocalizeTurnsEveryTableAndTellsTheTexts) {
-  Localization texts = EnglishAndRussian();
+  Localization texts = CloseInEnglishAndRussian();
   int told = 0;
   struct Listener {
     int* told;
