@@ -30,9 +30,9 @@ const server = await serve(pageDir);
 const origin = `http://127.0.0.1:${server.address().port}`;
 
 // A browser with a new, empty profile, gone after the case.
-async function withBrowser(use) {
+async function withBrowser(use, extraFlags = []) {
   const profile = mkdtempSync(join(tmpdir(), "tidepaw-chromium-"));
-  const browser = await puppeteer.launch({ executablePath: chromium, userDataDir: profile, args: flags });
+  const browser = await puppeteer.launch({ executablePath: chromium, userDataDir: profile, args: [...flags, ...extraFlags] });
   try {
     return await use(browser);
   } finally {
@@ -166,6 +166,39 @@ const cases = {
       await tab.page.screenshot({ path: join(outDir, "after-touch.png") });
       return `the cat walked from ${before.x.toFixed(2)},${before.y.toFixed(2)} to ${after.x.toFixed(2)},${after.y.toFixed(2)}`;
     });
+  },
+
+  async "rotation-resizes-the-game"() {
+    return withBrowser(async (browser) => {
+      const tab = await open(browser);
+      await waitForLine(tab, /tidepaw: first frame after/, 60);
+      const sizes = [];
+      for (const view of [{ width: 844, height: 390 }, { width: 390, height: 844 }]) {
+        await tab.page.setViewport({ ...phone, ...view });
+        await sleep(800);
+        const canvas = await tab.page.evaluate(() => {
+          const c = document.getElementById("canvas");
+          return { width: c.width, height: c.height, css: c.getBoundingClientRect().width + "x" + c.getBoundingClientRect().height };
+        });
+        if (canvas.width !== view.width || canvas.height !== view.height)
+          throw new Error(`at ${view.width}x${view.height} the canvas draws ${canvas.width}x${canvas.height} (shown ${canvas.css})`);
+        sizes.push(`${canvas.width}x${canvas.height}`);
+        await tab.page.screenshot({ path: join(outDir, `view-${view.width}x${view.height}.png`) });
+      }
+      noErrors(tab);
+      return `the canvas followed: ${sizes.join(", ")}`;
+    });
+  },
+
+  async "no-webgl-shows-the-error-page"() {
+    return withBrowser(async (browser) => {
+      const tab = await open(browser);
+      await waitForLine(tab, /tidepaw: .*WebGL/, 20);
+      const said = await tab.page.$eval("#failed", (element) => getComputedStyle(element).display !== "none" && element.innerText);
+      if (!said || !/WebGL/.test(said)) throw new Error("the page shows no word about WebGL");
+      await tab.page.screenshot({ path: join(outDir, "no-webgl.png") });
+      return said.replace(/\s+/g, " ").trim();
+    }, ["--disable-3d-apis"]);
   },
 
   async "progress-survives-a-reload"() {
