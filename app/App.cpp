@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -13,8 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/CountedFrames.h"
+#include "app/FrameLoop.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowFrames.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/data/LoadError.h"
@@ -58,6 +59,18 @@ void LoadTexts(engine::Platform& platform, const Options& options) {
   if (options.pseudoLocale) platform.texts.Pseudolocalize();
 }
 
+// SDL falls back to its offscreen driver when no display server answers; a window there is never
+// seen, so that counts as no display unless the user asked for that driver by name.
+bool ShowsOnScreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != '\0') return true;
+  return std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+}
+
+}  // namespace
+
 // Draws the current frame with the software renderer and writes it; works with no display.
 class OffscreenCamera {
  public:
@@ -83,114 +96,141 @@ class OffscreenCamera {
   std::unique_ptr<engine::SdlRenderer> renderer_;
 };
 
-int RunHeadless(GameSession& session, engine::Platform& platform, const Options& options) {
-  OffscreenCamera camera(platform, options);
-  if (!options.script.empty()) {
-    std::ifstream script(options.script);
-    if (!script) {
-      std::cerr << "tidepaw: the script " << options.script.string() << " cannot be read\n";
-      return 1;
-    }
-    ScriptRunner runner(session,
-                        [&](const std::filesystem::path& file) { return camera.Save(session, file); });
-    if (int failed = runner.Run(script, options.script.string())) return failed;
-  } else {
-    const long frames =
+struct App::Parts {
+  explicit Parts(const Options& options) : options(options) {}
+
+  // The window, its renderer and its sound; false, with the reason on standard error, when there
+  // is no display to show them on.
+  bool OpenWindow();
+  // Where the frames come from: the window, the play, or a count of headless frames; false when
+  // the play cannot be read.
+  bool ChooseFrames();
+
+  Options options;
+  engine::Platform platform;
+  const engine::SystemClock systemClock;
+  const engine::SdlSystemLanguages systemLanguages;
+  engine::SdlUrlOpener browser;
+  std::unique_ptr<engine::EventLogAnalytics> analytics;
+  std::unique_ptr<engine::PrefsStore> store;
+  std::unique_ptr<engine::SdlWindow> window;
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  std::unique_ptr<engine::SdlAudioDevice> audio;
+  std::unique_ptr<GameSession> session;
+  std::unique_ptr<OffscreenCamera> camera;
+  std::ifstream script;
+  std::unique_ptr<FrameSource> frames;
+  // The frames, when they are a play's.
+  ScriptRunner* runner = nullptr;
+};
+
+bool App::Parts::OpenWindow() {
+  window = engine::SdlWindow::Open(options.windowWidth, options.windowHeight, "Tidepaw");
+  if (!window || !ShowsOnScreen()) {
+    std::cerr << "tidepaw: no display found: run with --headless, or under a display server\n";
+    return false;
+  }
+  renderer = engine::SdlRenderer::ForWindow(window->Handle(), options.contentDir / "sprites");
+  if (!renderer) return false;
+  platform.SetRenderer(*renderer);
+  window->PumpEvents(platform);
+  audio = std::make_unique<engine::SdlAudioDevice>(options.contentDir / "sounds");
+  platform.SetAudio(*audio);
+  return true;
+}
+
+bool App::Parts::ChooseFrames() {
+  if (window) {
+    frames = std::make_unique<WindowFrames>(*window, platform, options.seconds);
+    return true;
+  }
+  camera = std::make_unique<OffscreenCamera>(platform, options);
+  if (options.script.empty()) {
+    const long count =
         options.frames ? *options.frames : static_cast<long>(options.seconds.value_or(0.0f) / kFrame + 0.5f);
-    for (long i = 0; i < frames; ++i) session.Scene().Tick(kFrame);
+    frames = std::make_unique<CountedFrames>(count);
+    return true;
   }
-  if (!options.screenshot.empty() && !camera.Save(session, options.screenshot)) return 1;
-  std::cout << session.DescribeInventory();
-  return 0;
-}
-
-// SDL falls back to its offscreen driver when no display server answers; a window there is never
-// seen, so that counts as no display unless the user asked for that driver by name.
-bool ShowsOnScreen() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr) return false;
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
-  if (asked != nullptr && *asked != '\0') return true;
-  return std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
-}
-
-int RunWindowed(GameSession& session, engine::Platform& platform, engine::SdlWindow& window,
-                const Options& options) {
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  float elapsed = 0.0f;
-  while (window.PumpEvents(platform)) {
-    if (window.IsIdle()) {
-      // Minimised: nothing to draw, so sleep on the event queue instead of spinning.
-      SDL_WaitEventTimeout(nullptr, 100);
-      last = Clock::now();
-      continue;
-    }
-    const auto now = Clock::now();
-    // A long stall (a debugger, a dragged window) must not jump game time ahead in one frame.
-    const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
-    last = now;
-    session.Scene().Tick(dt);
-    elapsed += dt;
-    if (options.seconds && elapsed >= *options.seconds) break;
+  script.open(options.script);
+  if (!script) {
+    std::cerr << "tidepaw: the script " << options.script.string() << " cannot be read\n";
+    return false;
   }
-  if (!options.screenshot.empty() && !platform.GetRenderer().SaveScreenshot(options.screenshot)) return 1;
-  return 0;
+  auto play = std::make_unique<ScriptRunner>(
+      *session, [this](const std::filesystem::path& file) { return camera->Save(*session, file); });
+  play->Start(script, options.script.string());
+  runner = play.get();
+  frames = std::move(play);
+  return true;
 }
 
-}  // namespace
+App::App(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
-int Run(const Options& options) {
+App::~App() = default;
+
+std::unique_ptr<App> App::Start(const Options& options, int& exitCode) {
+  exitCode = 1;
   const bool headless = options.headless || !options.script.empty();
   if (headless) {
     // The software renderer for screenshots needs SDL's video, never a display; sound stays off.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  engine::Platform platform;
+  auto parts = std::make_unique<Parts>(options);
+  engine::Platform& platform = parts->platform;
   platform.version = TIDEPAW_VERSION;
   platform.display = {options.windowWidth, options.windowHeight, 1.0f};
   // A scripted play keeps the platform's settable clock, so its dates are the same on every run.
   // It keeps the fixed languages (none, so English) too: a play reads the same texts everywhere.
-  const engine::SystemClock systemClock;
-  const engine::SdlSystemLanguages systemLanguages;
   if (options.script.empty()) {
-    platform.SetClock(systemClock);
-    platform.SetLanguages(systemLanguages);
+    platform.SetClock(parts->systemClock);
+    platform.SetLanguages(parts->systemLanguages);
   }
   LoadTexts(platform, options);
-  engine::SdlUrlOpener browser;
-  if (!headless) platform.SetUrls(browser);
-  engine::EventLogAnalytics analytics(options.dataDir / "analytics.jsonl", platform.Clock(),
-                                      platform.version);
-  platform.SetAnalytics(analytics);
+  if (!headless) platform.SetUrls(parts->browser);
+  parts->analytics = std::make_unique<engine::EventLogAnalytics>(options.dataDir / "analytics.jsonl",
+                                                                 platform.Clock(), platform.version);
+  platform.SetAnalytics(*parts->analytics);
   platform.LocalAds().SetOffline(options.offline);
 
-  std::unique_ptr<engine::PrefsStore> store = OpenStore(options);
-  if (!store) return 1;
-  if (options.reset) store->DeleteAll();
+  parts->store = OpenStore(options);
+  if (!parts->store) return nullptr;
+  if (options.reset) parts->store->DeleteAll();
+  if (!headless && !parts->OpenWindow()) return nullptr;
 
-  std::unique_ptr<engine::SdlWindow> window;
-  std::unique_ptr<engine::SdlRenderer> renderer;
-  std::unique_ptr<engine::SdlAudioDevice> audio;
-  if (!headless) {
-    window = engine::SdlWindow::Open(options.windowWidth, options.windowHeight, "Tidepaw");
-    if (!window || !ShowsOnScreen()) {
-      std::cerr << "tidepaw: no display found: run with --headless, or under a display server\n";
-      return 1;
-    }
-    renderer = engine::SdlRenderer::ForWindow(window->Handle(), options.contentDir / "sprites");
-    if (!renderer) return 1;
-    platform.SetRenderer(*renderer);
-    window->PumpEvents(platform);
-    audio = std::make_unique<engine::SdlAudioDevice>(options.contentDir / "sounds");
-    platform.SetAudio(*audio);
+  parts->session = std::make_unique<GameSession>(options.contentDir, *parts->store, platform, options.seed);
+  if (!parts->session->Ok()) {
+    exitCode = ReportFaults(parts->session->Faults());
+    return nullptr;
   }
+  if (!parts->ChooseFrames()) return nullptr;
+  exitCode = 0;
+  return std::unique_ptr<App>(new App(std::move(parts)));
+}
 
-  GameSession session(options.contentDir, *store, platform, options.seed);
-  if (!session.Ok()) return ReportFaults(session.Faults());
-  return headless ? RunHeadless(session, platform, options)
-                  : RunWindowed(session, platform, *window, options);
+bool App::Frame() { return RunFrame(*parts_->session, *parts_->frames); }
+
+void App::Pace() { parts_->frames->Pace(); }
+
+int App::Finish() {
+  Parts& parts = *parts_;
+  if (parts.runner != nullptr && parts.runner->ExitCode() != 0) return parts.runner->ExitCode();
+  const std::filesystem::path& screenshot = parts.options.screenshot;
+  if (parts.window) {
+    if (!screenshot.empty() && !parts.platform.GetRenderer().SaveScreenshot(screenshot)) return 1;
+    return 0;
+  }
+  if (!screenshot.empty() && !parts.camera->Save(*parts.session, screenshot)) return 1;
+  std::cout << parts.session->DescribeInventory();
+  return 0;
+}
+
+int Run(const Options& options) {
+  int exitCode = 0;
+  const std::unique_ptr<App> app = App::Start(options, exitCode);
+  if (!app) return exitCode;
+  while (app->Frame()) app->Pace();
+  return app->Finish();
 }
 
 void SurviveFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -63,6 +63,10 @@ void GameSession::Redraw() {
   ui_->Render();
 }
 
+void GameSession::LayOutForPresses() {
+  if (ui_ != nullptr && !ui_->LayoutHolds()) ui_->LayOut();
+}
+
 std::string GameSession::DescribeInventory() const {
   const game::Inventory* inventory = game::Inventory::Instance;
   if (inventory == nullptr) return "no inventory\n";

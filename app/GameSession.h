@@ -39,6 +39,9 @@ class GameSession {
   void Restart();
   // Draws the current frame again without advancing the game.
   void Redraw();
+  // Lays the interface out for the current display when the last layout no longer holds (before
+  // the first frame, after a resize), as the next frame's presses would before they look.
+  void LayOutForPresses();
   // A line per inventory slot that holds a stack: "slot 0: Wood x3".
   std::string DescribeInventory() const;
 

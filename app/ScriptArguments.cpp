@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace app::script {
 namespace {
@@ -93,6 +94,23 @@ bool IsWhole(const std::string& word) {
   long ignored = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), ignored);
   return error == std::errc() && end == word.data() + word.size();
+}
+
+std::string ReadBool(const std::string& word, bool& out) {
+  if (word != "true" && word != "false") return Quoted(word) + " is neither true nor false";
+  out = word == "true";
+  return "";
+}
+
+std::string ReadPoint(const Arguments& args, std::size_t first, float& x, float& y) {
+  double readX = 0.0, readY = 0.0;
+  for (const auto& [word, out] : {std::pair{&args[first], &readX}, std::pair{&args[first + 1], &readY}})
+    if (std::string failure = ReadNumber(*word, "a coordinate", -kMaxCoordinate, kMaxCoordinate, *out);
+        !failure.empty())
+      return failure;
+  x = static_cast<float>(readX);
+  y = static_cast<float>(readY);
+  return "";
 }
 
 }  // namespace app::script

@@ -11,6 +11,12 @@
 // failure saying what is wrong in the play's own terms.
 namespace app::script {
 
+// Longest stretch of game time one command may ask for: an hour is more than any play needs, and
+// a mistyped exponent would otherwise keep the run busy for ever.
+inline constexpr double kMaxSeconds = 3600.0;
+// Far past the islands, yet small enough that the camera arithmetic stays exact.
+inline constexpr double kMaxCoordinate = 10000.0;
+
 std::string Trim(std::string_view text);
 std::string Quoted(std::string_view text);
 // A bound as a person writes it: 3600, 0.5, 3.16224e+09.
@@ -49,5 +55,9 @@ std::string ReadWhole(const std::string& word, std::string_view what, long low, 
 // "YYYY-MM-DD HH:MM", a real moment of the calendar.
 std::string ReadMoment(const std::string& date, const std::string& time, engine::LocalDateTime& out);
 bool IsWhole(const std::string& word);
+// "true" or "false", nothing else.
+std::string ReadBool(const std::string& word, bool& out);
+// The world point "X Y" in the words from `first` on.
+std::string ReadPoint(const Arguments& args, std::size_t first, float& x, float& y);
 
 }  // namespace app::script

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "app/FrameLoop.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "engine/platform/Platform.h"
@@ -70,6 +73,10 @@ TEST_F(ScriptFixture, EveryBadLineFailsNamingItsLineAndWhatIsWrong) {
       {"jump 3\n", "t.play:1: unknown command \"jump\"\n"},
       {"expect-active Cat maybe\n",
        "t.play:1: expect-active Cat maybe: \"maybe\" is neither true nor false\n"},
+      {"expect-ad loaded maybe\n", "t.play:1: expect-ad loaded maybe: \"maybe\" is neither true nor false\n"},
+      {"expect-ad showing 0\n", "t.play:1: expect-ad showing 0: \"0\" is neither true nor false\n"},
+      {"expect-ad loads many\n",
+       "t.play:1: expect-ad loads many: \"many\" is not a count from 0 to 2147483647\n"},
       {"set-pref energy 99999999999\n",
        "t.play:1: set-pref energy 99999999999: \"99999999999\" is not a 32-bit number from -2147483648 to "
        "2147483647\n"},
@@ -124,8 +131,8 @@ TEST_F(ScriptFixture, ALineOfExactlyTheLimitAndALastLineWithoutNewlineStillRun) 
 TEST_F(ScriptFixture, AnywherePathsFindTheFirstActiveObjectOfThatName) {
   // The open settings window holds a switch for music off, hidden while the music is on.
   EXPECT_EQ(Play("tap **/SettingsButton\nframes 2\ntap **/MusicOff\n"), 1);
-  EXPECT_EQ(Play("tap **/SettingsButton\nframes 2\n"
-                 "expect-active **/SettingsWindow(Clone) true\n"
+  // The window the first play opened is still open.
+  EXPECT_EQ(Play("expect-active **/SettingsWindow(Clone) true\n"
                  "expect-text **/Title Settings\n"
                  "expect-text **/SettingsWindow(Clone)/MusicLabel Music\n"),
             0)
@@ -176,6 +183,56 @@ TEST_F(ScriptFixture, OpenWindowOpensAWindowOnlyThroughAWindowBehaviourAndOneAtA
   EXPECT_EQ(Play("open-window Cat\n"), 1);
   EXPECT_EQ(report_.str(),
             "t.play:1: open-window Cat: \"Cat\" opens no window (it has no UIWindowBehaviour)\n");
+}
+
+TEST_F(ScriptFixture, ATapOnAnObjectNotShownFailsInsteadOfPressingNothing) {
+  // The consent window comes up only once the first advert is asked for.
+  EXPECT_EQ(Play("frames 3\ntap Canvas/ConsentWindow/Frame/ConsentOk\n"), 1);
+  EXPECT_EQ(report_.str(), "t.play:2: tap Canvas/ConsentWindow/Frame/ConsentOk: it is not shown\n");
+  EXPECT_EQ(store_.HasKey("adsConsent"), false);
+  EXPECT_EQ(Play("ads load\nframes 1\ntap Canvas/ConsentWindow/Frame/ConsentOk\nexpect-pref adsConsent 1\n"),
+            0)
+      << report_.str();
+}
+
+TEST_F(ScriptFixture, ATapWhereSomethingElseTakesThePressFailsNamingIt) {
+  ASSERT_EQ(Play("frames 3\ntap Canvas/SettingsButton\nframes 2\n"), 0) << report_.str();
+  struct Case {
+    std::string script;
+    std::string report;
+  };
+  const Case cases[] = {
+      // The open window's dimmed backdrop lies over the gear and over the world.
+      {"tap Canvas/SettingsButton\n",
+       "t.play:1: tap Canvas/SettingsButton: it is covered there by \"Canvas/SettingsWindow(Clone)/Dim\"\n"},
+      {"tap World/Home/ToolCrate\n",
+       "t.play:1: tap World/Home/ToolCrate: it is covered there by \"Canvas/SettingsWindow(Clone)/Dim\"\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Play(c.script), 1) << c.script;
+    EXPECT_EQ(report_.str(), c.report) << c.script;
+  }
+  // The window's own button is on top, and the tap closes the window.
+  EXPECT_EQ(Play("tap Canvas/SettingsWindow(Clone)/Close\nframes 2\n"
+                 "expect-active Canvas/SettingsWindow(Clone) false\ntap World/Home/ToolCrate\n"),
+            0)
+      << report_.str();
+}
+
+TEST_F(ScriptFixture, EachCallOfTheFrameFunctionRunsOneFrameOfThePlay) {
+  app::ScriptRunner runner(session_, [](const std::filesystem::path&) { return true; });
+  std::istringstream in(
+      "wait 1\ntap Canvas/SettingsButton\nframes 2\nexpect-active Canvas/SettingsWindow(Clone) true\n");
+  runner.Start(in, "t.play", report_);
+  const std::uint64_t first = session_.Scene().FrameCount();
+  std::uint64_t calls = 0;
+  while (app::RunFrame(session_, runner)) {
+    ++calls;
+    ASSERT_EQ(session_.Scene().FrameCount(), first + calls);
+  }
+  // A second of frames, the press and the release, then two more.
+  EXPECT_EQ(calls, 60u + 2u + 2u);
+  EXPECT_EQ(runner.ExitCode(), 0) << report_.str();
 }
 
 TEST_F(ScriptFixture, AFailedCommandStopsThePlayThere) {
