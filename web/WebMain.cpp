@@ -7,11 +7,14 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/FrameLoop.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowFrames.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -52,7 +55,7 @@ struct WebGame {
   std::unique_ptr<engine::SdlRenderer> renderer;
   std::unique_ptr<engine::SdlAudioDevice> audio;
   std::unique_ptr<app::GameSession> session;
-  double lastMs = 0.0;
+  std::unique_ptr<app::WindowFrames> frames;
   bool drewOnce = false;
   // What frames cost since the driver last asked: their count and the milliseconds they took.
   int framesTimed = 0;
@@ -82,17 +85,12 @@ void Report(bool ok, const char* what) {
 
 void Frame(void* arg) {
   WebGame& game = *static_cast<WebGame*>(arg);
-  const double now = emscripten_get_now();
-  game.window->PumpEvents(game.platform);
-  // A hidden page's game stands still, and the first frame back must not jump it ahead.
-  if (game.window->IsIdle()) {
-    game.lastMs = now;
+  const double began = emscripten_get_now();
+  if (!app::RunFrame(*game.session, *game.frames)) {
+    emscripten_cancel_main_loop();
     return;
   }
-  const float dt = static_cast<float>(std::min((now - game.lastMs) / 1000.0, 0.1));
-  game.lastMs = now;
-  game.session->Scene().Tick(dt);
-  game.frameMsTotal += emscripten_get_now() - now;
+  game.frameMsTotal += emscripten_get_now() - began;
   ++game.framesTimed;
   if (!game.drewOnce) {
     game.drewOnce = true;
@@ -138,50 +136,77 @@ bool Start(WebGame& game) {
     Report(false, "the game's content has faults");
     return false;
   }
-  game.lastMs = emscripten_get_now();
+  game.frames = std::make_unique<app::WindowFrames>(*game.window, game.platform, std::nullopt);
   Report(true, "");
   return true;
 }
 
-// The play runs headless, on the null backends, the same code as the desktop's --script, and says
-// how it went on the console, where the test driver reads it.
-int RunPlay(const std::string& name) {
+// A play runs headless, on the null backends, the same code as the desktop's --script, frame by
+// frame from the page's frame callback, and says how it went on the console, where the test
+// driver reads it.
+struct WebPlay {
+  std::string name;
+  std::ifstream script;
   engine::Platform platform;
-  platform.version = TIDEPAW_VERSION;
-  const std::filesystem::path file = std::filesystem::path(kPlays) / (name + ".play");
-  std::ifstream script(file);
-  if (!script) {
-    std::cout << "tidepaw: play " << name << " failed: " << file.string() << " cannot be read" << std::endl;
-    return 1;
+  std::unique_ptr<engine::EventLogAnalytics> analytics;
+  engine::MemoryPrefsStore store;
+  std::unique_ptr<app::GameSession> session;
+  std::unique_ptr<engine::SdlRenderer> camera;
+  std::unique_ptr<app::ScriptRunner> runner;
+};
+
+bool Screenshot(WebPlay& play, const std::filesystem::path& shot) {
+  if (!play.camera)
+    play.camera =
+        engine::SdlRenderer::Offscreen(play.platform.display.pixelWidth, play.platform.display.pixelHeight,
+                                       std::filesystem::path(kContent) / "sprites");
+  if (!play.camera) return false;
+  engine::Renderer& previous = play.platform.GetRenderer();
+  play.platform.SetRenderer(*play.camera);
+  play.session->Redraw();
+  play.platform.SetRenderer(previous);
+  return play.camera->SaveScreenshot(shot);
+}
+
+// As many of the play's frames as fit in a few milliseconds, so the page stays responsive.
+void PlayFrames(void* arg) {
+  WebPlay& play = *static_cast<WebPlay*>(arg);
+  constexpr double kBudgetMs = 12.0;
+  const double began = emscripten_get_now();
+  while (emscripten_get_now() - began < kBudgetMs) {
+    if (app::RunFrame(*play.session, *play.runner)) continue;
+    std::cout << "tidepaw: play " << play.name << (play.runner->ExitCode() ? " failed" : " passed")
+              << std::endl;
+    emscripten_cancel_main_loop();
+    return;
+  }
+}
+
+bool StartPlay(WebPlay& play) {
+  play.platform.version = TIDEPAW_VERSION;
+  const std::filesystem::path file = std::filesystem::path(kPlays) / (play.name + ".play");
+  play.script.open(file);
+  if (!play.script) {
+    std::cout << "tidepaw: play " << play.name << " failed: " << file.string() << " cannot be read"
+              << std::endl;
+    return false;
   }
   for (const std::string& fault :
-       platform.texts.Load(std::filesystem::path(kContent) / "locale", app::LocaleCodes()))
+       play.platform.texts.Load(std::filesystem::path(kContent) / "locale", app::LocaleCodes()))
     std::cerr << "tidepaw: " << fault << "\n";
-  engine::EventLogAnalytics analytics(std::filesystem::path(kPlayData) / "analytics.jsonl", platform.Clock(),
-                                      platform.version);
-  platform.SetAnalytics(analytics);
-  engine::MemoryPrefsStore store;
-  app::GameSession session(kContent, store, platform, 1);
-  if (!session.Ok()) {
-    for (const auto& fault : session.Faults()) std::cerr << "  " << fault.ToString() << "\n";
-    std::cout << "tidepaw: play " << name << " failed: the content has faults" << std::endl;
-    return 1;
+  play.analytics = std::make_unique<engine::EventLogAnalytics>(
+      std::filesystem::path(kPlayData) / "analytics.jsonl", play.platform.Clock(), play.platform.version);
+  play.platform.SetAnalytics(*play.analytics);
+  play.session = std::make_unique<app::GameSession>(kContent, play.store, play.platform, 1);
+  if (!play.session->Ok()) {
+    for (const auto& fault : play.session->Faults()) std::cerr << "  " << fault.ToString() << "\n";
+    std::cout << "tidepaw: play " << play.name << " failed: the content has faults" << std::endl;
+    return false;
   }
-  std::unique_ptr<engine::SdlRenderer> camera;
-  app::ScriptRunner runner(session, [&](const std::filesystem::path& shot) {
-    if (!camera)
-      camera = engine::SdlRenderer::Offscreen(platform.display.pixelWidth, platform.display.pixelHeight,
-                                              std::filesystem::path(kContent) / "sprites");
-    if (!camera) return false;
-    engine::Renderer& previous = platform.GetRenderer();
-    platform.SetRenderer(*camera);
-    session.Redraw();
-    platform.SetRenderer(previous);
-    return camera->SaveScreenshot(shot);
-  });
-  const int failed = runner.Run(script, file.string(), std::cout);
-  std::cout << "tidepaw: play " << name << (failed ? " failed" : " passed") << std::endl;
-  return failed;
+  play.runner = std::make_unique<app::ScriptRunner>(
+      *play.session, [&play](const std::filesystem::path& shot) { return Screenshot(play, shot); });
+  play.runner->Start(play.script, file.string(), std::cout);
+  return true;
 }
 
 }  // namespace
@@ -229,7 +254,13 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   std::filesystem::create_directories(kData, ignored);
   std::filesystem::create_directories(kPlayData, ignored);
-  if (argc == 3 && std::string(argv[1]) == "--play") return RunPlay(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--play") {
+    auto* play = new WebPlay;
+    play->name = argv[2];
+    if (!StartPlay(*play)) return 1;
+    emscripten_set_main_loop_arg(PlayFrames, play, 0, false);
+    return 0;
+  }
   // Lives as long as the page: the frame callback keeps using it after main returns.
   auto* game = new WebGame;
   if (!Start(*game)) return 1;

@@ -265,6 +265,15 @@ const cases = {
     });
   },
 };
+cases["play-that-fails-or-is-missing-says-so"] = async () =>
+  withBrowser(async (browser) => {
+    const missing = await open(browser, "?play=no_such_play");
+    await waitForLine(missing, /tidepaw: play no_such_play failed: plays\/no_such_play.play answered 404/, 30);
+    const badName = await open(browser, "?play=..%2Fsecret");
+    const said = await badName.page.$eval("#failed", (element) => getComputedStyle(element).display !== "none" && element.innerText);
+    if (!said || !/is not letters, digits/.test(said)) throw new Error(`a play name with a path in it was not refused: ${said}`);
+    return "a missing play and a name with a path are reported";
+  });
 for (const play of ["tutorial_first_play", "eat", "islands_meadow"]) {
   cases[`play-${play}`] = async () =>
     withBrowser(async (browser) => {
