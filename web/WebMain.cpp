@@ -30,6 +30,7 @@
 #include "engine/services/SystemLanguages.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/services/WallClock.h"
+#include "engine/ui/UiRect.h"
 
 namespace {
 
@@ -223,8 +224,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tidepaw_position(const char* path) {
   const engine::Camera* camera = engine::Camera::Main(scene);
   if (object == nullptr || camera == nullptr) return answer.c_str();
   engine::Vec3 world = object->WorldPosition();
-  // A world object is tapped where it can be pressed, the middle of its collider.
-  if (const auto* collider = object->Get<engine::Collider2D>()) {
+  // An element is tapped in its middle, a world object in the middle of its collider.
+  if (const auto* rect = object->Get<engine::UiRect>()) {
+    const engine::Box box = rect->LocalBox();
+    world = object->LocalToWorld({box.x + box.w * 0.5f, box.y + box.h * 0.5f, 0.0f});
+  } else if (const auto* collider = object->Get<engine::Collider2D>()) {
     const std::vector<engine::Vec2> outline = collider->WorldOutline();
     if (!outline.empty()) {
       const auto [left, right] = std::minmax_element(

@@ -316,9 +316,16 @@ const measures = {
       firstFrames[page] = `median ${Math.round(times[2])} ms (${times.map(Math.round).join(", ")})`;
     }
     const frames = await withBrowser(async (browser) => {
+      // A save past the tutorial, which would otherwise keep the settings closed.
+      const keys = { adsConsent: { int: 1 }, Island1: { int: 1 }, firstLaunch: { int: 10 } };
+      for (let step = 0; step < 12; ++step) keys[`Tuttorial${step}`] = { int: 1 };
+      const seeded = await browser.newPage();
+      await seeded.goto(`${origin}/plays/`).catch(() => {});
+      await seeded.evaluate((text) => localStorage.setItem("tidepaw.save", text),
+                            JSON.stringify({ format: "tidepaw-save", version: 1, keys }));
+      await seeded.close();
       const tab = await open(browser);
       await waitForLine(tab, /tidepaw: first frame after/, 60);
-      await tapObject(tab, "Canvas/ConsentWindow/Frame/ConsentOk", 10);
       const mean = async () => {
         await sleep(1000);
         await tab.page.evaluate(() => Module.ccall("tidepaw_mean_frame_ms", "number", [], []));
