@@ -27,6 +27,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/services/EventLogAnalytics.h"
+#include "engine/services/StoredEventLog.h"
 #include "engine/services/SystemLanguages.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/services/WallClock.h"
@@ -38,6 +39,9 @@ namespace {
 constexpr const char* kContent = "/content";
 // The save lives in the browser's storage under this name; the page's files go in memory here.
 constexpr const char* kSaveName = "tidepaw.save";
+// The event log beside it, its last events only.
+constexpr const char* kEventsName = "tidepaw.events";
+constexpr std::size_t kMaxEvents = 1000;
 constexpr const char* kData = "/data";
 // A play given to the page (index.html?play=NAME) is written here by the page before the start,
 // and runs on a save of its own in memory, from empty, as the desktop's plays start from empty.
@@ -49,8 +53,8 @@ struct WebGame {
   engine::SystemClock clock;
   engine::SdlSystemLanguages languages;
   engine::SdlUrlOpener browser;
-  std::unique_ptr<engine::EventLogAnalytics> analytics;
   engine::BrowserStorage storage;
+  std::unique_ptr<engine::StoredEventLog> analytics;
   std::unique_ptr<engine::PrefsStore> store;
   std::unique_ptr<engine::SdlWindow> window;
   std::unique_ptr<engine::SdlRenderer> renderer;
@@ -109,8 +113,13 @@ bool Start(WebGame& game) {
   for (const std::string& fault :
        game.platform.texts.Load(std::filesystem::path(kContent) / "locale", app::LocaleCodes()))
     std::cerr << "tidepaw: " << fault << "\n";
-  game.analytics = std::make_unique<engine::EventLogAnalytics>(
-      std::filesystem::path(kData) / "analytics.jsonl", game.platform.Clock(), game.platform.version);
+  game.analytics =
+      std::make_unique<engine::StoredEventLog>([&game] { return game.storage.Load(kEventsName); },
+                                               [&game](std::string_view text) {
+                                                 std::string problem;
+                                                 return game.storage.Save(kEventsName, text, problem);
+                                               },
+                                               game.platform.Clock(), game.platform.version, kMaxEvents);
   game.platform.SetAnalytics(*game.analytics);
 
   game.store = engine::DocumentPrefsStore::Open(game.storage, kSaveName, Stamp());

@@ -64,13 +64,17 @@ DependencyStatus EventLogAnalytics::Open() {
   }
 }
 
-void EventLogAnalytics::Send(std::string_view name) {
-  const LocalDateTime at = FromEpochSeconds(clock_.SecondsSinceEpoch());
+std::string EventLine(std::string_view name, const WallClock& clock, std::string_view version) {
+  const LocalDateTime at = FromEpochSeconds(clock.SecondsSinceEpoch());
   char time[32];
   std::snprintf(time, sizeof time, "%04d-%02d-%02dT%02d:%02d:%02dZ", at.year, at.month, at.day, at.hour,
                 at.minute, at.second);
-  const std::string line = "{\"event\": " + JsonQuoted(name) + ", \"time\": \"" + time +
-                           "\", \"version\": " + JsonQuoted(version_) + "}\n";
+  return "{\"event\": " + JsonQuoted(name) + ", \"time\": \"" + time +
+         "\", \"version\": " + JsonQuoted(version) + "}\n";
+}
+
+void EventLogAnalytics::Send(std::string_view name) {
+  const std::string line = EventLine(name, clock_, version_);
   const std::lock_guard lock(mutex_);
   if (log_ == nullptr) return;
   // Flushed at once, so a killed game keeps every event it reported.

@@ -43,6 +43,10 @@ class EventLogAnalytics : public AnalyticsProvider {
   std::FILE* log_ = nullptr;
 };
 
+// One line of the event log: {"event": name, "time": the wall clock in UTC, "version": ...} and
+// a line break.
+std::string EventLine(std::string_view name, const WallClock& clock, std::string_view version);
+
 // `text` as a JSON string, quotes included.
 std::string JsonQuoted(std::string_view text);
 

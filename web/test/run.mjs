@@ -215,8 +215,10 @@ const cases = {
       const after = await savedKeys(tab);
       if (JSON.stringify(after.bag) !== JSON.stringify(before.bag)) throw new Error(`the bag was ${JSON.stringify(before.bag)} and is ${JSON.stringify(after.bag)}`);
       if ((await position(tab, "Canvas/ConsentWindow")).shown) throw new Error("the consent was asked again after the reload");
+      const events = await tab.page.evaluate(() => localStorage.getItem("tidepaw.events") || "");
+      if (!/"event": "first_launch"/.test(events)) throw new Error(`the event log lost first_launch: ${events}`);
       noErrors(tab);
-      return `the bag ${after.bag.text} and the consent stayed`;
+      return `the bag ${after.bag.text}, the consent and the event log (${events.trim().split("\n").length} events) stayed`;
     });
   },
 
