@@ -253,6 +253,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tidepaw_position(const char* path) {
   return answer.c_str();
 }
 
+// For the page's test driver: the game time of the running scene, in seconds.
+extern "C" EMSCRIPTEN_KEEPALIVE double tidepaw_game_time() {
+  return runningGame != nullptr ? runningGame->session->Scene().Time() : 0.0;
+}
+
 // For the benchmark: the mean cost of a frame in milliseconds (input, update, drawing) since the
 // last call, then starts counting again.
 extern "C" EMSCRIPTEN_KEEPALIVE double tidepaw_mean_frame_ms() {

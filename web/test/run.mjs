@@ -201,6 +201,41 @@ const cases = {
     }, ["--disable-3d-apis"]);
   },
 
+  async "sound-starts-with-a-touch-and-stops-with-the-tab"() {
+    return withBrowser(async (browser) => {
+      const tab = await open(browser);
+      await waitForLine(tab, /tidepaw: first frame after/, 60);
+      const state = () => tab.page.evaluate(() => ({
+        visibility: document.visibilityState,
+        sound: Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none",
+        time: Module.ccall("tidepaw_game_time", "number", [], []),
+      }));
+      await sleep(500);
+      const untouched = await state();
+      if (untouched.sound !== "suspended") throw new Error(`before any touch the sound is ${untouched.sound}`);
+      await tab.page.touchscreen.tap(200, 400);
+      await sleep(500);
+      const shown = await state();
+      if (shown.sound !== "running") throw new Error(`after a touch the sound is ${shown.sound}`);
+      const other = await browser.newPage();
+      await other.bringToFront();
+      await sleep(500);
+      const hidden = await state();
+      await sleep(2000);
+      const stillHidden = await state();
+      await tab.page.bringToFront();
+      await sleep(500);
+      const back = await state();
+      if (hidden.visibility !== "hidden") throw new Error("the tab could not be hidden");
+      if (hidden.sound !== "suspended") throw new Error(`while hidden the sound is ${hidden.sound}`);
+      if (stillHidden.time - hidden.time > 0.05) throw new Error(`game time ran ${stillHidden.time - hidden.time} s while hidden`);
+      if (back.sound !== "running") throw new Error(`back in front the sound is ${back.sound}`);
+      if (back.time - stillHidden.time > 0.7) throw new Error(`coming back jumped the game ${back.time - stillHidden.time} s ahead`);
+      return `sound ${untouched.sound} until a touch; hidden 2 s: the game time moved ${(stillHidden.time - hidden.time).toFixed(3)} s, sound ${hidden.sound}, then ${back.sound}`;
+    // As a phone does, the browser keeps sound off until the player touches the page.
+    }, ["--autoplay-policy=document-user-activation-required"]);
+  },
+
   async "progress-survives-a-reload"() {
     return withBrowser(async (browser) => {
       const tab = await open(browser);
