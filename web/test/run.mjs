@@ -347,10 +347,11 @@ const measures = {
           await tab.setViewport(phone);
           await tab.goto(`${origin}/${page}`);
           await tab.waitForFunction(() => Module.firstFrameMs !== undefined, { timeout: 60000 });
-          times.push(await tab.evaluate(() => Module.firstFrameMs));
+          times.push(await tab.evaluate(() => [Module.firstFrameMs, Module.runtimeReadyMs]));
         });
-      times.sort((a, b) => a - b);
-      firstFrames[page] = `median ${Math.round(times[2])} ms (${times.map(Math.round).join(", ")})`;
+      times.sort((a, b) => a[0] - b[0]);
+      firstFrames[page] = `median ${Math.round(times[2][0])} ms, files in and compiled at ${Math.round(times[2][1])} ms ` +
+                          `(${times.map((t) => Math.round(t[0])).join(", ")})`;
     }
     const frames = await withBrowser(async (browser) => {
       // A save past the tutorial, which would otherwise keep the settings closed.
