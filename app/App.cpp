@@ -130,6 +130,7 @@ bool App::Parts::OpenWindow() {
     std::cerr << "tidepaw: no display found: run with --headless, or under a display server\n";
     return false;
   }
+  window->SetIcon(options.contentDir / "icon.svg");
   renderer = engine::SdlRenderer::ForWindow(window->Handle(), options.contentDir / "sprites");
   if (!renderer) return false;
   platform.SetRenderer(*renderer);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/input/PressRouting.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/services/LocalAdProvider.h"
@@ -34,18 +34,16 @@ bool GameSession::Build() {
   // As a relaunch would, the texts start in the system's language; the scene then restores the
   // player's own choice.
   platform_.texts.Select(platform_.texts.PreferredIndex(platform_.Languages().Preferred()));
-  auto scene = std::make_unique<engine::Scene>(seed_);
-  scene->SetPrefs(store_);
-  scene->SetPlatform(platform_);
+  auto scene = std::make_unique<engine::Scene>(platform_, store_, seed_);
   // A new scene is a relaunch: the advert provider forgets what the last one had asked for.
   platform_.LocalAds().Reset();
-  engine::LocalAdProvider::AttachTo(*scene);
+  platform_.AttachTo(*scene);
   const bool built = content_->BuildScene(*scene, faults_, engine::Content::Lifecycle::Skip);
   engine::LoadErrors rules = game::CheckContentRules(*content_, *scene);
   faults_.insert(faults_.end(), rules.begin(), rules.end());
   if (!built || !faults_.empty()) return false;
   ui_ = &engine::UiSystem::Install(*scene);
-  engine::Physics2D::Install(*scene);
+  engine::PressRouting::Install(*scene);
   engine::Content::StartScene(*scene);
   scene_ = std::move(scene);
   return true;
@@ -128,7 +126,7 @@ engine::LoadErrors CheckContent(const std::filesystem::path& contentDir) {
   game::RegisterTypes(registry);
   engine::LoadErrors faults;
   auto content = engine::Content::Load(contentDir, registry, faults);
-  engine::Scene scene;
+  engine::Scene scene(engine::Scene::TreesOnly{});
   // The rules run on a scene with faults too, so one check lists every fault at once.
   content->BuildScene(scene, faults, engine::Content::Lifecycle::Skip);
   engine::LoadErrors rules = game::CheckContentRules(*content, scene);

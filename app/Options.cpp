@@ -11,6 +11,10 @@
 #include <tuple>
 #include <utility>
 
+#include "app/OptionTable.h"
+#include "app/Usage.h"
+#include "engine/prefs/DataDirectory.h"
+
 namespace app {
 namespace {
 
@@ -44,6 +48,11 @@ CLI::Validator NumberWithin(double low, double high, bool whole, const std::stri
       Range(low, high));
 }
 
+// One line on standard error and the exit code of a bad command line, as other programs use it.
+ParseResult UsageError(const std::string& what) {
+  return {std::nullopt, kUsageExit, "", "tidepaw: " + what + " (see tidepaw --help)\n"};
+}
+
 std::filesystem::path ExecutableDir() {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -71,92 +80,99 @@ std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
 }  // namespace
 
 std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return std::filesystem::path(xdg) / "tidepaw";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "tidepaw";
-  return std::filesystem::current_path() / "tidepaw-data";
+  return engine::DataDirectory::DefaultPath("tidepaw", std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+      .value_or(std::filesystem::path());
 }
 
 std::filesystem::path FindContentDir(const std::string& option, const char* environment,
                                      const std::filesystem::path& executableDir,
-                                     const std::filesystem::path& sourceContent) {
+                                     const std::filesystem::path& installedContent) {
   if (!option.empty()) return option;
   if (environment && *environment) return environment;
-  if (!executableDir.empty()) {
+  if (executableDir.empty()) return {};
+  // The install's own path from its programs' folder to its data, then the build tree, where the
+  // build links the source's content beside the program.
+  for (const std::filesystem::path& candidate :
+       {executableDir / installedContent, executableDir / "content"}) {
     std::error_code error;
-    const std::filesystem::path installed = executableDir.parent_path() / "share" / "tidepaw";
-    if (std::filesystem::is_directory(installed, error)) return installed;
+    if (std::filesystem::is_directory(candidate, error)) return candidate.lexically_normal();
   }
-  return sourceContent;
+  return {};
 }
 
-ParseResult ParseOptions(int argc, const char* const* argv) {
-  CLI::App cli{"Tidepaw: a cat, a few small islands, and a lot to gather and make."};
-  cli.set_version_flag("--version", std::string("tidepaw ") + TIDEPAW_VERSION);
+ParseResult ParseOptions(int argc, const char* const* argv, const std::filesystem::path& installedContent) {
+  CLI::App cli{"Tidepaw"};
+  cli.set_help_flag("--help", std::string(OptionText("--help")));
+  cli.set_version_flag("--version", std::string("tidepaw ") + TIDEPAW_VERSION,
+                       std::string(OptionText("--version")));
 
   Options options;
-  options.dataDir = DefaultDataDir();
   std::string contentDir;
-  std::string dataDir = options.dataDir.string();
+  std::string dataDir;
   float seconds = 0.0f;
   int frames = 0;
+  const auto text = [](std::string_view name) { return std::string(OptionText(name)); };
 
-  cli.add_flag("--headless", options.headless, "Run without a window, sound or real clock");
-  cli.add_flag("--check", options.check, "Check the content folder and exit non-zero on faults");
-  cli.add_flag("--reset", options.reset, "Forget all saved progress before starting");
-  cli.add_flag("--pseudo-locale", options.pseudoLocale,
-               "Show every text 40% longer with accented letters, to find texts that do not fit");
-  cli.add_flag("--offline", options.offline, "Play as with no connection: every advert fails to load");
-  auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after this much game time")
+  cli.add_flag("--headless", options.headless, text("--headless"));
+  cli.add_flag("--check", options.check, text("--check"));
+  cli.add_flag("--reset", options.reset, text("--reset"));
+  cli.add_flag("--pseudo-locale", options.pseudoLocale, text("--pseudo-locale"));
+  cli.add_flag("--offline", options.offline, text("--offline"));
+  bool manPage = false;
+  cli.add_flag("--man-page", manPage)->group("");
+  auto* secondsOption = cli.add_option("--seconds", seconds, text("--seconds"))
                             ->check(NumberWithin(0.0, kMostSeconds, false, "a number of seconds"));
-  auto* framesOption = cli.add_option("--frames", frames, "Stop after this many frames (headless)")
+  auto* framesOption = cli.add_option("--frames", frames, text("--frames"))
                            ->check(NumberWithin(1.0, kMostFrames, true, "a whole number of frames"));
-  cli.add_option("--content", contentDir,
-                 "Content folder to load (else $TIDEPAW_CONTENT, else the installed or source content)")
-      ->check(CLI::ExistingDirectory);
-  cli.add_option("--data-dir", dataDir, "Folder that keeps the saved progress");
-  cli.add_option("--seed", options.seed, "Seed of the random source");
+  cli.add_option("--content", contentDir, text("--content"))->check(CLI::ExistingDirectory);
+  cli.add_option("--data-dir", dataDir, text("--data-dir"));
+  cli.add_option("--seed", options.seed, text("--seed"));
   std::string script;
   std::string screenshot;
-  cli.add_option("--script", script, "Play a scripted session and exit (non-zero at a failed expectation)")
-      ->check(CLI::ExistingFile);
-  cli.add_option("--screenshot", screenshot, "Save the last frame, software-rendered, as this PNG");
+  cli.add_option("--script", script, text("--script"))->check(CLI::ExistingFile);
+  cli.add_option("--screenshot", screenshot, text("--screenshot"));
   secondsOption->excludes(framesOption);
   std::string windowSize;
-  cli.add_option("--window-size", windowSize, "Window size in pixels, WIDTHxHEIGHT (default 540x960)")
+  cli.add_option("--window-size", windowSize, text("--window-size"))
       ->check(CLI::Validator(
-          [](const std::string& text) {
-            return ParseWindowSize(text) ? std::string()
+          [](const std::string& size) {
+            return ParseWindowSize(size) ? std::string()
                                          : "expected WIDTHxHEIGHT, each 100 to 8192, e.g. 540x960";
           },
           "WxH"));
   std::string exportSave;
   std::string importSave;
-  auto* exportOption =
-      cli.add_option("--export-save", exportSave, "Write every saved key to this JSON file and exit");
-  cli.add_option("--import-save", importSave,
-                 "Check this JSON file and make it the saved progress, keeping the old save aside, and exit")
+  auto* exportOption = cli.add_option("--export-save", exportSave, text("--export-save"));
+  cli.add_option("--import-save", importSave, text("--import-save"))
       ->check(CLI::ExistingFile)
       ->excludes(exportOption);
 
+  const auto findContent = [&] {
+    return FindContentDir(contentDir, std::getenv("TIDEPAW_CONTENT"), ExecutableDir(), installedContent);
+  };
   try {
     cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    return {std::nullopt, 0, HelpText({DefaultDataDir().string(), findContent().string()}), ""};
+  } catch (const CLI::CallForVersion& version) {
+    return {std::nullopt, 0, version.what() + std::string("\n"), ""};
   } catch (const CLI::ParseError& error) {
-    return {std::nullopt, cli.exit(error)};
+    return UsageError(error.what());
   }
+  if (manPage) return {std::nullopt, 0, ManPage(), ""};
+  if (*framesOption && !options.headless && script.empty())
+    return UsageError("--frames counts the frames of a headless run: add --headless, or give --seconds");
   options.script = script;
   if (const auto size = ParseWindowSize(windowSize))
     std::tie(options.windowWidth, options.windowHeight) = *size;
   options.screenshot = screenshot;
   options.exportSave = exportSave;
   options.importSave = importSave;
-  options.contentDir =
-      FindContentDir(contentDir, std::getenv("TIDEPAW_CONTENT"), ExecutableDir(), TIDEPAW_SOURCE_CONTENT);
-  options.dataDir = dataDir;
+  options.contentDir = findContent();
+  options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
   if (*secondsOption) options.seconds = seconds;
   if (*framesOption) options.frames = frames;
-  return {options, 0};
+  return {options, 0, "", ""};
 }
 
 }  // namespace app

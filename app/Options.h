@@ -31,21 +31,32 @@ struct Options {
   int windowHeight = 960;
 };
 
-// Parses the command line. Answers the options, or the exit code when the run ends here (help,
-// version, or a bad option, which is reported on standard error with what was wrong).
+// The exit code of a bad command line, as other programs use it.
+constexpr int kUsageExit = 2;
+
+// Parses the command line. Answers the options, or the exit code when the run ends here: help,
+// version and the manual page with their text for standard output; a bad option with one line for
+// standard error ("tidepaw: ... (see tidepaw --help)") and kUsageExit.
 struct ParseResult {
   std::optional<Options> options;
   int exitCode = 0;
+  std::string output;
+  std::string error;
 };
-ParseResult ParseOptions(int argc, const char* const* argv);
+// `installedContent` is the install's path from the program's folder to its content (see
+// FindContentDir).
+ParseResult ParseOptions(int argc, const char* const* argv, const std::filesystem::path& installedContent);
 
-// Where the content is: the --content option, else $TIDEPAW_CONTENT, else ../share/tidepaw
-// beside the executable (an installed game), else the source folder the build came from.
+// Where the content is: an explicit --content wins, as the player asked for it by name; else
+// $TIDEPAW_CONTENT; else `installedContent` (the install's own path from its programs' folder to
+// its data, such as ../share/games/tidepaw) from the executable's folder; else a "content" folder
+// beside the executable, which is how a build tree holds it. Empty when none of them exists.
 std::filesystem::path FindContentDir(const std::string& option, const char* environment,
                                      const std::filesystem::path& executableDir,
-                                     const std::filesystem::path& sourceContent);
+                                     const std::filesystem::path& installedContent);
 
-// $XDG_DATA_HOME/tidepaw, else ~/.local/share/tidepaw, else a folder under the working directory.
+// The data folder without --data-dir (engine::DataDirectory::DefaultPath); empty when the
+// account has no home to keep it in.
 std::filesystem::path DefaultDataDir();
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "app/SaveTransfer.h"
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "engine/prefs/SaveDocument.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -10,10 +12,20 @@ namespace app {
 namespace save_document = engine::save_document;
 
 int ExportSave(const Options& options) {
+  // Opening a store would make one, and an empty save would pass for the player's progress.
+  std::error_code missing;
+  if (!std::filesystem::exists(engine::SqlitePrefsStore::FileIn(options.dataDir), missing)) {
+    std::cerr << "tidepaw: no save in " << options.dataDir.string() << ": nothing was exported\n";
+    return 1;
+  }
   std::unique_ptr<engine::SqlitePrefsStore> store = engine::SqlitePrefsStore::Open(options.dataDir);
   if (!store) {
     std::cerr << "tidepaw: nothing was exported\n";
     return 1;
+  }
+  if (options.exportSave == "-") {
+    std::cout << save_document::Write(*store) << std::flush;
+    return std::cout ? 0 : 1;
   }
   std::string problem;
   if (!save_document::WriteFile(*store, options.exportSave, &problem)) {

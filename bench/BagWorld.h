@@ -13,6 +13,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/ItemData.h"
 #include "game/items/SaveSystem.h"
+#include "tests/HeadlessScene.h"
 
 namespace tidepaw_bench {
 
@@ -24,10 +25,9 @@ inline constexpr int kBagSlots = 40;
 // change from here on is exactly one write that replaces an existing row.
 class BagWorld {
  public:
-  explicit BagWorld(engine::PrefsStore& store) {
+  explicit BagWorld(engine::PrefsStore& store) : scene_(store) {
     game::RegisterTypes(registry_);
     content_ = engine::Content::Load(TIDEPAW_SOURCE_CONTENT, registry_, errors_);
-    scene_.SetPrefs(store);
     if (!errors_.empty() || !content_->BuildScene(scene_, errors_) || game::Inventory::Instance == nullptr ||
         game::SaveSystem::Instance == nullptr) {
       fault_ = "the content did not load:";
@@ -66,7 +66,7 @@ class BagWorld {
   engine::TypeRegistry registry_;
   engine::LoadErrors errors_;
   std::unique_ptr<engine::Content> content_;
-  engine::Scene scene_;
+  tidepaw_test::HeadlessScene scene_;
   game::Inventory* bag_ = nullptr;
   std::string fault_;
 };

@@ -15,6 +15,7 @@
 #include "game/items/ItemContainer.h"
 #include "game/items/ItemData.h"
 #include "game/items/SaveSystem.h"
+#include "tests/HeadlessScene.h"
 
 namespace tidepaw_bench {
 
@@ -86,8 +87,7 @@ class SavedChest : public game::ItemContainer {
 // each change from here on is exactly one write that replaces an existing row.
 class ChestWorld {
  public:
-  explicit ChestWorld(engine::PrefsStore& store) {
-    scene_.SetPrefs(store);
+  explicit ChestWorld(engine::PrefsStore& store) : scene_(store) {
     saves_ = &scene_.CreateObject("SaveSystem").Add<game::SaveSystem>();
     saves_->allItems = catalogue_.All();
     chest_ = &scene_.CreateObject("Chest").Add<SavedChest>(kStacks, "chest");
@@ -106,7 +106,7 @@ class ChestWorld {
  private:
   // Declared before the scene: the scene's stacks point at these definitions.
   Catalogue catalogue_;
-  engine::Scene scene_;
+  tidepaw_test::HeadlessScene scene_;
   game::SaveSystem* saves_ = nullptr;
   SavedChest* chest_ = nullptr;
 };

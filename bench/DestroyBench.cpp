@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "tests/HeadlessScene.h"
 
 namespace tidepaw_bench {
 namespace {
@@ -18,12 +19,12 @@ class Marker : public engine::Component {};
 // what clearing a long list of slot views or drops does.
 void DestroySiblings(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  std::unique_ptr<engine::Scene> scene;
+  std::unique_ptr<tidepaw_test::HeadlessScene> scene;
   std::vector<engine::SceneObject*> children;
   for (auto _ : state) {
     // Building the scene and tearing the previous one down are not measured.
     state.PauseTiming();
-    scene = std::make_unique<engine::Scene>();
+    scene = std::make_unique<tidepaw_test::HeadlessScene>();
     engine::SceneObject& parent = scene->CreateObject("Parent");
     children.clear();
     for (int i = 0; i < count; ++i) {
@@ -50,7 +51,7 @@ class Listener : public engine::Component {
 // panel closes.
 void EventRemove(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   std::vector<Listener*> listeners;
   for (int i = 0; i < count; ++i) listeners.push_back(&scene.CreateObject("L").Add<Listener>());
   engine::Event<> event;

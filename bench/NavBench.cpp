@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Collider2D.h"
+#include "tests/HeadlessScene.h"
 
 namespace tidepaw_bench {
 namespace {
@@ -72,14 +73,14 @@ void MeasureRebuild(benchmark::State& state, engine::Scene& scene) {
 }
 
 void NavBuildHomeIsland(benchmark::State& state) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   AddHome(scene);
   MeasureRebuild(state, scene);
 }
 BENCHMARK(NavBuildHomeIsland)->Unit(benchmark::kMillisecond);
 
 void NavBuildFourIslands(benchmark::State& state) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   AddHome(scene);
   AddOtherIslands(scene);
   MeasureRebuild(state, scene);

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "tests/HeadlessScene.h"
 
 namespace tidepaw_bench {
 namespace {
@@ -39,7 +40,7 @@ void Grow(engine::Scene& scene, engine::SceneObject* parent, std::size_t level) 
 }
 
 void SceneTick(benchmark::State& state) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   Grow(scene, nullptr, 0);
   // The first frame runs the first activations; only from the next one does every object update.
   scene.Tick(kFrame);
@@ -53,7 +54,7 @@ class Surface : public engine::Component {};
 // A lookup of the one component of its type, which sits on the last of the 1,000 objects: the
 // way an agent finds its navigation surface.
 void FindFirstActive(benchmark::State& state) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   Grow(scene, nullptr, 0);
   scene.CreateObject("Surface").Add<Surface>();
   scene.Tick(kFrame);

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Content.h"
 #include "engine/data/TypeRegistry.h"
+#include "tests/HeadlessScene.h"
 
 namespace tidepaw_bench {
 namespace {
@@ -65,7 +66,7 @@ void BuildSceneWithObjects(benchmark::State& state) {
   const std::unique_ptr<engine::Content> content = folder.Load();
   engine::LoadErrors errors;
   for (auto _ : state) {
-    std::optional<engine::Scene> scene(std::in_place);
+    std::optional<tidepaw_test::HeadlessScene> scene(std::in_place);
     if (!content->BuildScene(*scene, errors)) {
       state.SkipWithError(errors.front().ToString().c_str());
       break;
@@ -85,7 +86,7 @@ void FirstBuildSceneWithObjects(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<engine::Content> content = folder.Load();
-    std::optional<engine::Scene> scene(std::in_place);
+    std::optional<tidepaw_test::HeadlessScene> scene(std::in_place);
     state.ResumeTiming();
     if (!content->BuildScene(*scene, errors)) {
       state.SkipWithError(errors.front().ToString().c_str());

@@ -7,12 +7,13 @@
 #include "app/GameSession.h"
 #include "bench/Frame.h"
 #include "bench/ShippedContent.h"
+#include "engine/input/PressRouting.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/HeadlessScene.h"
 
 namespace tidepaw_bench {
 namespace {
@@ -63,9 +64,9 @@ BENCHMARK(HomeIslandFrameSoftware)->Unit(benchmark::kMillisecond);
 // The baseline for the game's frame: a scene with nothing in it, but with the interface and the
 // collider presses in its frame as the game has them.
 void EmptySceneFrameHeadless(benchmark::State& state) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   engine::UiSystem::Install(scene);
-  engine::Physics2D::Install(scene);
+  engine::PressRouting::Install(scene);
   scene.Tick(kFrame);
   for (auto _ : state) scene.Tick(kFrame);
   state.SetLabel("no objects, null renderer");

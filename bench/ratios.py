@@ -20,6 +20,7 @@ PAIRS = [
     ("DestroySiblings/1000", "DestroySiblings/10000"),
     ("BuildSceneWithObjects/1000", "BuildSceneWithObjects/10000"),
     ("FirstBuildSceneWithObjects/1000", "FirstBuildSceneWithObjects/10000"),
+    ("ImportSave/10000", "ImportSave/100000"),
 ]
 REPETITIONS = 9
 

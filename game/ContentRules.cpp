@@ -6,8 +6,11 @@
 #include <set>
 #include <string>
 
+#include "engine/core/ActionList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiRect.h"
 #include "game/StoreKeys.h"
@@ -332,8 +335,19 @@ void CheckIslands(const engine::Content& content, const engine::Scene& scene, en
   });
 }
 
-// A bench's finish-now reward is an index into the dispatcher's list, and the offer banner must
-// both wait and stay up for some time, or it would flicker every frame.
+// What a reward's actions call, as a fault names them: "InstaCraft on World/Meadow/Oven".
+std::string CallsOf(const engine::ActionList& reward) {
+  std::string calls;
+  for (const engine::ActionBinding& binding : reward.Bindings()) {
+    if (!calls.empty()) calls += ", ";
+    calls += binding.operation + " on " + (binding.target ? binding.target->Object().Path() : "(gone)");
+  }
+  return calls.empty() ? "no operation of a component" : calls;
+}
+
+// A bench's finish-now reward is an entry of the dispatcher's list that finishes this very bench's
+// work, not another bench's or some other reward; and the offer banner must both wait and stay up
+// for some time, or it would flicker every frame.
 void CheckRewards(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {
   const RewardController* controller = scene.FindFirstActive<RewardController>();
   scene.Walk([&](engine::SceneObject& object) {
@@ -341,11 +355,26 @@ void CheckRewards(const engine::Content& content, const engine::Scene& scene, en
       faults.push_back({PlaceOf(content, object, "RewardController.rewards"),
                         "the list needs at least entry 0, the item reward"});
     if (const auto* bench = object.Get<Bench>();
-        bench != nullptr && controller != nullptr &&
-        bench->finishNowReward >= static_cast<int>(controller->rewards.size()))
-      faults.push_back({PlaceOf(content, object, "Bench.finishNowReward"),
-                        "reward " + std::to_string(bench->finishNowReward) + " is not among the " +
-                            std::to_string(controller->rewards.size()) + " rewards of the RewardController"});
+        bench != nullptr && controller != nullptr && bench->finishNowReward >= 0) {
+      const auto index = static_cast<std::size_t>(bench->finishNowReward);
+      const std::string reward = "reward " + std::to_string(bench->finishNowReward);
+      if (index >= controller->rewards.size()) {
+        faults.push_back({PlaceOf(content, object, "Bench.finishNowReward"),
+                          reward + " is not among the " + std::to_string(controller->rewards.size()) +
+                              " rewards of the RewardController"});
+      } else {
+        const engine::ActionList& pays = controller->rewards[index];
+        const auto& bindings = pays.Bindings();
+        const bool finishesThisBench =
+            std::any_of(bindings.begin(), bindings.end(), [&](const auto& binding) {
+              return binding.target.Get() == bench && binding.operation == "InstaCraft";
+            });
+        if (!finishesThisBench)
+          faults.push_back({PlaceOf(content, object, "Bench.finishNowReward"),
+                            reward + " calls " + CallsOf(pays) +
+                                ", not InstaCraft on this bench, so Finish now would pay for other work"});
+      }
+    }
     if (const auto* banner = object.Get<TokenBanner>();
         banner != nullptr && (banner->seconds <= 0.0f || banner->recharge <= 0.0f))
       faults.push_back({PlaceOf(content, object, "TokenBanner.seconds"),
@@ -504,10 +533,14 @@ void CheckSkinLooks(const engine::Content& content, const engine::Scene& scene, 
 }
 
 // Calls `visit` with a copy of each window the scene opens, built in a scratch scene, and its name.
+// The scratch scene runs on null backends and a store of its own, so the windows' hooks reach
+// neither the player's save nor the machine's sound and analytics.
 template <class Visit>
 void ForEachWindow(const engine::Scene& scene, Visit visit) {
   std::set<std::string> seen;
-  engine::Scene scratch;
+  engine::Platform scratchPlatform;
+  engine::MemoryPrefsStore scratchStore;
+  engine::Scene scratch(scratchPlatform, scratchStore);
   scene.Walk([&](engine::SceneObject& object) {
     const auto* opener = object.Get<UIWindowBehaviour>();
     if (opener == nullptr || !opener->windowTemplate.IsSet()) return;

@@ -1,6 +1,11 @@
 #include "game/GameTypes.h"
 
-#include "engine/data/EngineTypes.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/audio/AudioChannel.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "game/ads/AdCard.h"
 #include "game/ads/AdsController.h"
 #include "game/ads/ConsentWindow.h"
@@ -108,7 +113,12 @@
 namespace game {
 
 void RegisterTypes(engine::TypeRegistry& registry) {
-  engine::RegisterEngineTypes(registry);
+  engine::RegisterRenderTypes(registry);
+  engine::RegisterPhysicsTypes(registry);
+  engine::RegisterUiTypes(registry);
+  engine::RegisterAnimTypes(registry);
+  engine::RegisterAudioTypes(registry);
+  engine::RegisterNavTypes(registry);
   registry.AddAsset<ItemData>("ItemData");
   registry.AddAsset<FoodData>("FoodData");
   registry.AddAsset<ToolData>("ToolData");

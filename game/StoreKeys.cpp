@@ -34,13 +34,18 @@ std::string ContainerSlotsLevel(std::string_view containerKey) {
   return std::string(containerKey) += kSlotsLevelSuffix;
 }
 
+std::string BenchRecipe(std::string_view inputContainerKey) {
+  return std::string(inputContainerKey) += kRecipeSuffix;
+}
+
 std::string GuestAccepted(std::string_view guestName) {
   while (guestName.ends_with(kCopySuffix)) guestName.remove_suffix(kCopySuffix.size());
   return std::string(guestName);
 }
 
 std::vector<std::string> ContainerKeys(std::string_view containerKey) {
-  return {std::string(containerKey), ContainerSlots(containerKey), ContainerSlotsLevel(containerKey)};
+  return {std::string(containerKey), ContainerSlots(containerKey), ContainerSlotsLevel(containerKey),
+          BenchRecipe(containerKey)};
 }
 
 bool IsGameKey(std::string_view key) {

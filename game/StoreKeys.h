@@ -29,6 +29,9 @@ inline constexpr std::string_view kSound = "sound";
 inline constexpr std::string_view kLocale = "Locale";
 // 1 once the player answered the advert consent window; it is then never shown again.
 inline constexpr std::string_view kAdsConsent = "adsConsent";
+// Rewards that came while the bag had no room for them, as a saved item list; the bag pays them
+// once it has room, also after a relaunch.
+inline constexpr std::string_view kOwedItems = "owedItems";
 inline constexpr std::string_view kFixed[] = {kEnergy,
                                               kTask,
                                               kTaskRewardPending,
@@ -40,7 +43,8 @@ inline constexpr std::string_view kFixed[] = {kEnergy,
                                               kMusic,
                                               kSound,
                                               kLocale,
-                                              kAdsConsent};
+                                              kAdsConsent,
+                                              kOwedItems};
 
 // Keys made of a prefix and an index: an island opened, a skin bought, a tutorial step passed.
 inline constexpr std::string_view kIslandPrefix = "Island";
@@ -55,12 +59,16 @@ inline constexpr std::string_view kFoodTray = "foodTray";
 // What follows a container's own key in the keys of its bought slot count and its upgrade level.
 inline constexpr std::string_view kSlotsSuffix = "slots";
 inline constexpr std::string_view kSlotsLevelSuffix = "SlotsLevel";
+// What follows a bench's input container key in the key of the recipe chosen at that bench, so
+// that a relaunch goes on with the recipe the player left it on.
+inline constexpr std::string_view kRecipeSuffix = "Recipe";
 
 std::string Island(int index);
 std::string Skin(int index);
 std::string TutorialStep(int index);
 std::string ContainerSlots(std::string_view containerKey);
 std::string ContainerSlotsLevel(std::string_view containerKey);
+std::string BenchRecipe(std::string_view inputContainerKey);
 // The container's own key and every key made from it.
 std::vector<std::string> ContainerKeys(std::string_view containerKey);
 

@@ -213,4 +213,6 @@ void AnimationPlayer::Describe(TypeBuilder<AnimationPlayer>& type) {
       .Operation("SetSpeed", &AnimationPlayer::SetSpeed);
 }
 
+void RegisterAnimTypes(TypeRegistry& registry) { registry.AddComponent<AnimationPlayer>("AnimationPlayer"); }
+
 }  // namespace engine

@@ -96,4 +96,7 @@ class AnimationPlayer : public Component {
   std::vector<std::pair<std::string, int>> plays_;
 };
 
+// Lets scene data name the animation player.
+void RegisterAnimTypes(TypeRegistry& registry);
+
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -49,5 +49,7 @@ int AudioChannel::DeviceChannel() {
   if (deviceChannel_ == kNotOpened) deviceChannel_ = GetScene().GetPlatform().Audio().OpenChannel();
   return deviceChannel_;
 }
+
+void RegisterAudioTypes(TypeRegistry& registry) { registry.AddComponent<AudioChannel>("AudioChannel"); }
 
 }  // namespace engine

@@ -44,4 +44,7 @@ class AudioChannel : public Component {
   int deviceChannel_ = kNotOpened;
 };
 
+// Lets scene data name the audio channel.
+void RegisterAudioTypes(TypeRegistry& registry);
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/QuietAlsa.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ int MixerVolume(float volume) {
 void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 SdlAudioDevice::SdlAudioDevice(std::filesystem::path soundsFolder) : folder_(std::move(soundsFolder)) {
+  const QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Error(std::string("sound is off: no audio device (") + SDL_GetError() + ")");
     return;

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/AudioDevice.h"
 
 struct Mix_Chunk;
 

@@ -6,11 +6,19 @@
 namespace engine {
 namespace {
 Log::Capture* activeCapture = nullptr;
+std::string& ProgramName() {
+  static std::string name;
+  return name;
 }
+}  // namespace
 
 void Log::Debug(std::string_view text) { Write(Level::Debug, text); }
 void Log::Info(std::string_view text) { Write(Level::Info, text); }
 void Log::Error(std::string_view text) { Write(Level::Error, text); }
+
+void Log::SetProgramName(std::string_view name) { ProgramName() = name; }
+
+std::string Log::Prefix() { return ProgramName().empty() ? std::string() : ProgramName() + ": "; }
 
 void Log::Write(Level level, std::string_view text) {
   if (activeCapture != nullptr) {
@@ -19,8 +27,8 @@ void Log::Write(Level level, std::string_view text) {
   }
   static const bool debugShown = std::getenv("TIDEPAW_DEBUG_LOG") != nullptr;
   if (level == Level::Debug && !debugShown) return;
-  std::fprintf(stderr, "%s%.*s\n", level == Level::Error ? "error: " : "", static_cast<int>(text.size()),
-               text.data());
+  const std::string prefix = Prefix();
+  std::fprintf(stderr, "%s%.*s\n", prefix.c_str(), static_cast<int>(text.size()), text.data());
 }
 
 Log::Capture::Capture() : previous_(activeCapture) { activeCapture = this; }

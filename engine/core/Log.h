@@ -7,9 +7,11 @@
 namespace engine {
 
 // The platform's debug log: plain lines, error lines and debug lines. Lines go to standard error
-// unless a capture is installed, which tests use to read exactly what the game wrote. Debug lines
-// trace the game's inner steps; they reach standard error only while the environment variable
-// TIDEPAW_DEBUG_LOG is set, so a player's log holds what matters to them.
+// unless a capture is installed, which tests use to read exactly what the game wrote. Each line on
+// standard error begins with the program's name once it is set ("tidepaw: "), so a player can tell
+// the game's lines from those of other programs in the same terminal. Debug lines trace the game's inner
+// steps; they reach standard error only while the environment variable TIDEPAW_DEBUG_LOG is set,
+// so a player's log holds what matters to them.
 class Log {
  public:
   enum class Level { Debug, Info, Error };
@@ -23,6 +25,10 @@ class Log {
   static void Debug(std::string_view text);
   static void Info(std::string_view text);
   static void Error(std::string_view text);
+  // The name every line on standard error begins with, set once by the program at its start.
+  static void SetProgramName(std::string_view name);
+  // "name: ", or nothing before a name is set: for the lines a program writes itself.
+  static std::string Prefix();
 
   // Collects every line written while it lives; nests, the innermost capture wins.
   class Capture {

@@ -3,15 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TakeOut.h"
-#include "engine/platform/Platform.h"
-#include "engine/prefs/MemoryPrefsStore.h"
 
 namespace engine {
 
-Scene::Scene(std::uint32_t seed)
-    : random_(std::make_unique<Random>(seed)),
-      ownPrefs_(std::make_unique<MemoryPrefsStore>()),
-      ownPlatform_(std::make_unique<Platform>()) {}
+Scene::Scene(Platform& platform, PrefsStore& prefs, std::uint32_t seed)
+    : random_(std::make_unique<Random>(seed)), platform_(&platform), prefs_(&prefs) {}
+
+Scene::Scene(TreesOnly) : random_(std::make_unique<Random>(1)) {}
 
 Scene::~Scene() {
   // Tear down as a destroy of everything, so components unsubscribe from static events and
@@ -153,7 +151,6 @@ void Scene::Tick(float dt) {
   ++frame_;
   time_ += dt;
   deltaTime_ = dt;
-  GetPlatform().input.BeginFrame();
   for (auto& stage : inputStages_) stage();
 
   fixedAccumulator_ += dt;

@@ -34,7 +34,13 @@ class Scene {
  public:
   static constexpr float kFixedStep = 0.02f;
 
-  explicit Scene(std::uint32_t seed = 1);
+  // A scene that runs on the caller's machine services and saves to the caller's store; both
+  // outlive it. The caller also plugs the platform into the frame (Platform::AttachTo).
+  Scene(Platform& platform, PrefsStore& prefs, std::uint32_t seed = 1);
+  // A scene that only keeps built trees, to copy from (a template's prototype) or to check, and
+  // never runs: it has no platform and no store, so nothing may start in it.
+  struct TreesOnly {};
+  explicit Scene(TreesOnly);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
@@ -87,13 +93,10 @@ class Scene {
   std::uint64_t FrameCount() const { return frame_; }
   std::uint64_t FixedStepCount() const { return fixedSteps_; }
   Random& GetRandom() { return *random_; }
-  // The preference store the scene's components save to. Until one is set the scene keeps an
-  // in-memory store of its own, so tests and tools need no files.
-  PrefsStore& Prefs() { return prefs_ ? *prefs_ : *ownPrefs_; }
-  void SetPrefs(PrefsStore& prefs) { prefs_ = &prefs; }
-  // The machine services; until the app sets its own, a null platform of the scene's.
-  Platform& GetPlatform() { return platform_ ? *platform_ : *ownPlatform_; }
-  void SetPlatform(Platform& platform) { platform_ = &platform; }
+  // The preference store the scene's components save to.
+  PrefsStore& Prefs() { return *prefs_; }
+  // The machine services the scene runs on.
+  Platform& GetPlatform() { return *platform_; }
 
   // Extra work plugged into the frame by the platform layers (input at step 1, fixed-step
   // physics at step 2, drawing at step 8).
@@ -164,10 +167,9 @@ class Scene {
   std::vector<Component*> updateList_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
   std::unique_ptr<Random> random_;
-  std::unique_ptr<PrefsStore> ownPrefs_;
-  PrefsStore* prefs_ = nullptr;
-  std::unique_ptr<Platform> ownPlatform_;
+  // Null in a scene of trees only.
   Platform* platform_ = nullptr;
+  PrefsStore* prefs_ = nullptr;
   float time_ = 0.0f;
   float deltaTime_ = 0.0f;
   float fixedAccumulator_ = 0.0f;

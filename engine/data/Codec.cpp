@@ -259,12 +259,14 @@ void BindAction(const Json& binding, ActionList& out, const Resolver& resolver, 
   BoundArgument bound;
   if (!ConvertArgument(info->arg, argument, bound, resolver, context)) return;
   Handle<Component> handle(component);
-  out.Add([handle, call = info->call, bound, operation] {
-    if (Component* live = handle.Get())
-      call(dynamic_cast<void*>(live), bound);
-    else
-      Log::Error("action " + operation + " skipped: its target was destroyed");
-  });
+  out.Add(
+      [handle, call = info->call, bound, operation] {
+        if (Component* live = handle.Get())
+          call(dynamic_cast<void*>(live), bound);
+        else
+          Log::Error("action " + operation + " skipped: its target was destroyed");
+      },
+      {handle, operation});
 }
 
 }  // namespace

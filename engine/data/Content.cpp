@@ -80,7 +80,7 @@ class Content::TemplateData : public TemplateSource {
 
   // Built once without the scene: a reference out of the template is a fault here.
   std::unique_ptr<Prototype> MakePrototype() const {
-    auto scene = std::make_unique<Scene>();
+    auto scene = std::make_unique<Scene>(Scene::TreesOnly{});
     LoadErrors errors;
     std::vector<Component*> built;
     SceneObject* root = BuildUnstarted(*scene, nullptr, errors, built, nullptr);
@@ -344,7 +344,7 @@ bool Content::ReadScene(Scene& scene, LoadErrors& errors, std::vector<Component*
   // Test-build every template in a scratch scene, its outer references against this scene.
   if (check == TemplateCheck::Run)
     for (const auto& [name, data] : templates_) {
-      Scene scratch;
+      Scene scratch(Scene::TreesOnly{});
       std::vector<Component*> ignored;
       data->BuildUnstarted(scratch, nullptr, errors, ignored, &scene, &index);
     }
@@ -359,7 +359,7 @@ const Prototype* Content::ScenePrototype() const {
   const std::lock_guard lock(scenePrototypeMutex_);
   if (scenePrototypeState_ != ScenePrototypeState::MakeAtNextBuild) return scenePrototype_.get();
   scenePrototypeState_ = ScenePrototypeState::Settled;
-  auto scene = std::make_unique<Scene>();
+  auto scene = std::make_unique<Scene>(Scene::TreesOnly{});
   LoadErrors errors;
   std::vector<Component*> built;
   // The clean read before this one test-built the templates against the same data.

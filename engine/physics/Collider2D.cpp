@@ -109,4 +109,10 @@ void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& type) {
   type.Base<Collider2D>().Field("points", &PolygonCollider2D::points, Bounds{-1000, 1000});
 }
 
+void RegisterPhysicsTypes(TypeRegistry& registry) {
+  registry.AddComponent<BoxCollider2D>("BoxCollider2D");
+  registry.AddComponent<CircleCollider2D>("CircleCollider2D");
+  registry.AddComponent<PolygonCollider2D>("PolygonCollider2D");
+}
+
 }  // namespace engine

@@ -82,4 +82,7 @@ class ColliderPressHandler {
   virtual void OnColliderPressed() = 0;
 };
 
+// Lets scene data name the three collider shapes.
+void RegisterPhysicsTypes(TypeRegistry& registry);
+
 }  // namespace engine

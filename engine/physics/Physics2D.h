@@ -14,11 +14,6 @@ class Physics2D {
   // later in scene order. The ground therefore answers only where nothing covers it. nullptr
   // over open water.
   static Collider2D* OverlapPoint(const Scene& scene, Vec3 world);
-
-  // Puts collider presses into the scene's frame: at the input step, every pointer that comes
-  // down on a collider tells the ColliderPressHandler components of the collider's object, in
-  // their order on it. The hit is this frame's press (FramePresses), found once for everyone.
-  static void Install(Scene& scene);
 };
 
 }  // namespace engine

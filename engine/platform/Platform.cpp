@@ -1,7 +1,8 @@
 #include "engine/platform/Platform.h"
 
-#include "engine/audio/AudioDevice.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/Renderer.h"
 #include "engine/services/AnalyticsProvider.h"
 #include "engine/services/LocalAdProvider.h"
 #include "engine/services/SystemLanguages.h"
@@ -23,6 +24,14 @@ Platform::Platform()
       localAds_(std::make_unique<LocalAdProvider>(mainThread)) {}
 
 Platform::~Platform() = default;
+
+void Platform::AttachTo(Scene& scene) {
+  scene.AddInputStage([this, &scene] {
+    input.BeginFrame();
+    localAds_->Advance(scene.DeltaTime());
+    mainThread.RunPending();
+  });
+}
 
 VideoAdsService& Platform::VideoAds() { return *localAds_; }
 

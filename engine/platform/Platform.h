@@ -22,6 +22,7 @@ class RecordingAnalytics;
 class RecordingUrlOpener;
 class RecordingAudioDevice;
 class Renderer;
+class Scene;
 class SystemLanguages;
 class UrlOpener;
 
@@ -34,6 +35,11 @@ class Platform {
   ~Platform();
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
+
+  // Puts the platform into a scene's frame as its first input stage, so attach it before anything
+  // that reads input: the frame takes its pointer samples, the local adverts move on by the
+  // frame's time, and the work other threads handed over runs.
+  void AttachTo(Scene& scene);
 
   Display display;
   Input input;

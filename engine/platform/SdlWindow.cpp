@@ -1,9 +1,11 @@
 #include "engine/platform/SdlWindow.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 
@@ -28,7 +30,24 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::str
   return std::unique_ptr<SdlWindow>(new SdlWindow(window));
 }
 
+namespace {
+// Big enough for a task switcher on a high-density screen; window managers scale it down.
+constexpr int kIconSide = 128;
+}  // namespace
+
 SdlWindow::SdlWindow(SDL_Window* window) : window_(window) {}
+
+void SdlWindow::SetIcon(const std::filesystem::path& svg) {
+  SDL_RWops* in = SDL_RWFromFile(svg.c_str(), "rb");
+  SDL_Surface* icon = in != nullptr ? IMG_LoadSizedSVG_RW(in, kIconSide, kIconSide) : nullptr;
+  if (in != nullptr) SDL_RWclose(in);
+  if (icon == nullptr) {
+    Log::Error("the window icon " + Quoted(svg.string()) + " cannot be drawn: " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
 
 SdlWindow::~SdlWindow() {
   SDL_DestroyWindow(window_);

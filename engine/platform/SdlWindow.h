@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
+  // Gives the window the picture in the SVG file `svg`, drawn at a size window managers take for
+  // title bars and task switchers. A file that cannot be drawn leaves SDL's own icon, after one
+  // error line.
+  void SetIcon(const std::filesystem::path& svg);
   // Handles every pending event: pointer samples into platform.input, size changes into
   // platform.display (on the first call too), pausing sound while the window is out of sight or
   // out of focus. False once the window was closed.

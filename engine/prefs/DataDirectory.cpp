@@ -1,6 +1,7 @@
 #include "engine/prefs/DataDirectory.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,7 +84,31 @@ bool MoveSet(const fs::path& from, const fs::path& to, std::string_view name, st
   return true;
 }
 
+// The home directory the password database gives the account running the game.
+std::optional<fs::path> AccountHome() {
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+    buffer.resize(buffer.size() * 2);
+  if (found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/') return std::nullopt;
+  return fs::path(found->pw_dir);
+}
+
 }  // namespace
+
+std::optional<fs::path> DataDirectory::DefaultPath(std::string_view name, const char* xdgDataHome,
+                                                   const char* home) {
+  if (xdgDataHome != nullptr && xdgDataHome[0] == '/') return fs::path(xdgDataHome) / name;
+  std::optional<fs::path> base;
+  if (home != nullptr && *home != '\0')
+    base = fs::path(home);
+  else
+    base = AccountHome();
+  if (!base) return std::nullopt;
+  return *base / ".local" / "share" / name;
+}
 
 std::optional<DataDirectory> DataDirectory::Claim(const fs::path& path, Outcome* outcome) {
   Outcome ignored;

@@ -14,6 +14,14 @@ class DataDirectory {
  public:
   enum class Outcome { Held, InUse, Failed };
 
+  // The folder `name` under the user's data home: $XDG_DATA_HOME/name when that variable is an
+  // absolute path (a relative one is ignored, as the XDG base directory rules say), else
+  // ~/.local/share/name, where ~ is $HOME or, when HOME is unset or empty, the account's home
+  // from the password database. Nothing when no home can be found. The variables come as
+  // arguments (null when unset) so that a test can set them without changing the process.
+  static std::optional<std::filesystem::path> DefaultPath(std::string_view name, const char* xdgDataHome,
+                                                          const char* home);
+
   // Creates the folder when missing and takes its lock. Answers nothing, after one error line,
   // when the folder cannot be made or another process holds it; `outcome` (optional) says which.
   static std::optional<DataDirectory> Claim(const std::filesystem::path& path, Outcome* outcome = nullptr);

@@ -38,7 +38,9 @@ constexpr std::size_t kMaxTextBytes = 1u << 20;
 std::string Write(const PrefsStore& store);
 
 // The keys of a document, or the first thing wrong with it and where ("keys.\"energy\".int: ...",
-// or the line and column of a syntax error).
+// or the line and column of a syntax error). A syntax error comes first, then a fault of the
+// document's own members, then the first key that is wrong. A message quotes at most the start
+// of a bad value, however large or deep the value is.
 struct Reading {
   std::optional<Keys> keys;
   std::string problem;

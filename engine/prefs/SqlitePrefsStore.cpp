@@ -4,7 +4,6 @@
 
 #include <limits>
 #include <optional>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -14,20 +13,6 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kFileName = "prefs.sqlite";
-
-// SQLite keeps this text as written, so a file whose table reads differently was not made here.
-// The checks hold our own writes to one typed value per key and ints within 32 bits; another
-// program can still write past them, which each read catches for its own key.
-constexpr std::string_view kCreateTable =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
-    "int_value INTEGER CHECK (int_value BETWEEN -2147483648 AND 2147483647), text_value TEXT, "
-    "CHECK ((int_value IS NULL) <> (text_value IS NULL))) WITHOUT ROWID";
-
-// Another program looking into the file (a backup, the sqlite3 tool) may hold SQLite's lock for a
-// moment; wait for it rather than fail. Another copy of the game never does: the folder is held.
-constexpr int kBusyTimeoutMs = 1000;
 
 // A batch can be long; its first few writes are enough to tell which change was lost.
 constexpr std::size_t kWritesNamedPerBatch = 4;
@@ -39,33 +24,6 @@ std::string DescribeWrites(const std::vector<std::string>& writes) {
     text += (i == 0 ? "" : ", ") + writes[i];
   if (writes.size() > kWritesNamedPerBatch) text += ", ...";
   return text;
-}
-
-bool IsDamage(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-struct QueryResult {
-  int rc = SQLITE_OK;
-  std::string error;
-  std::vector<std::string> rows;  // the first column of each row
-};
-
-QueryResult Query(sqlite3* db, std::string_view sql) {
-  QueryResult result;
-  sqlite3_stmt* raw = nullptr;
-  result.rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
-  std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(raw, &sqlite3_finalize);
-  if (result.rc == SQLITE_OK) {
-    while ((result.rc = sqlite3_step(raw)) == SQLITE_ROW) {
-      const unsigned char* text = sqlite3_column_text(raw, 0);
-      result.rows.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "");
-    }
-    if (result.rc == SQLITE_DONE) result.rc = SQLITE_OK;
-  }
-  if (result.rc != SQLITE_OK) result.error = sqlite3_errmsg(db);
-  return result;
 }
 
 // An empty view may carry no pointer at all, which SQLite would store as NULL instead of "".
@@ -123,107 +81,24 @@ std::optional<PrefsValue> ValueOf(sqlite3_stmt* row, int column, std::string* wh
 
 }  // namespace
 
-void SqlitePrefsStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close(db); }
 void SqlitePrefsStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
   sqlite3_finalize(statement);
 }
 
-SqlitePrefsStore::SqlitePrefsStore(DataDirectory directory, fs::path file, Database db)
-    : directory_(std::move(directory)), file_(std::move(file)), db_(std::move(db)) {}
+SqlitePrefsStore::SqlitePrefsStore(SqlitePrefsFile file) : file_(std::move(file)) {}
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& directory,
                                                          DataDirectory::Outcome* outcome) {
-  std::optional<DataDirectory> held = DataDirectory::Claim(directory, outcome);
-  if (!held) return nullptr;
-  held->RecoverInterruptedMoves(kFileName);
-  held->RestrictToOwner(kFileName);
-  fs::path file = held->Path() / kFileName;
-
-  Connection connection = Connect(file);
-  if (connection.damaged) {
-    std::string problem;
-    const std::optional<fs::path> aside = held->MoveAside(kFileName, "damaged", &problem);
-    if (!aside) {
-      Log::Error("Preferences file " + Quoted(file.string()) + " is damaged (" + connection.problem +
-                 ") and could not be moved aside (" + problem + "); preferences will not be saved");
-      return nullptr;
-    }
-    Log::Error("Preferences file " + Quoted(file.string()) + " is damaged (" + connection.problem +
-               "); moved it to " + Quoted(aside->filename().string()) + " and started a fresh one");
-    held->RestrictToOwner(kFileName);
-    connection = Connect(file);
-  }
-  if (connection.db == nullptr) {
-    Log::Error("Preferences will not be saved: cannot open " + Quoted(file.string()) + ": " +
-               connection.problem);
-    return nullptr;
-  }
-
-  std::unique_ptr<SqlitePrefsStore> store(
-      new SqlitePrefsStore(std::move(*held), std::move(file), std::move(connection.db)));
+  std::optional<SqlitePrefsFile> file = SqlitePrefsFile::Open(directory, outcome);
+  if (!file) return nullptr;
+  std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(std::move(*file)));
   std::string problem;
   if (!store->Prepare(&problem)) {
-    Log::Error("Preferences will not be saved: cannot use " + Quoted(store->file_.string()) + ": " + problem);
+    Log::Error("Preferences will not be saved: cannot use " + Quoted(store->File().string()) + ": " +
+               problem);
     return nullptr;
   }
   return store;
-}
-
-SqlitePrefsStore::Connection SqlitePrefsStore::Connect(const fs::path& file) {
-  Connection connection;
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  connection.db.reset(raw);
-  auto reject = [&](bool damaged, std::string problem) {
-    // Closing would otherwise fold the log into the damaged file and delete it, while both are
-    // meant to be kept as they were found.
-    if (damaged) sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    connection.db.reset();
-    connection.damaged = damaged;
-    connection.problem = std::move(problem);
-    return std::move(connection);
-  };
-  if (rc != SQLITE_OK) return reject(false, raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-
-  // Synchronous is a setting of the connection, not the file, so every open makes it again.
-  QueryResult synchronous = Query(raw, "PRAGMA synchronous=FULL");
-  if (synchronous.rc != SQLITE_OK) return reject(IsDamage(synchronous.rc), synchronous.error);
-
-  // Everything is checked before the first write, so that a file found damaged is kept exactly as
-  // it was found. The table's own checks are left out: a value that breaks them is one key's
-  // problem, found when it is read, not a reason to set the whole store aside.
-  QueryResult ignoreChecks = Query(raw, "PRAGMA ignore_check_constraints=ON");
-  if (ignoreChecks.rc != SQLITE_OK) return reject(IsDamage(ignoreChecks.rc), ignoreChecks.error);
-  QueryResult check = Query(raw, "PRAGMA quick_check");
-  if (check.rc != SQLITE_OK) return reject(IsDamage(check.rc), check.error);
-  if (check.rows.empty() || check.rows.front() != "ok")
-    return reject(true, "integrity check failed: " + (check.rows.empty() ? "no answer" : check.rows.front()));
-
-  QueryResult table = Query(raw, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
-  if (table.rc != SQLITE_OK) return reject(IsDamage(table.rc), table.error);
-  const bool fresh = table.rows.empty();
-  if (fresh) {
-    QueryResult objects = Query(raw, "SELECT count(*) FROM sqlite_schema");
-    if (objects.rc != SQLITE_OK) return reject(IsDamage(objects.rc), objects.error);
-    if (objects.rows.empty() || objects.rows.front() != "0")
-      return reject(true, "it holds other tables but no prefs table");
-  } else if (table.rows.front() != kCreateTable) {
-    return reject(true, "its prefs table has an unknown layout");
-  }
-
-  QueryResult mode = Query(raw, "PRAGMA journal_mode=WAL");
-  if (mode.rc != SQLITE_OK) return reject(IsDamage(mode.rc), mode.error);
-  if (mode.rows.empty() || mode.rows.front() != "wal")
-    Log::Info("Preferences file " + Quoted(file.string()) + " cannot use a write-ahead log here");
-  if (fresh) {
-    QueryResult create = Query(raw, kCreateTable);
-    if (create.rc != SQLITE_OK) return reject(IsDamage(create.rc), create.error);
-  }
-  // Our own writes always keep the table's checks; only the open check above does without them.
-  QueryResult keepChecks = Query(raw, "PRAGMA ignore_check_constraints=OFF");
-  if (keepChecks.rc != SQLITE_OK) return reject(IsDamage(keepChecks.rc), keepChecks.error);
-  return connection;
 }
 
 bool SqlitePrefsStore::Prepare(std::string* problem) {
@@ -243,8 +118,8 @@ bool SqlitePrefsStore::Prepare(std::string* problem) {
   };
   for (const auto& [target, sql] : statements) {
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
-      *problem = sqlite3_errmsg(db_.get());
+    if (sqlite3_prepare_v3(file_.Db(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+      *problem = sqlite3_errmsg(file_.Db());
       return false;
     }
     target->reset(raw);
@@ -265,7 +140,7 @@ std::optional<PrefsValue> SqlitePrefsStore::Read(std::string_view key) const {
   const int rc = sqlite3_step(row);
   if (rc == SQLITE_DONE) return std::nullopt;
   if (rc != SQLITE_ROW) {
-    ReportUnreadable(key, sqlite3_errmsg(db_.get()));
+    ReportUnreadable(key, sqlite3_errmsg(file_.Db()));
     return std::nullopt;
   }
   std::string why;
@@ -291,9 +166,9 @@ bool SqlitePrefsStore::HasKey(std::string_view key) const { return Read(key).has
 void SqlitePrefsStore::ForEach(
     const std::function<void(std::string_view key, const PrefsValue& value)>& visit) const {
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db_.get(), "SELECT int_value, text_value, key FROM prefs ORDER BY key", -1, &raw,
+  if (sqlite3_prepare_v2(file_.Db(), "SELECT int_value, text_value, key FROM prefs ORDER BY key", -1, &raw,
                          nullptr) != SQLITE_OK) {
-    Log::Error(std::string("Preferences: cannot list the keys: ") + sqlite3_errmsg(db_.get()));
+    Log::Error(std::string("Preferences: cannot list the keys: ") + sqlite3_errmsg(file_.Db()));
     return;
   }
   Statement rows(raw);
@@ -313,7 +188,7 @@ void SqlitePrefsStore::ForEach(
     }
   }
   if (rc != SQLITE_DONE)
-    Log::Error(std::string("Preferences: the list of keys stopped early: ") + sqlite3_errmsg(db_.get()));
+    Log::Error(std::string("Preferences: the list of keys stopped early: ") + sqlite3_errmsg(file_.Db()));
 }
 
 void SqlitePrefsStore::ReportWriteFailure(const std::string& line) {
@@ -328,7 +203,7 @@ void SqlitePrefsStore::NoteWriteSucceeded() {
 
 void SqlitePrefsStore::RunWrite(sqlite3_stmt* statement, std::string what) {
   if (sqlite3_step(statement) != SQLITE_DONE) {
-    std::string line = "Preferences: could not " + what + ": " + sqlite3_errmsg(db_.get());
+    std::string line = "Preferences: could not " + what + ": " + sqlite3_errmsg(file_.Db());
     if (inBatch_) {
       // The rest of the batch goes with it: keeping only part of a batch is what batches prevent.
       batchFailed_ = true;
@@ -379,7 +254,7 @@ void SqlitePrefsStore::BeginGroup() {
   batchWrites_.clear();
   ResetOnExit reset(begin_.get());
   if (sqlite3_step(begin_.get()) != SQLITE_DONE) {
-    ReportWriteFailure(std::string("Preferences: could not start a batch: ") + sqlite3_errmsg(db_.get()) +
+    ReportWriteFailure(std::string("Preferences: could not start a batch: ") + sqlite3_errmsg(file_.Db()) +
                        "; its changes are dropped");
     batchFailed_ = true;
   }
@@ -396,36 +271,14 @@ void SqlitePrefsStore::EndGroup() {
       return;
     }
     ReportWriteFailure("Preferences: could not commit the batch (" + DescribeWrites(batchWrites_) +
-                       "): " + sqlite3_errmsg(db_.get()));
+                       "): " + sqlite3_errmsg(file_.Db()));
   }
   batchFailed_ = false;
   // A failed write may already have ended the transaction on its own.
-  if (sqlite3_get_autocommit(db_.get()) == 0) {
+  if (sqlite3_get_autocommit(file_.Db()) == 0) {
     ResetOnExit reset(rollback_.get());
     sqlite3_step(rollback_.get());
   }
-}
-
-std::optional<fs::path> SqlitePrefsStore::KeepCopyAside(std::string_view why) {
-  std::string problem;
-  std::optional<fs::path> folder = directory_.NewAsideFolder(kFileName, why, &problem);
-  if (folder) {
-    const fs::path copy = *folder / kFileName;
-    sqlite3_stmt* raw = nullptr;
-    sqlite3_prepare_v2(db_.get(), "VACUUM INTO ?1", -1, &raw, nullptr);
-    Statement vacuum(raw);
-    BindText(raw, 1, copy.string());
-    if (raw != nullptr && sqlite3_step(raw) == SQLITE_DONE) {
-      std::error_code ec;
-      fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, ec);
-      return folder;
-    }
-    problem = sqlite3_errmsg(db_.get());
-    std::error_code ec;
-    fs::remove_all(*folder, ec);
-  }
-  Log::Error("Preferences: could not keep a copy of " + Quoted(file_.string()) + " aside: " + problem);
-  return std::nullopt;
 }
 
 bool SqlitePrefsStore::ReplaceAll(const std::map<std::string, PrefsValue, std::less<>>& values) {

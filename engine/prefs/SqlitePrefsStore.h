@@ -10,27 +10,29 @@
 
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SqlitePrefsFile.h"
 
-struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
 
-// Preferences saved in one SQLite file. Every write outside a batch is on disk when the call
-// returns, so a crash or a power cut loses nothing the game was told is saved. Use it from one
-// thread: it keeps its SQL statements prepared and shares them between calls.
+// Preferences saved in one SQLite file (SqlitePrefsFile opens it and keeps it sound). Every write
+// outside a batch is on disk when the call returns, so a crash or a power cut loses nothing the game
+// was told is saved. Use it from one thread: it keeps its SQL statements prepared and shares them
+// between calls.
 class SqlitePrefsStore final : public PrefsStore {
  public:
-  // Opens directory / "prefs.sqlite", creating both when missing, and holds the directory (see
-  // DataDirectory) while the store lives. A file SQLite cannot read as a database, or whose table
-  // is not this store's, is moved aside with its -wal and -shm files into a "prefs.sqlite.damaged-
-  // <time>" folder, and a fresh store takes its place so the game can still start; a single bad
-  // value is only its own key's problem (see GetInt). Returns nullptr, after one error line, when
-  // the directory gives no writable store, or is in use by another process; `outcome` says which.
+  // Opens the file in `directory` (see SqlitePrefsFile::Open) and prepares the store's statements;
+  // nullptr after one error line when either fails. A single bad value is only its own key's
+  // problem (see GetInt).
   static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& directory,
                                                 DataDirectory::Outcome* outcome = nullptr);
 
-  const std::filesystem::path& File() const { return file_; }
+  const std::filesystem::path& File() const { return file_.File(); }
+  // The file a store in `directory` keeps its keys in, whether or not there is one yet.
+  static std::filesystem::path FileIn(const std::filesystem::path& directory) {
+    return SqlitePrefsFile::FileIn(directory);
+  }
 
   // A value that is neither a 32-bit int nor a text (a file edited by hand, or by another program)
   // reads as absent, and the first read names the key in one error line.
@@ -45,10 +47,10 @@ class SqlitePrefsStore final : public PrefsStore {
   void ForEach(
       const std::function<void(std::string_view key, const PrefsValue& value)>& visit) const override;
 
-  // Copies the whole store, as one self-contained file, into a new "prefs.sqlite.<why>-<time>"
-  // folder, so that it can be opened again with that folder as the data directory. Answers the
-  // folder, or nothing after one error line.
-  std::optional<std::filesystem::path> KeepCopyAside(std::string_view why);
+  // See SqlitePrefsFile::KeepCopyAside.
+  std::optional<std::filesystem::path> KeepCopyAside(std::string_view why) const {
+    return file_.KeepCopyAside(why);
+  }
 
   // Makes the store hold exactly `values`, in one change. Returns false, after one error line,
   // when it could not be saved; the store then holds what it held before. Not inside a batch,
@@ -60,25 +62,12 @@ class SqlitePrefsStore final : public PrefsStore {
   void EndGroup() override;
 
  private:
-  struct CloseDatabase {
-    void operator()(sqlite3* db) const;
-  };
   struct FinalizeStatement {
     void operator()(sqlite3_stmt* statement) const;
   };
-  using Database = std::unique_ptr<sqlite3, CloseDatabase>;
   using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-  // What one attempt at opening the file found: a usable connection, or why there is none.
-  struct Connection {
-    Database db;
-    bool damaged = false;
-    std::string problem;
-  };
-
-  SqlitePrefsStore(DataDirectory directory, std::filesystem::path file, Database db);
-
-  static Connection Connect(const std::filesystem::path& file);
+  explicit SqlitePrefsStore(SqlitePrefsFile file);
 
   bool Prepare(std::string* problem);
   std::optional<PrefsValue> Read(std::string_view key) const;
@@ -88,11 +77,8 @@ class SqlitePrefsStore final : public PrefsStore {
   void ReportWriteFailure(const std::string& line);
   void NoteWriteSucceeded();
 
-  // Declared first so that the directory stays held until the connection has closed.
-  DataDirectory directory_;
-  std::filesystem::path file_;
   // Declared before the statements so that they are finalized before the connection closes.
-  Database db_;
+  SqlitePrefsFile file_;
   Statement read_;
   Statement setInt_;
   Statement setText_;

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PictureSize.h"
+#include "engine/render/SystemFont.h"
 
 namespace engine {
 namespace {
@@ -23,8 +24,6 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 // Tries at breaking a wrapping text: at its size, then at one size that fits its lines by height
 // (a smaller size may need fewer lines, so a second break follows).
 constexpr int kWrapAttempts = 3;
-const char* const kDejaVuFiles[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
 
 Uint8 ToByte(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
@@ -535,21 +534,7 @@ TTF_Font* SdlRenderer::Font(int pixelSize) {
 
 void SdlRenderer::FindFont() {
   fontSearched_ = true;
-  if (const char* chosen = std::getenv("TIDEPAW_FONT"); chosen != nullptr && *chosen != '\0') {
-    if (IsFile(chosen)) {
-      fontFile_ = chosen;
-      return;
-    }
-    Log::Error(std::string("font ") + chosen + " (from TIDEPAW_FONT) does not exist, using DejaVu Sans");
-  }
-  for (const char* file : kDejaVuFiles) {
-    if (IsFile(file)) {
-      fontFile_ = file;
-      return;
-    }
-  }
-  Log::Error(std::string("no font, texts are off: neither ") + kDejaVuFiles[0] + " nor " + kDejaVuFiles[1] +
-             " exists");
+  fontFile_ = SystemFont(std::getenv("TIDEPAW_FONT"));
 }
 
 void SdlRenderer::DropUnused() {

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include "engine/platform/Renderer.h"
 
 namespace engine {
 

@@ -6,20 +6,6 @@
 
 namespace engine {
 
-std::string_view NameOf(DependencyStatus status) {
-  switch (status) {
-    case DependencyStatus::Available:
-      return "Available";
-    case DependencyStatus::UnavailableMissing:
-      return "UnavailableMissing";
-    case DependencyStatus::UnavailablePermission:
-      return "UnavailablePermission";
-    case DependencyStatus::UnavailableOther:
-      break;
-  }
-  return "UnavailableOther";
-}
-
 void AnalyticsProvider::LogEvent(std::string_view name) {
   Send(name);
   logged_.emplace_back(name);
@@ -34,7 +20,7 @@ RecordingAnalytics::~RecordingAnalytics() = default;
 void RecordingAnalytics::CheckDependencies(CheckDone done) {
   ++checksStarted_;
   if (!deferred) {
-    done(status);
+    done({status, problem});
     return;
   }
   const std::lock_guard lock(mutex_);
@@ -49,7 +35,7 @@ void RecordingAnalytics::Complete() {
   }
   if (!done) return;
   Worker worker;
-  worker.Post([&done, result = status] { done(result); });
+  worker.Post([&done, result = DependencyCheck{status, problem}] { done(result); });
   worker.Wait();
 }
 

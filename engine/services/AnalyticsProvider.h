@@ -16,20 +16,24 @@ enum class DependencyStatus {
   UnavailablePermission,  // it is there, but may not be used (a read-only folder)
   UnavailableOther,
 };
-std::string_view NameOf(DependencyStatus status);
+
+// The answer of a dependency check: the status and, when events cannot go out, why, in words a
+// player can act on ("the event log '...' is a named pipe, not an ordinary file").
+struct DependencyCheck {
+  DependencyStatus status = DependencyStatus::Available;
+  std::string problem;
+};
 
 // Where the game's named events go, shaped like a real analytics SDK: a dependency check that
 // completes later, possibly on another thread, then events logged by name. A real SDK would
 // replace the provider, not the game code.
 class AnalyticsProvider {
  public:
-  using CheckDone = std::function<void(DependencyStatus)>;
+  using CheckDone = std::function<void(DependencyCheck)>;
   // The last events kept for Logged(); older ones are forgotten so a long run stays flat.
   static constexpr std::size_t kKeptEvents = 1024;
 
   virtual ~AnalyticsProvider() = default;
-  // The provider's name, for the game's error line about a failed check.
-  virtual std::string_view Name() const = 0;
   // Starts the dependency check. `done` runs exactly once with the result, on a worker thread or
   // inside this call; it must only hand the result over (set a flag), never touch the scene.
   virtual void CheckDependencies(CheckDone done) = 0;
@@ -49,14 +53,15 @@ class AnalyticsProvider {
 };
 
 // The null backend of tests and headless checks: sends nothing anywhere. Its check answers at
-// once with `status`; with `deferred` set it waits until Complete() is called (from any thread).
+// once with `status` and `problem`; with `deferred` set it waits until Complete() is called (from
+// any thread).
 class RecordingAnalytics : public AnalyticsProvider {
  public:
   DependencyStatus status = DependencyStatus::Available;
+  std::string problem;
   bool deferred = false;
 
   ~RecordingAnalytics() override;
-  std::string_view Name() const override { return "Recording"; }
   void CheckDependencies(CheckDone done) override;
   // Finishes the check that waits, on a worker thread as a real SDK would, and waits for it.
   void Complete();

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
-
 namespace engine {
 namespace {
 
@@ -103,14 +100,6 @@ void LocalAdProvider::Reset() {
   showing_.reset();
   outbox_.clear();
   presenter_ = nullptr;
-}
-
-void LocalAdProvider::AttachTo(Scene& scene) {
-  scene.AddInputStage([&scene] {
-    Platform& platform = scene.GetPlatform();
-    platform.LocalAds().Advance(scene.DeltaTime());
-    platform.mainThread.RunPending();
-  });
 }
 
 void LocalAdProvider::Advance(float dt) {

@@ -14,8 +14,6 @@
 
 namespace engine {
 
-class Scene;
-
 // Draws the advert on screen: the game's own card. The provider opens it when a show starts and
 // closes it when the view ends; the card asks the provider for the countdown and calls
 // CloseShown when the player closes it.
@@ -61,9 +59,6 @@ class LocalAdProvider final : public VideoAdsService, public MobileAdsService {
   // Moves loads and the advert on screen on by `dt` seconds of game time and hands what became
   // due to the main thread's queue.
   void Advance(float dt);
-  // Advances the platform's provider and then runs the main thread's queue at the start of
-  // each of the scene's frames.
-  static void AttachTo(Scene& scene);
 
   // --- The advert on screen ------------------------------------------------------------------
   void SetPresenter(AdPresenter* presenter) { presenter_ = presenter; }

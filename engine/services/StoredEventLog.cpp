@@ -36,15 +36,16 @@ void StoredEventLog::CheckDependencies(CheckDone done) {
   worker_.Post([this, done = std::move(done)] { done(Open()); });
 }
 
-DependencyStatus StoredEventLog::Open() {
-  if (text_) return DependencyStatus::Available;
+DependencyCheck StoredEventLog::Open() {
+  if (text_) return {};
   std::string text = load_().value_or("");
   // A log cut short ends with a partial line; it goes, the rest stays.
   if (!text.empty() && text.back() != '\n')
     text.erase(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
-  if (!save_(text)) return DependencyStatus::UnavailableOther;
+  if (!save_(text))
+    return {DependencyStatus::UnavailableOther, "the event log could not be kept in the page's storage"};
   text_ = std::move(text);
-  return DependencyStatus::Available;
+  return {};
 }
 
 void StoredEventLog::Send(std::string_view name) {

@@ -25,7 +25,6 @@ class StoredEventLog : public AnalyticsProvider {
   StoredEventLog(Load load, Save save, const WallClock& clock, std::string version, std::size_t maxEvents);
   ~StoredEventLog() override;
 
-  std::string_view Name() const override { return "EventLog"; }
   // Available once the stored log could be read and written back.
   void CheckDependencies(CheckDone done) override;
 
@@ -33,7 +32,7 @@ class StoredEventLog : public AnalyticsProvider {
   void Send(std::string_view name) override;
 
  private:
-  DependencyStatus Open();
+  DependencyCheck Open();
 
   Load load_;
   Save save_;

@@ -14,7 +14,14 @@ class SystemLanguages {
   virtual std::vector<std::string> Preferred() const = 0;
 };
 
-// The system's own list, through SDL; empty when SDL cannot tell.
+// The languages the environment names, as gettext reads them: LANGUAGE's colon-separated list,
+// then the first set of LC_ALL, LC_MESSAGES and LANG. A locale of C or POSIX (or none) means the
+// user asked for no language: LANGUAGE is then ignored, as gettext ignores it, and the list is
+// empty. "ru_RU.UTF-8@latin" gives "ru_RU". `variable` reads one variable (null when unset).
+std::vector<std::string> LanguagesFromEnvironment(const char* (*variable)(const char* name));
+
+// The system's own list: the environment's (above) on Linux; in the browser, SDL's, which asks
+// the browser.
 class SdlSystemLanguages : public SystemLanguages {
  public:
   std::vector<std::string> Preferred() const override;

@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/Renderer.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RunningList.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FramePresses.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/SceneRenderer.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"

@@ -19,8 +19,8 @@ constexpr std::size_t kMostWaiting = 256;
 
 void Analytics::OnInstanceCreated() {
   answer_ = std::make_shared<Answer>();
-  GetScene().GetPlatform().Analytics().CheckDependencies([answer = answer_](engine::DependencyStatus status) {
-    answer->status = static_cast<int>(status);
+  GetScene().GetPlatform().Analytics().CheckDependencies([answer = answer_](engine::DependencyCheck check) {
+    answer->check = std::move(check);
     answer->ready.store(true, std::memory_order_release);
   });
   TakeAnswer();
@@ -32,12 +32,9 @@ void Analytics::Update() {
 
 void Analytics::TakeAnswer() {
   if (!answer_ || !answer_->ready.load(std::memory_order_acquire)) return;
-  engine::AnalyticsProvider& provider = GetScene().GetPlatform().Analytics();
-  const auto status = static_cast<engine::DependencyStatus>(answer_->status);
-  if (status != engine::DependencyStatus::Available) {
+  if (answer_->check.status != engine::DependencyStatus::Available) {
     state_ = State::Failed;
-    engine::Log::Error("Could not resolve all " + std::string(provider.Name()) +
-                       " dependencies: " + std::string(engine::NameOf(status)));
+    engine::Log::Error("Play events are not recorded this time: " + answer_->check.problem);
     waiting_.clear();
     return;
   }

@@ -7,6 +7,7 @@
 
 #include "engine/core/SingleInstance.h"
 #include "engine/data/TypeBuilderFwd.h"
+#include "engine/services/AnalyticsProvider.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ class Analytics : public engine::SingleInstance<Analytics, engine::SecondCopy::D
   // answer that comes after this component is gone lands nowhere harmful.
   struct Answer {
     std::atomic<bool> ready{false};
-    int status = 0;
+    engine::DependencyCheck check;
   };
 
   void TakeAnswer();

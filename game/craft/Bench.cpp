@@ -1,13 +1,16 @@
 #include "game/craft/Bench.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/StoreKeys.h"
 #include "game/items/Inventory.h"
+#include "game/items/StoredValues.h"
 
 namespace game {
 namespace {
@@ -16,7 +19,40 @@ float Speed() { return Bench::ProductionSpeed > 0.0f ? Bench::ProductionSpeed : 
 
 }  // namespace
 
-void Bench::OnFirstActivated() { onItemsChange.Add(this, &Bench::ProduceCheck); }
+void Bench::OnFirstActivated() {
+  onItemsChange.Add(this, &Bench::ProduceCheck);
+  StartRoutine(ResumeAtLaunch());
+}
+
+engine::Routine Bench::ResumeAtLaunch() {
+  co_await engine::NextFrame();
+  // A recipe chosen meanwhile is the player's; the saved one is older.
+  if (CraftedRecipe() != nullptr) co_return;
+  const Recipe* recipe = SavedRecipe();
+  if (recipe == nullptr) recipe = currentRecipe;
+  if (recipe == nullptr && !recipes.empty()) recipe = recipes.front();
+  if (recipe == nullptr) co_return;
+  currentRecipe = recipe;
+  if (recipeCrafter) recipeCrafter->SetRecipe(recipe);
+  onItemsChange.Raise();
+}
+
+std::string Bench::RecipeKey() const {
+  if (!inputItems || !inputItems->isSaved || inputItems->Pref().empty()) return {};
+  return store_keys::BenchRecipe(inputItems->Pref());
+}
+
+const Recipe* Bench::SavedRecipe() const {
+  const std::string key = RecipeKey();
+  if (key.empty()) return nullptr;
+  const std::optional<std::string> id = StoredValues(GetScene().Prefs()).Text(key);
+  if (!id) return nullptr;
+  for (const Recipe* recipe : recipes)
+    if (recipe != nullptr && recipe->id == *id) return recipe;
+  engine::Log::Error("stored key \"" + key + "\" names the recipe \"" + *id + "\", which '" +
+                     Object().Path() + "' does not offer; the bench starts on its default recipe");
+  return nullptr;
+}
 
 void Bench::OnHidden() {
   if (phase_ == Phase::Making) KeepProgress();
@@ -31,6 +67,8 @@ void Bench::SetRecipe(const Recipe* recipe) {
   if (recipe != CraftedRecipe()) {
     StopCraft();
     addedTime = 0.0f;
+    if (const std::string key = RecipeKey(); !key.empty() && recipe != nullptr)
+      GetScene().Prefs().SetText(key, recipe->id);
   }
   currentRecipe = recipe;
   if (recipeCrafter) recipeCrafter->SetRecipe(recipe);

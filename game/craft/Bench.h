@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/anim/AnimationPlayer.h"
@@ -17,8 +18,10 @@ namespace game {
 
 // A production building: while its input holds every ingredient of the recipe and its main
 // product's stack is not full, it waits the recipe's time, crafts once and starts the next item.
-// It runs in the world whether or not its window is open, and never starts by itself: choosing
-// a recipe (the window does on opening) or a change of its contents sets it going.
+// It runs in the world whether or not its window is open. Choosing a recipe or a change of its
+// contents sets it going, and so does a launch: the bench takes up the recipe it was left on
+// (kept in the store beside its input) and goes on with what its saved containers hold. The item
+// in the making starts over, and nothing is made for the time the game was closed.
 //
 // States: idle (no routine), making an item (the routine waits), item just completed (the
 // routine crafts and looks whether to go on).
@@ -39,7 +42,8 @@ class Bench : public Building {
   // The reward (an index into RewardController's rewards) that finishes this bench's work at once
   // after an advert; -1, the default, offers none.
   int finishNowReward = -1;
-  // The chosen recipe; unset until chosen. Not saved.
+  // The recipe to start on when none was chosen before; unset means the first one offered. The
+  // bench's chosen recipe afterwards; it is saved when the bench's input is.
   const Recipe* currentRecipe = nullptr;
   // The contents or the recipe changed.
   engine::Event<> onItemsChange;
@@ -62,9 +66,9 @@ class Bench : public Building {
   // Production is running.
   bool isCrafting = false;
 
-  // Chooses the recipe. Another recipe than the one in force drops the item in the making and
-  // starts the new one from zero; the same recipe again leaves the item and its progress as
-  // they are. Either way the bench then looks whether it can produce.
+  // Chooses the recipe. Another recipe than the one in force drops the item in the making,
+  // starts the new one from zero and is saved; the same recipe again leaves the item and its
+  // progress as they are. Either way the bench then looks whether it can produce.
   void SetRecipe(const Recipe* recipe);
   // For the tap until a window chooses: the chosen recipe again, or the first one offered.
   void ChooseRecipe();
@@ -92,7 +96,7 @@ class Bench : public Building {
   static void Describe(engine::TypeBuilder<Bench>& type);
 
  protected:
-  // Subscribes to its own change event; the containers have loaded by now.
+  // Subscribes to its own change event and starts the launch's resume.
   void OnFirstActivated() override;
   // The routine has ended with the object; the item keeps its progress.
   void OnHidden() override;
@@ -112,6 +116,13 @@ class Bench : public Building {
   void TakeOut(ItemContainer& from, const ItemData* itemData);
   void PlayCraftState(const char* state);
   engine::Routine CraftProcess();
+  // One frame after the first activation, when the containers (the bench's children, activated
+  // after it) have read their stacks: takes up the saved recipe and looks whether to produce.
+  engine::Routine ResumeAtLaunch();
+  // The recipe saved for this bench when it is one the bench offers; none otherwise.
+  const Recipe* SavedRecipe() const;
+  // The key the chosen recipe is saved under; empty when the input is not saved.
+  std::string RecipeKey() const;
 
   engine::RoutineHandle craftRoutine;
   Phase phase_ = Phase::Idle;

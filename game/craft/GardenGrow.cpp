@@ -10,7 +10,10 @@
 namespace game {
 
 void GardenGrow::OnFirstActivated() {
-  if (garden) garden->onItemsChange.Add(this, &GardenGrow::Grow);
+  if (!garden) return;
+  garden->onItemsChange.Add(this, &GardenGrow::Grow);
+  // A garden that took up its recipe before this display listened shows its crops all the same.
+  Grow();
 }
 
 void GardenGrow::OnDestroyed() {

@@ -16,7 +16,8 @@
 namespace game {
 
 // Shows the garden's harvest in its bed: one plant per product waiting in the garden's output,
-// of the crop its recipe grows, so ripe crops stand there until the player takes them.
+// of the crop its recipe grows, so ripe crops stand there until the player takes them, also
+// straight after a launch (the garden takes up its saved recipe then, Bench).
 class GardenGrow : public engine::Component {
  public:
   const Recipe* cornRecipe = nullptr;

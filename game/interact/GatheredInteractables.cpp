@@ -73,6 +73,13 @@ engine::Routine GatheredInteractables::Gather() {
     // A tool thrown away during the wait lands no hit: the next round chooses the tool again.
     Inventory* inventory = Inventory::Instance;
     if (inventory == nullptr || !inventory->IsCanItemTake(tool, 1)) continue;
+    // The bag may have filled since the work began (a gift, a reward): a last hit whose items have
+    // no room is refused whole, costing nothing, and the node keeps its items and its damage.
+    if (SubtractCounts(health, tool->Damage) <= 0 && !HasRoomFor(items)) {
+      ShowPopUp(inventoryFullPopUp);
+      Stop();
+      co_return;
+    }
     // The energy, the tool unit and, with the last hit, the items it earned are one change of
     // the store: a kill at any moment keeps all of the hit or none of it.
     const engine::PrefsStore::Batch hit = GetScene().Prefs().BeginBatch();

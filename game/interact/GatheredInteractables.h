@@ -17,7 +17,8 @@ namespace game {
 
 // A resource node (tree, rock, fishing spot) worked hit by hit while the cat stands at it: each
 // hit waits, then costs energy and one unit of a tool and takes the tool's damage off the node's
-// health. Used up, it gives its items and rests. Any walk stops the work; the damage stays.
+// health. Used up, it gives its items and rests. Any walk stops the work; the damage stays. The
+// last hit needs room in the bag for the items: without it the hit is refused and costs nothing.
 class GatheredInteractables : public Interactable {
  public:
   // What the node gives when used up; at least one entry.

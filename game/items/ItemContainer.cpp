@@ -16,6 +16,12 @@
 namespace game {
 
 bool ItemContainer::IsCanItemAdd(const ItemData* item, int delta) {
+  if (HasRoomFor(item, delta)) return true;
+  OnInventoryFull.Raise();
+  return false;
+}
+
+bool ItemContainer::HasRoomFor(const ItemData* item, int delta) const {
   // 64 bits, so that no count a caller or a save brings wraps round into a false yes.
   long long remaining = delta;
   for (const Stack& slot : items) {
@@ -25,7 +31,6 @@ bool ItemContainer::IsCanItemAdd(const ItemData* item, int delta) {
   }
   for (const Stack& slot : items)
     if (slot && slot->ItemData == item && slot->Count + remaining <= item->maxStack) return true;
-  OnInventoryFull.Raise();
   return false;
 }
 
@@ -218,6 +223,14 @@ bool ItemContainer::Saves() const {
 void ItemContainer::OnFirstActivated() {
   authoredSlots_ = slots;
   Initialise();
+  // Stacks past the last slot (a save whose slot count was lowered) have no view; they stay in
+  // the list and the save, and show again as slots are added.
+  const std::size_t shown = static_cast<std::size_t>(std::max(slots, 0));
+  if (items.size() > shown)
+    engine::Log::Error("saved container \"" + pref + "\" holds " + std::to_string(items.size()) +
+                       " stacks for its " + std::to_string(shown) + " slots; the " +
+                       std::to_string(items.size() - shown) +
+                       " past the last slot are kept in the save but not shown");
 }
 
 void ItemContainer::Initialise() {

@@ -30,6 +30,9 @@ class ItemContainer : public engine::Component {
   engine::Event<int> OnNewItem;
 
   bool IsCanItemAdd(const ItemData* item, int delta);
+  // The same answer without the full signal, for a look that is no refusal (whether something
+  // waiting may come in now).
+  bool HasRoomFor(const ItemData* item, int delta) const;
   // Whether all entries fit together. The trial adds and takes back through the ordinary
   // operations (their events and display updates happen), but the store sees one change: a
   // process killed mid-trial never keeps the trial's extra units.
@@ -71,6 +74,8 @@ class ItemContainer : public engine::Component {
   // Runs after every change: writes the store (when saved) and links the stacks to this
   // container. Containers with slot views override it to rebuild them and call this last.
   virtual void UpdateDisplay();
+  // Whether the container writes the store: saved, with a SaveSystem to write through.
+  bool Saves() const;
 
  private:
   // Far above what any container of the content grows to (the storage's 20), and low enough that
@@ -81,7 +86,6 @@ class ItemContainer : public engine::Component {
 
   void Initialise();
   void EmptyUsedUpSlots();
-  bool Saves() const;
   int Highest() const { return std::max(authoredSlots_, MostSlots()); }
 
   // The scene data's slot count, kept for bounding the stored one.

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/prefs/QuotedText.h"
 #include "game/StoreKeys.h"
 #include "game/items/Counts.h"
 
@@ -66,7 +67,7 @@ std::vector<InventoryItem> SaveSystem::LoadItems(const std::string& key) {
   for (std::size_t i = 0; i < half; ++i) {
     const std::optional<int> count = ParseCount(parts[i]);
     if (!count) {
-      note("count \"" + std::string(parts[i]) + "\" is not a number");
+      note("count " + engine::QuotedText(parts[i]) + " is not a number");
       continue;
     }
     const std::string_view name = parts[half + i];
@@ -74,7 +75,7 @@ std::vector<InventoryItem> SaveSystem::LoadItems(const std::string& key) {
       return item != nullptr && item->Name == name;
     });
     if (known == allItems.end()) {
-      note("\"" + std::string(name) + "\" is no known item and its stack of " + std::to_string(*count) +
+      note(engine::QuotedText(name) + " is no known item and its stack of " + std::to_string(*count) +
            " was dropped");
       continue;
     }

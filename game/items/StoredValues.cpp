@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/QuotedText.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,7 @@ std::optional<int> StoredValues::Int(std::string_view key) const {
   if (value == 0) {
     const std::string text = store_.GetText(key);
     if (!text.empty()) {
-      Report(key, "holds the text " + Quoted(text) + " where a number belongs; read as absent");
+      Report(key, "holds the text " + engine::QuotedText(text) + " where a number belongs; read as absent");
       return std::nullopt;
     }
   }

@@ -1,5 +1,7 @@
 #include "game/rewards/DailyRewardButton.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -41,6 +43,16 @@ std::optional<int> StoredDate(const engine::PrefsStore& store) {
   return std::nullopt;
 }
 
+// The day after a yyyymmdd date, as the page writes it: "2026-03-06".
+std::string DayAfter(int date) {
+  constexpr std::int64_t kDay = 24 * 60 * 60;
+  const engine::LocalDateTime next =
+      engine::FromEpochSeconds(engine::ToEpochSeconds({date / 10000, date / 100 % 100, date % 100}) + kDay);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", next.year, next.month, next.day);
+  return text;
+}
+
 }  // namespace
 
 void DailyRewardButton::OnFirstActivated() { CheckReward(); }
@@ -51,19 +63,28 @@ void DailyRewardButton::OnShown() {
 
 engine::LocalDateTime DailyRewardButton::Today() const { return GetScene().GetPlatform().Clock().Now(); }
 
-bool DailyRewardButton::IsTakenOn(const engine::LocalDateTime& today) const {
+DailyRewardButton::GiftDay DailyRewardButton::DayOf(const engine::LocalDateTime& today) const {
   const engine::PrefsStore& store = GetScene().Prefs();
-  if (const std::optional<int> date = StoredDate(store)) return *date == DateNumber(today);
-  return StoredDay(store) == today.day;
+  if (const std::optional<int> date = StoredDate(store)) {
+    if (*date < DateNumber(today)) return GiftDay::Open;
+    return *date == DateNumber(today) ? GiftDay::TakenToday : GiftDay::TakenAhead;
+  }
+  // The day of the month alone cannot tell an earlier day from a later one.
+  return StoredDay(store) == today.day ? GiftDay::TakenToday : GiftDay::Open;
 }
 
 void DailyRewardButton::CheckReward() {
   const engine::LocalDateTime today = Today();
-  isCanTakeReward = !IsTakenOn(today);
+  const GiftDay day = DayOf(today);
+  isCanTakeReward = day == GiftDay::Open;
   if (rewardIcon) rewardIcon->SetShown(isCanTakeReward);
   if (timerText) {
-    timerText->Object().SetShown(!isCanTakeReward);
-    if (!isCanTakeReward) timerText->SetText(std::to_string(24 - today.hour) + "h");
+    timerText->Object().SetShown(day == GiftDay::TakenToday);
+    if (day == GiftDay::TakenToday) timerText->SetText(std::to_string(24 - today.hour) + "h");
+  }
+  if (nextDateText) {
+    nextDateText->Object().SetShown(day == GiftDay::TakenAhead);
+    if (day == GiftDay::TakenAhead) nextDateText->SetText(DayAfter(*StoredDate(GetScene().Prefs())));
   }
   shownIndex_ = rewards.empty() ? 0 : today.day % static_cast<int>(rewards.size());
   ChooseReward();
@@ -102,6 +123,7 @@ void DailyRewardButton::DailyRewardTaken() {
 void DailyRewardButton::Describe(engine::TypeBuilder<DailyRewardButton>& type) {
   type.Field("rewards", &DailyRewardButton::rewards)
       .Field("timerText", &DailyRewardButton::timerText)
+      .Field("nextDateText", &DailyRewardButton::nextDateText)
       .Field("rewardIcon", &DailyRewardButton::rewardIcon)
       .Field("inventoryFullPopUp", &DailyRewardButton::inventoryFullPopUp)
       .Operation("DailyRewardTaken", &DailyRewardButton::DailyRewardTaken)

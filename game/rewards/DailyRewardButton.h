@@ -18,13 +18,18 @@ namespace game {
 //
 // The day is remembered twice: the day of the month (older saves have only that) and the full
 // date, which is what is compared when it is there, so that the 5th of April is not read as the
-// 5th of March.
+// 5th of March. A gift is offered only on a date later than the one remembered: a clock set back
+// to an earlier day offers nothing until the remembered day has passed, so setting the clock back
+// and forth never pays a day twice.
 class DailyRewardButton : public engine::Component {
  public:
   // The gift buttons; the one of today is shown, the others hidden. Must not be empty.
   std::vector<engine::Handle<engine::UiButton>> rewards;
   // Hours until the next gift, as "15h"; shown only once today's gift is taken.
   engine::Handle<engine::UiText> timerText;
+  // The date of the next gift, as "2026-03-06"; shown only while the gift was taken on a day
+  // still to come by the clock (the clock went back). Optional.
+  engine::Handle<engine::UiText> nextDateText;
   // Marker shown while today's gift can be taken.
   engine::Handle<engine::SceneObject> rewardIcon;
   // Hint when the bag cannot take today's gift; carries a CluePopUp.
@@ -47,8 +52,15 @@ class DailyRewardButton : public engine::Component {
   void OnShown() override;
 
  private:
+  // Where today stands against the day the gift was last taken.
+  enum class GiftDay {
+    Open,        // a later day: today's gift can be taken
+    TakenToday,  // taken today
+    TakenAhead,  // taken on a day still to come: the clock went back
+  };
+
   void CheckReward();
-  bool IsTakenOn(const engine::LocalDateTime& today) const;
+  GiftDay DayOf(const engine::LocalDateTime& today) const;
   engine::LocalDateTime Today() const;
   // The gift button of today, or none while rewards is empty.
   engine::UiButton* TodaysButton() const;

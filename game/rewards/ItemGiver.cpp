@@ -1,9 +1,6 @@
 #include "game/rewards/ItemGiver.h"
 
-#include "engine/core/Scene.h"
-#include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/prefs/PrefsStore.h"
 #include "game/items/Inventory.h"
 
 namespace game {
@@ -13,10 +10,7 @@ bool ItemGiver::IsCanTake() {
 }
 
 void ItemGiver::TakeReward() {
-  Inventory* inventory = Inventory::Instance;
-  if (inventory == nullptr) return;
-  const engine::PrefsStore::Batch oneChange = GetScene().Prefs().BeginBatch();
-  for (const InventoryItem& entry : items) inventory->ItemAdd(entry.ItemData, entry.Count);
+  if (Inventory* inventory = Inventory::Instance) inventory->GiveOrKeep(items);
 }
 
 void ItemGiver::Describe(engine::TypeBuilder<ItemGiver>& type) {

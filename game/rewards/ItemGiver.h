@@ -17,7 +17,8 @@ class ItemGiver : public engine::Component {
 
   // Whether the bag can take every entry together; false without a bag.
   bool IsCanTake();
-  // Adds every entry to the bag, as one change of the store.
+  // Adds every entry to the bag, as one change of the store; what finds no room waits in the
+  // bag's owed list.
   void TakeReward();
 
   static void Describe(engine::TypeBuilder<ItemGiver>& type);

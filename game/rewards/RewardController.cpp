@@ -4,9 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/prefs/PrefsStore.h"
 #include "game/items/Inventory.h"
+#include "game/ui/CluePopUp.h"
 
 namespace game {
 
@@ -35,8 +36,10 @@ void RewardController::ItemGive() {
     return;
   }
   const std::vector<InventoryItem>& paid = paying_ != nullptr ? *paying_ : items;
-  const engine::PrefsStore::Batch oneChange = GetScene().Prefs().BeginBatch();
-  for (const InventoryItem& entry : paid) inventory->ItemAdd(entry.ItemData, entry.Count);
+  if (inventory->GiveOrKeep(paid)) return;
+  if (engine::SceneObject* copy =
+          inventoryFullPopUp.Instantiate(GetScene(), inventory->Object().WorldPosition()))
+    if (auto* hint = copy->GetInChildren<CluePopUp>()) hint->SetTextKey(waitingHintKey);
 }
 
 void RewardController::GetReward() {
@@ -73,6 +76,8 @@ void RewardController::Describe(engine::TypeBuilder<RewardController>& type) {
       .Field("rewards", &RewardController::rewards)
       .Field("showReward", &RewardController::showReward)
       .Field("loadReward", &RewardController::loadReward)
+      .Field("inventoryFullPopUp", &RewardController::inventoryFullPopUp)
+      .Field("waitingHintKey", &RewardController::waitingHintKey)
       .Operation("ShowReward", &RewardController::ShowReward)
       .Operation("ItemGive", &RewardController::ItemGive)
       .Operation("GetReward", &RewardController::GetReward)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/ActionList.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/core/Template.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "game/items/InventoryItem.h"
 
@@ -33,12 +35,17 @@ class RewardController : public engine::SingleInstance<RewardController> {
   engine::ActionList loadReward;
   // The pending reward's index into rewards.
   int rewardIndex = 0;
+  // Shown over the bag when an item reward finds no room and waits for it; carries a CluePopUp.
+  engine::Template inventoryFullPopUp;
+  // Locale key of that hint's text, which tells that the reward waits for room.
+  std::string waitingHintKey;
 
   // Asks for the reward action with this index; an index outside rewards asks for nothing.
   void ShowReward(int index);
   // Asks for an item reward (entry 0).
   void ShowItems(const std::vector<InventoryItem>& rewardItems);
-  // Entry 0: puts the pending items into the bag, as one change of the store.
+  // Entry 0: puts the pending items into the bag, as one change of the store. What finds no room
+  // (the bag filled while the advert played) waits in the bag's owed list, with a hint that says so.
   void ItemGive();
   // The provider's report of a completed view.
   void GetReward();

@@ -27,6 +27,10 @@ void CluePopUp::SetPopUp(engine::SpriteRef sprite) {
   if (clueText) PinAtWorld(clueText->Object(), Object().LocalToWorld(kTextAlone));
 }
 
+void CluePopUp::SetTextKey(const std::string& key) {
+  if (clueText && !key.empty()) clueText->key = key;
+}
+
 void CluePopUp::Describe(engine::TypeBuilder<CluePopUp>& type) {
   type.Field("clueText", &CluePopUp::clueText)
       .Field("icon", &CluePopUp::icon)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Handle.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/SpriteRef.h"
@@ -20,6 +22,8 @@ class CluePopUp : public SelfClosingPopUp {
 
   // Without a sprite the picture goes and the text takes the middle of the pop-up.
   void SetPopUp(engine::SpriteRef sprite);
+  // Shows the text of another locale key instead of the authored one; an empty key keeps it.
+  void SetTextKey(const std::string& key);
 
   static void Describe(engine::TypeBuilder<CluePopUp>& type);
 

@@ -435,13 +435,33 @@ TEST(CheckContent, IslandsSharingANumberAFreeIslandAndAnOpenIslandsStrayPointAre
   ExpectEachFault(cases);
 }
 
-TEST(CheckContent, AFinishNowRewardOutsideTheDispatchersListAndABannerOfNoTimeAreFaults) {
+TEST(CheckContent, AFinishNowRewardOutsideTheListOrPayingForOtherWorkAndABannerOfNoTimeAreFaults) {
   const std::vector<ContentSpoiling> cases = {
       {"a finish-now reward past the list",
        [](Json& scene, Json&) {
          ComponentOf(BenchIn(scene, "Cove", "Kiln"), "Bench")["finishNowReward"] = 7;
        },
        "scene.json: World/Cove/Kiln: Bench.finishNowReward: reward 7 is not among the 7 rewards"},
+      {"a finish-now reward that finishes another bench",
+       [](Json& scene, Json&) {
+         ComponentOf(BenchIn(scene, "Cove", "Kiln"), "Bench")["finishNowReward"] = 4;
+       },
+       "scene.json: World/Cove/Kiln: Bench.finishNowReward: reward 4 calls InstaCraft on World/Meadow/Oven, "
+       "not InstaCraft on this bench"},
+      {"a finish-now reward that pays energy",
+       [](Json& scene, Json&) {
+         ComponentOf(BenchIn(scene, "Meadow", "Garden"), "Bench")["finishNowReward"] = 1;
+       },
+       "scene.json: World/Meadow/Garden: Bench.finishNowReward: reward 1 calls AddEnergy on "
+       "Canvas/EnergyBar, "
+       "not InstaCraft on this bench"},
+      {"a finish-now reward that shows the page but finishes nothing",
+       [](Json& scene, Json&) {
+         Json& rewards = ComponentOf(*FindObject(scene["objects"], "Rewards"), "RewardController")["rewards"];
+         rewards[3] = Json::array({{{"target", "World/Home/Workbench"}, {"operation", "Show"}}});
+       },
+       "scene.json: World/Home/Workbench: Bench.finishNowReward: reward 3 calls no operation of a component, "
+       "not InstaCraft on this bench"},
       {"a banner that never waits",
        [](Json& scene, Json&) {
          Json& canvas = *FindObject(scene["objects"], "Canvas");

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/OptionTable.h"
 #include "app/Options.h"
 
 namespace {
@@ -16,7 +20,7 @@ app::ParseResult Parse(std::vector<std::string> words) {
   words.insert(words.begin(), "tidepaw");
   std::vector<const char*> argv;
   for (const std::string& word : words) argv.push_back(word.c_str());
-  return app::ParseOptions(static_cast<int>(argv.size()), argv.data());
+  return app::ParseOptions(static_cast<int>(argv.size()), argv.data(), "../share/tidepaw");
 }
 
 TEST(Options, NumbersOfTimeAndFramesAreFiniteWholeWhereNeededAndBounded) {
@@ -25,15 +29,24 @@ TEST(Options, NumbersOfTimeAndFramesAreFiniteWholeWhereNeededAndBounded) {
     bool accepted;
   };
   const Case cases[] = {
-      {{"--seconds", "2.5"}, true},    {{"--seconds", "0"}, true},
-      {{"--seconds", "nan"}, false},   {{"--seconds", "inf"}, false},
-      {{"--seconds", "-1"}, false},    {{"--seconds", "1e30"}, false},
-      {{"--seconds", "86401"}, false}, {{"--seconds", "two"}, false},
-      {{"--frames", "10"}, true},      {{"--frames", "0"}, false},
-      {{"--frames", "1.5"}, false},    {{"--frames", "nan"}, false},
-      {{"--frames", "1e9"}, false},    {{"--frames", "-3"}, false},
-      {{"--frames", "1e3"}, false},    {{"--frames", "10.0"}, false},
-      {{"--seconds", "0x10"}, false},  {{"--seconds", "1", "--frames", "2"}, false},
+      {{"--seconds", "2.5"}, true},
+      {{"--seconds", "0"}, true},
+      {{"--seconds", "nan"}, false},
+      {{"--seconds", "inf"}, false},
+      {{"--seconds", "-1"}, false},
+      {{"--seconds", "1e30"}, false},
+      {{"--seconds", "86401"}, false},
+      {{"--seconds", "two"}, false},
+      {{"--headless", "--frames", "10"}, true},
+      {{"--frames", "0"}, false},
+      {{"--frames", "1.5"}, false},
+      {{"--frames", "nan"}, false},
+      {{"--frames", "1e9"}, false},
+      {{"--frames", "-3"}, false},
+      {{"--frames", "1e3"}, false},
+      {{"--frames", "10.0"}, false},
+      {{"--seconds", "0x10"}, false},
+      {{"--seconds", "1", "--frames", "2"}, false},
   };
   for (const Case& c : cases) {
     const app::ParseResult parsed = Parse(c.words);
@@ -43,7 +56,7 @@ TEST(Options, NumbersOfTimeAndFramesAreFiniteWholeWhereNeededAndBounded) {
     }
   }
   EXPECT_FLOAT_EQ(*Parse({"--seconds", "2.5"}).options->seconds, 2.5f);
-  EXPECT_EQ(*Parse({"--frames", "10"}).options->frames, 10);
+  EXPECT_EQ(*Parse({"--headless", "--frames", "10"}).options->frames, 10);
 }
 
 TEST(Options, AWindowSizeIsTwoWholeSidesWithinReasonAndPortraitWhenNotGiven) {
@@ -79,21 +92,102 @@ TEST(Options, HelpAndVersionEndTheRunWithSuccess) {
   }
 }
 
-TEST(Options, ContentIsFoundFromTheOptionThenTheEnvironmentThenTheInstallThenTheSource) {
+TEST(Options, ContentIsFoundFromTheOptionThenTheEnvironmentThenTheInstallThenTheBuildTree) {
   const fs::path root =
       fs::temp_directory_path() / ("tidepaw-options-" + std::to_string(std::random_device{}()));
-  const fs::path bin = root / "bin";
-  fs::create_directories(bin);
-  const fs::path source = "source-content";
+  const fs::path games = root / "games";
+  fs::create_directories(games);
+  const fs::path installed = "../share/games/tidepaw";
 
-  EXPECT_EQ(app::FindContentDir("", nullptr, bin, source), source);
-  EXPECT_EQ(app::FindContentDir("", "", bin, source), source);
-  EXPECT_EQ(app::FindContentDir("", nullptr, "", source), source);
-  fs::create_directories(root / "share" / "tidepaw");
-  EXPECT_EQ(app::FindContentDir("", nullptr, bin, source), root / "share" / "tidepaw");
-  EXPECT_EQ(app::FindContentDir("", "from-env", bin, source), "from-env");
-  EXPECT_EQ(app::FindContentDir("given", "from-env", bin, source), "given");
+  EXPECT_EQ(app::FindContentDir("", nullptr, games, installed), fs::path());
+  EXPECT_EQ(app::FindContentDir("", "", games, installed), fs::path());
+  EXPECT_EQ(app::FindContentDir("", nullptr, "", installed), fs::path());
+  fs::create_directories(games / "content");
+  EXPECT_EQ(app::FindContentDir("", nullptr, games, installed), games / "content");
+  fs::create_directories(root / "share" / "games" / "tidepaw");
+  EXPECT_EQ(app::FindContentDir("", nullptr, games, installed), root / "share" / "games" / "tidepaw");
+  EXPECT_EQ(app::FindContentDir("", "from-env", games, installed), "from-env");
+  EXPECT_EQ(app::FindContentDir("given", "from-env", games, installed), "given");
   fs::remove_all(root);
+}
+
+TEST(Options, UsageErrorsAreOneLineOfTheProgramWithAHintAndExitTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--no-such-option"},
+      {"stray"},
+      {"--frames", "nan"},
+      {"--seconds", "1", "--frames", "2"},
+      {"--seed", "x"},
+      {"--script"},
+      {"--content", "/no/such/dir"},
+      {"--window-size", "3x3"},
+      {"--frames", "10"},
+      {"--import-save", "/no/such/file"},
+  };
+  for (const auto& words : cases) {
+    const app::ParseResult parsed = Parse(words);
+    EXPECT_FALSE(parsed.options.has_value()) << words[0];
+    EXPECT_EQ(parsed.exitCode, app::kUsageExit) << words[0];
+    EXPECT_TRUE(parsed.error.starts_with("tidepaw: ")) << parsed.error;
+    EXPECT_NE(parsed.error.find("--help"), std::string::npos) << parsed.error;
+    EXPECT_EQ(std::count(parsed.error.begin(), parsed.error.end(), '\n'), 1) << parsed.error;
+    EXPECT_TRUE(parsed.output.empty()) << words[0];
+  }
+}
+
+TEST(Options, FramesCountOnlyInHeadlessRuns) {
+  EXPECT_FALSE(Parse({"--frames", "10"}).options.has_value());
+  EXPECT_EQ(*Parse({"--headless", "--frames", "10"}).options->frames, 10);
+}
+
+TEST(Options, HelpShowsEveryOptionEveryVariableAndTheDefaultsInColumnsThatDoNotTouch) {
+  const app::ParseResult help = Parse({"--help"});
+  ASSERT_EQ(help.exitCode, 0);
+  for (const app::OptionDoc& doc : app::DocumentedOptions())
+    EXPECT_NE(help.output.find("  " + std::string(doc.name)), std::string::npos) << doc.name;
+  for (const app::VariableDoc& doc : app::DocumentedVariables())
+    EXPECT_NE(help.output.find(std::string(doc.name)), std::string::npos) << doc.name;
+  EXPECT_NE(help.output.find(app::DefaultDataDir().string()), std::string::npos);
+  // Every text starts in the same column, after two spaces at least; a name too long for its
+  // column stands on a line of its own.
+  constexpr std::size_t kTextColumn = 28;
+  std::istringstream lines(help.output);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), 80u) << line;
+    if (line.starts_with("  ") && line.size() > kTextColumn) {
+      EXPECT_EQ(line.substr(kTextColumn - 2, 2), "  ") << line;
+      EXPECT_NE(line[kTextColumn], ' ') << line;
+    }
+  }
+  EXPECT_EQ(help.output.find("Excludes"), std::string::npos);
+}
+
+TEST(Options, EveryDocumentedOptionIsOneTheParserKnows) {
+  for (const app::OptionDoc& doc : app::DocumentedOptions()) {
+    std::vector<std::string> words = {std::string(doc.name)};
+    if (!doc.argument.empty()) words.push_back("1");
+    const app::ParseResult parsed = Parse(words);
+    EXPECT_EQ(parsed.error.find("not expected"), std::string::npos) << doc.name << ": " << parsed.error;
+  }
+}
+
+TEST(Options, TheReadmesOptionTableNamesEveryOption) {
+  std::ifstream readme(fs::path(TIDEPAW_CONTENT_DIR).parent_path() / "README.md");
+  ASSERT_TRUE(readme);
+  const std::string text((std::istreambuf_iterator<char>(readme)), std::istreambuf_iterator<char>());
+  for (const app::OptionDoc& doc : app::DocumentedOptions())
+    EXPECT_NE(text.find("`" + std::string(doc.name)), std::string::npos) << doc.name;
+}
+
+TEST(Options, TheManualPageIsWrittenFromTheSameTable) {
+  const app::ParseResult man = Parse({"--man-page"});
+  ASSERT_EQ(man.exitCode, 0);
+  EXPECT_TRUE(man.output.starts_with(".TH TIDEPAW 6 ")) << man.output.substr(0, 40);
+  for (const app::OptionDoc& doc : app::DocumentedOptions()) {
+    std::string roffName;
+    for (const char c : doc.name) roffName += c == '-' ? std::string("\\-") : std::string(1, c);
+    EXPECT_NE(man.output.find("\\fB" + roffName + "\\fR"), std::string::npos) << doc.name;
+  }
 }
 
 }  // namespace

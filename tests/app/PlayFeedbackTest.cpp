@@ -7,8 +7,8 @@
 
 #include "app/GameSession.h"
 #include "engine/anim/AnimationPlayer.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Handle.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/Camera.h"

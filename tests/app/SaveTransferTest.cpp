@@ -91,6 +91,18 @@ std::string WithKeys(const std::string& keys) {
   return R"({"format": "tidepaw-save", "version": 1, "keys": )" + keys + "}";
 }
 
+// Lists in lists, `depth` of them: deeper than any stack a reader that recurses could take.
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// Objects in objects, each of one member "a".
+std::string NestedObjects(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "{\"a\":";
+  return text + "1" + std::string(depth, '}');
+}
+
+constexpr int kDeep = 100000;
+
 const BadSaveCase kBadSaves[] = {
     {"Empty", "", "parse error at line 1, column 1"},
     {"CutShort", "{\"format\": \"tidepaw-save\",\n  \"version\": 1,\n  \"keys\": {\"energy\": {\"in",
@@ -129,6 +141,28 @@ const BadSaveCase kBadSaves[] = {
     {"TextAsNumber", WithKeys(R"({"bag": {"text": 3}})"), "keys.\"bag\".text: must be a string, not 3"},
     {"TextTooLong", WithKeys("{\"bag\": {\"text\": \"" + std::string((1 << 20) + 1, 'a') + "\"}}"),
      "keys.\"bag\".text: is 1048577 bytes long"},
+    {"DeepTop", Nested(kDeep), "the top: must be a JSON object, not array"},
+    {"DeepKeys", WithKeys(Nested(kDeep)),
+     "keys: must be an object of keys, not [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."},
+    {"DeepEntry", WithKeys("{\"energy\": " + Nested(kDeep) + "}"),
+     "keys.\"energy\": must be an object with one member"},
+    {"DeepInt", WithKeys("{\"energy\": {\"int\": " + Nested(kDeep) + "}}"),
+     "keys.\"energy\".int: must be a whole number from -2147483648 to 2147483647, not [[[[[[[["},
+    {"DeepObjectsForTheVersion",
+     R"({"format": "tidepaw-save", "keys": {}, "version": )" + NestedObjects(kDeep) + "}",
+     "version: this game reads version 1, not {\"a\":{\"a\":{\"a\":"},
+    {"DeepUnderAnUnknownMember",
+     R"({"format": "tidepaw-save", "version": 1, "keys": {}, "extra": )" + Nested(kDeep) + "}",
+     "the top: unknown member \"extra\""},
+    {"AListQuotedAsWritten",
+     R"({"format": "tidepaw-save", "keys": {}, "version": [1, {"a": [true, null]}, "x", 2.5]})",
+     "version: this game reads version 1, not [1,{\"a\":[true,null]},\"x\",2.5]"},
+    {"AMegabyteFormat", R"({"format": ")" + std::string(1 << 20, 'x') + R"(", "version": 1, "keys": {}})",
+     "format: must be \"tidepaw-save\", not \"xxxxxxxx"},
+    {"ALongUnknownMember", "{\"" + std::string(100000, 'm') + "\": 1}", "the top: unknown member \"mmmm"},
+    {"AVersionOfAnotherKindBeforeAKeyThatIsWrong",
+     R"({"format": "tidepaw-save", "keys": {"energy": {"float": 1.5}}, "version": 2})",
+     "version: this game reads version 1, not 2"},
 };
 
 void PrintTo(const BadSaveCase& bad, std::ostream* out) { *out << bad.name; }
@@ -154,6 +188,8 @@ TEST_P(SaveImportRefusal, NamesWhatIsWrongAndLeavesTheStoreAlone) {
   EXPECT_NE(said.find("refused the save file " + file.string() + ": "), std::string::npos) << said;
   EXPECT_NE(said.find(GetParam().message), std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  // However large the fault, the line quotes only the start of it.
+  EXPECT_LT(said.size(), file.string().size() + 400) << said.substr(0, 1000);
   EXPECT_EQ(Contents(data), saved);
   EXPECT_TRUE(KeptBeforeImport(data).empty()) << "a refused file still set the save aside";
 }

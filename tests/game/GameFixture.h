@@ -22,8 +22,10 @@
 #include "game/items/SaveSystem.h"
 #include "game/items/SlotAddButton.h"
 #include "game/items/ToolData.h"
+#include "game/ui/CluePopUp.h"
 #include "game/ui/DeleteButton.h"
 #include "game/ui/InventoryItemUI.h"
+#include "tests/HeadlessScene.h"
 
 namespace game_test {
 
@@ -182,6 +184,20 @@ inline engine::Template Marker(std::string name) {
   return engine::Template(std::make_shared<MarkerSource>(std::move(name)));
 }
 
+// A hint as the scene data authors one: the pop-up with its picture and its text.
+class HintSource : public CodeTemplate {
+ public:
+  explicit HintSource(std::string name) : CodeTemplate(std::move(name)) {}
+
+ protected:
+  void Fill(engine::Scene& scene, engine::SceneObject& root,
+            std::vector<engine::Component*>& built) const override {
+    auto& hint = AttachTo<game::CluePopUp>(root, built);
+    hint.icon = &AttachTo<engine::UiImage>(scene.CreateObject("Icon", &root), built);
+    hint.clueText = &AttachTo<engine::UiText>(scene.CreateObject("Text", &root), built);
+  }
+};
+
 // The inventory slot view as the scene data authors it: the root with the view and its animator
 // (a looping shake and a one-off bounce), an icon, a count, a durability bar and a hidden delete
 // button wired to the view.
@@ -304,13 +320,12 @@ class GameWorld {
 
  private:
   void Start() {
-    scene_ = std::make_unique<engine::Scene>();
-    scene_->SetPrefs(store);
+    scene_ = std::make_unique<tidepaw_test::HeadlessScene>(store);
     saves_ = &scene_->CreateObject("SaveSystem").Add<game::SaveSystem>();
     saves_->allItems = items.All();
   }
 
-  std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<tidepaw_test::HeadlessScene> scene_;
   game::SaveSystem* saves_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/ContentFixture.h"
 #include "engine/ui/UiImage.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using engine::AnimationPlayer;
 using engine::AnimationState;
 using engine::Color;
 using engine::Log;
-using engine::Scene;
+using Scene = tidepaw_test::HeadlessScene;
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;

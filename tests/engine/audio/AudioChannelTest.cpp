@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "engine/audio/AudioChannel.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Platform.h"
+#include "tests/HeadlessScene.h"
 #include "tests/engine/data/ContentFixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ class AudioChannelScene : public ::testing::Test {
   RecordingAudioDevice& Device() { return scene_.GetPlatform().NullAudio(); }
   void Frame() { scene_.Tick(1.0f / 60.0f); }
 
-  engine::Scene scene_;
+  tidepaw_test::HeadlessScene scene_;
 };
 
 TEST_F(AudioChannelScene, ADeviceChannelIsOpenedAtTheFirstPlayAndKeptForEveryLaterOne) {
@@ -168,7 +169,7 @@ TEST_F(AudioChannelScene, DestroyingAChannelGivesItsDeviceChannelBackSoRestartsD
 TEST(AudioChannelTeardown, ChannelsStillOpenWhenTheSceneGoesAreClosed) {
   RecordingAudioDevice device;
   {
-    engine::Scene scene;
+    tidepaw_test::HeadlessScene scene;
     scene.GetPlatform().SetAudio(device);
     auto& channel = scene.CreateObject("Music").Add<AudioChannel>();
     channel.clip.id = "island_theme";

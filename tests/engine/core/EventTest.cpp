@@ -8,11 +8,12 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
 using engine::Component;
-using engine::Scene;
+using Scene = tidepaw_test::HeadlessScene;
 using engine::SceneObject;
 using Journal = std::vector<std::string>;
 

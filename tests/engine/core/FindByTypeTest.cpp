@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
 using engine::Component;
-using engine::Scene;
+using Scene = tidepaw_test::HeadlessScene;
 using engine::SceneObject;
 
 class Surface : public Component {};

@@ -6,12 +6,13 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
 using engine::Component;
 using engine::Handle;
-using engine::Scene;
+using Scene = tidepaw_test::HeadlessScene;
 
 class Shape : public Component {};
 class Circle : public Shape {};

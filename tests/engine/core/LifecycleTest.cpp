@@ -7,11 +7,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
 using engine::Component;
-using engine::Scene;
+using Scene = tidepaw_test::HeadlessScene;
 using engine::SceneObject;
 
 // Writes every hook call into a shared journal as "name:hook".
@@ -285,7 +286,7 @@ class DestroyOnHide : public engine::Component {
 
 TEST(Destroy, AHiddenHookThatDestroysItsOwnObjectStillGetsOneDestroyedCall) {
   int calls = 0;
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   engine::SceneObject& object = scene.CreateObject("o");
   object.Add<DestroyOnHide>(calls);
   scene.Destroy(object);
@@ -295,7 +296,7 @@ TEST(Destroy, AHiddenHookThatDestroysItsOwnObjectStillGetsOneDestroyedCall) {
 
 TEST(Destroy, AnObjectMadeUnderADestroyedParentNeverRuns) {
   std::vector<std::string> journal;
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   engine::Log::Capture log;
   engine::SceneObject& parent = scene.CreateObject("gone");
   scene.Destroy(parent);
@@ -334,7 +335,7 @@ TEST(Destroy, AComponentDestroyedBeforeItsFirstActivationNeverGetsOneAfterItIsFr
   for (const bool wholeObject : {true, false}) {
     SCOPED_TRACE(wholeObject ? "object destroyed" : "component destroyed");
     std::vector<std::string> journal;
-    engine::Scene scene;
+    tidepaw_test::HeadlessScene scene;
     scene.CreateObject("maker").Add<MakeAndEnd>(journal, wholeObject);
     scene.Tick(0.1f);
     scene.Tick(0.1f);
@@ -357,7 +358,7 @@ class ShowsOther : public engine::Component {
 
 TEST(Lifecycle, AShowingInsideAShowingLeavesTheOuterWalkWhole) {
   std::vector<std::string> journal;
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   engine::SceneObject& crowd = scene.CreateObject("crowd");
   crowd.Hide();
   for (int i = 0; i < 200; ++i)

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(Random, ReseedingReplaysTheSequenceFromItsStart) {
 }
 
 TEST(Random, ASceneDrawsFromTheSeedItWasMadeWith) {
-  engine::Scene scene(99);
+  tidepaw_test::HeadlessScene scene(99);
   Random random(99);
   EXPECT_EQ(Draws(scene.GetRandom()), Draws(random));
 }

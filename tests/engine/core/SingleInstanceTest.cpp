@@ -4,10 +4,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SingleInstance.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
-using engine::Scene;
+using Scene = tidepaw_test::HeadlessScene;
 using engine::SceneObject;
 using engine::SecondCopy;
 using engine::SingleInstance;

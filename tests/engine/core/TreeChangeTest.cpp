@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
-using engine::Scene;
+using Scene = tidepaw_test::HeadlessScene;
 using engine::SceneObject;
 
 // Roots A, B, C; A holds A1 A2 A3, B holds B1 B2, C holds C1.

@@ -21,6 +21,7 @@
 #include "engine/data/LoadError.h"
 #include "engine/data/SpriteRef.h"
 #include "engine/data/TypeRegistry.h"
+#include "tests/HeadlessScene.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
 namespace content_test {
@@ -193,7 +194,7 @@ class ContentFolder : public ::testing::Test {
   engine::TypeRegistry registry_;
   engine::LoadErrors errors_;
   std::unique_ptr<engine::Content> content_;
-  engine::Scene scene_;
+  tidepaw_test::HeadlessScene scene_;
 };
 
 }  // namespace content_test

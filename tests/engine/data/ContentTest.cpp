@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/HeadlessScene.h"
 #include "tests/engine/data/ContentFixture.h"
 
 namespace content_test {
@@ -83,7 +84,7 @@ class ContentScene : public SceneFolder, public ::testing::WithParamInterface<Bu
     Load();
     if (GetParam() == BuildTurn::Later) {
       {
-        engine::Scene earlier;
+        tidepaw_test::HeadlessScene earlier;
         ASSERT_TRUE(content_->BuildScene(earlier, errors_)) << Listing();
       }
       Journal().clear();
@@ -168,6 +169,17 @@ TEST_P(ContentScene, AnActionListRunsItsBoundOperationsInOrderWithTheirFixedArgu
   EXPECT_EQ(Journal(), (Lines{"Board:Gadget Add 2", "Board:Gadget Say hello", "Board:Gadget Ping",
                               "Board:Gadget Aim Board/Slot", "Board:Gadget Add 3"}));
   EXPECT_EQ(On<Gadget>("Board").count, 17);
+}
+
+// A content check reads what a list calls: each bound operation of a component, with its target,
+// in list order; the object operations (Hide, Show, Destroy) are not among them.
+TEST_P(ContentScene, AnActionListTellsWhichOperationOfWhichComponentEachBoundActionCalls) {
+  std::vector<std::string> calls;
+  for (const engine::ActionBinding& binding : On<Gadget>("Trigger").onFire.Bindings()) {
+    EXPECT_EQ(binding.target.Get(), &On<Gadget>("Board"));
+    calls.push_back(binding.operation);
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"Add", "Say", "Ping", "Aim", "Add"}));
 }
 
 using ContentTemplate = ContentScene;
@@ -442,7 +454,7 @@ TEST_F(ContentFaults, AFaultySceneIsReadAndReportedAgainOnEveryBuild) {
   Load();
   for (int build = 1; build <= 2; ++build) {
     SCOPED_TRACE("build " + std::to_string(build));
-    engine::Scene scene;
+    tidepaw_test::HeadlessScene scene;
     EXPECT_FALSE(content_->BuildScene(scene, errors_));
     ASSERT_EQ(errors_.size(), static_cast<std::size_t>(build)) << Listing();
     EXPECT_EQ(errors_.back().where.objectPath, "A");
@@ -458,7 +470,7 @@ TEST_F(ContentFaults, ABuildIntoASceneWithObjectsIsReadAndItsPathsReachThoseObje
   WriteSceneFolder();
   Load();
   {
-    engine::Scene first;
+    tidepaw_test::HeadlessScene first;
     ASSERT_TRUE(content_->BuildScene(first, errors_)) << Listing();
   }
   SceneObject& board = scene_.CreateObject("Board");

@@ -13,6 +13,7 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Collider2D.h"
 #include "tests/Frame.h"
+#include "tests/HeadlessScene.h"
 
 namespace nav_test {
 
@@ -21,7 +22,7 @@ using engine::CircleCollider2D;
 using engine::Collider2D;
 using engine::NavAgent;
 using engine::NavSurface;
-using engine::Scene;
+using Scene = tidepaw_test::HeadlessScene;
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/data/EngineTypes.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/nav/NavTypes.h"
 #include "tests/engine/nav/NavFixture.h"
 
 namespace nav_test {
@@ -67,7 +67,7 @@ TEST_F(NavSurfaceTest, RebuildFollowsTheShapesActiveNow) {
 
   // Through the registered operation, as a scene-data binding would call it.
   engine::TypeRegistry registry;
-  engine::RegisterEngineTypes(registry);
+  engine::RegisterNavTypes(registry);
   const engine::OperationInfo* rebuild = registry.Find("NavSurface")->FindOperation("Rebuild");
   ASSERT_NE(rebuild, nullptr);
 

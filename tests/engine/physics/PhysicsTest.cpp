@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/input/PressRouting.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Input.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteView.h"
 #include "engine/ui/FramePresses.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ class Island : public ::testing::Test {
     tree.Add<engine::SpriteView>().sortingOrder = 1000;
   }
 
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   engine::SceneObject& ground = scene.CreateObject("Ground");
   engine::SceneObject& tree = scene.CreateObject("Tree");
 };
@@ -69,7 +71,7 @@ TEST_F(Island, APressOnAColliderReachesTheHandlersOfItsObjectOnly) {
   auto& treePresses = tree.Add<PressCounter>();
   auto& groundPresses = ground.Add<PressCounter>();
   scene.CreateObject("Camera").Add<engine::Camera>().size = 5.0f;
-  engine::Physics2D::Install(scene);
+  engine::PressRouting::Install(scene);
   const engine::Vec2 onTree = engine::Camera::Main(scene)->WorldToScreen({1.0f, 0.5f, 0.0f});
   const engine::Vec2 onWater = engine::Camera::Main(scene)->WorldToScreen({0.0f, 4.5f, 0.0f});
   auto& input = scene.GetPlatform().input;
@@ -104,7 +106,7 @@ TEST_F(Island, APressHandlerThatDestroysItselfLeavesTheNextHandlerItsPress) {
   auto& after = tree.Add<PressCounter>();
   auto& last = tree.Add<PressCounter>();
   scene.CreateObject("Camera").Add<engine::Camera>().size = 5.0f;
-  engine::Physics2D::Install(scene);
+  engine::PressRouting::Install(scene);
   const engine::Vec2 onTree = engine::Camera::Main(scene)->WorldToScreen({1.0f, 0.5f, 0.0f});
   scene.GetPlatform().input.Push({0, engine::PointerPhase::Down, onTree.x, onTree.y});
   scene.Tick(1.0f / 60.0f);
@@ -120,7 +122,7 @@ TEST_F(Island, AHandlerThatDestroysTheObjectEndsThePressForTheRestOfIt) {
   tree.Add<DestroyingOnPress>(destroying).wholeObject = true;
   tree.Add<DestroyingOnPress>(after);
   scene.CreateObject("Camera").Add<engine::Camera>().size = 5.0f;
-  engine::Physics2D::Install(scene);
+  engine::PressRouting::Install(scene);
   const engine::Vec2 onTree = engine::Camera::Main(scene)->WorldToScreen({1.0f, 0.5f, 0.0f});
   scene.GetPlatform().input.Push({0, engine::PointerPhase::Down, onTree.x, onTree.y});
   scene.Tick(1.0f / 60.0f);
@@ -131,7 +133,7 @@ TEST_F(Island, AHandlerThatDestroysTheObjectEndsThePressForTheRestOfIt) {
 
 TEST_F(Island, ThisFramesPressesHoldWhatEachPointerCameDownOnFoundOnce) {
   scene.CreateObject("Camera").Add<engine::Camera>().size = 5.0f;
-  engine::Physics2D::Install(scene);
+  engine::PressRouting::Install(scene);
   engine::Camera& camera = *engine::Camera::Main(scene);
   const engine::Vec2 onTree = camera.WorldToScreen({1.0f, 0.5f, 0.0f});
   const engine::Vec2 onWater = camera.WorldToScreen({0.0f, 4.5f, 0.0f});
@@ -156,7 +158,7 @@ TEST_F(Island, ThisFramesPressesHoldWhatEachPointerCameDownOnFoundOnce) {
 }
 
 TEST(ColliderShape, ATurnedPolygonContainsItsTurnedInsideAndGivesACounterClockwiseOutline) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   engine::SceneObject& plank = scene.CreateObject("Plank");
   plank.SetLocalRotation(90.0f);
   plank.SetLocalPosition({5.0f, 0.0f, 0.0f});
@@ -177,7 +179,7 @@ TEST(ColliderShape, ATurnedPolygonContainsItsTurnedInsideAndGivesACounterClockwi
 }
 
 TEST(ColliderShape, AColliderSquashedToNothingContainsNoPoint) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   engine::SceneObject& shrunk = scene.CreateObject("Shrunk");
   shrunk.SetLocalPosition({5.0f, 5.0f, 0.0f});
   shrunk.SetLocalScale({0.0f, 1.0f, 1.0f});
@@ -187,7 +189,7 @@ TEST(ColliderShape, AColliderSquashedToNothingContainsNoPoint) {
 }
 
 TEST(ColliderShape, AnOffsetMovesTheShapeOffItsObject) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   auto& box = scene.CreateObject("Crate").Add<engine::BoxCollider2D>();
   box.size = {1.0f, 1.0f};
   box.offset = {0.0f, 0.5f};

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlWindow.h"
 
@@ -84,6 +86,15 @@ class SdlWindowTest : public ::testing::Test {
   engine::Platform platform_;
   std::unique_ptr<SdlWindow> window_;
 };
+
+TEST_F(SdlWindowTest, TheIconIsDrawnFromTheGamesSvgAndAFileThatCannotBeDrawnIsOneErrorLine) {
+  engine::Log::Capture log;
+  window_->SetIcon(std::filesystem::path(TIDEPAW_CONTENT_DIR) / "icon.svg");
+  EXPECT_TRUE(log.Errors().empty());
+  window_->SetIcon("/no/such/icon.svg");
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("/no/such/icon.svg"), std::string::npos);
+}
 
 TEST_F(SdlWindowTest, FirstPumpMeasuresTheDisplay) {
   EXPECT_EQ(platform_.display.pixelWidth, 360);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
@@ -186,6 +188,30 @@ TEST(PrefsDataDirectory, FoldersAndFilesAreTheOwnersAloneWhateverTheUmask) {
   store = SqlitePrefsStore::Open(data);
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(Mode(data / "prefs.sqlite"), 0600u) << "a store made under an earlier umask";
+}
+
+TEST(DataDirectoryDefault, FollowsAnAbsoluteXdgDataHomeElseHomeElseTheAccountsHome) {
+  const passwd* account = getpwuid(getuid());
+  ASSERT_NE(account, nullptr);
+  const fs::path accountHome = account->pw_dir;
+  struct Case {
+    const char* xdgDataHome;
+    const char* home;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"/data", "/home/cat", "/data/game"},
+      {"relative", "/home/cat", "/home/cat/.local/share/game"},  // the XDG rules say to ignore it
+      {"", "/home/cat", "/home/cat/.local/share/game"},
+      {nullptr, "/home/cat", "/home/cat/.local/share/game"},
+      {nullptr, nullptr, accountHome / ".local/share/game"},  // never the working folder
+      {nullptr, "", accountHome / ".local/share/game"},
+      {"./here", "", accountHome / ".local/share/game"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DataDirectory::DefaultPath("game", c.xdgDataHome, c.home), c.expected)
+        << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+  }
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
 using engine::Camera;
 
 TEST(MainCamera, IsTheRunningCameraThatStartedFirstAndTheNextOneWhenItStops) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   EXPECT_EQ(Camera::Main(scene), nullptr);
   engine::SceneObject& hiddenOne = scene.CreateObject("Hidden");
   hiddenOne.Hide();
@@ -30,13 +31,13 @@ TEST(MainCamera, IsTheRunningCameraThatStartedFirstAndTheNextOneWhenItStops) {
 }
 
 TEST(MainCamera, EachSceneHasItsOwn) {
-  engine::Scene a;
-  engine::Scene b;
+  tidepaw_test::HeadlessScene a;
+  tidepaw_test::HeadlessScene b;
   Camera& ofA = a.CreateObject("Camera").Add<Camera>();
   EXPECT_EQ(Camera::Main(a), &ofA);
   EXPECT_EQ(Camera::Main(b), nullptr);
   {
-    engine::Scene passing;
+    tidepaw_test::HeadlessScene passing;
     passing.CreateObject("Camera").Add<Camera>();
   }
   EXPECT_EQ(Camera::Main(a), &ofA) << "a scene torn down takes its camera along";

@@ -8,8 +8,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/data/Content.h"
-#include "engine/data/EngineTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/SpriteView.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class SizedSprites : public ::testing::Test {
       {"name": "Own", "components": [{"type": "SpriteView", "sprite": "wide"}]},
       {"name": "Tall", "components": [{"type": "SpriteView", "sprite": "tall", "unitsPerWorldUnit": 64}]},
       {"name": "Sized", "components": [{"type": "SpriteView", "sprite": "wide", "size": [3, 3]}]}]})";
-    engine::RegisterEngineTypes(registry_);
+    engine::RegisterRenderTypes(registry_);
     content_ = engine::Content::Load(dir_, registry_, errors_);
     ASSERT_TRUE(content_->BuildScene(scene_, errors_)) << (errors_.empty() ? "" : errors_[0].ToString());
   }
@@ -43,7 +44,7 @@ class SizedSprites : public ::testing::Test {
   engine::TypeRegistry registry_;
   engine::LoadErrors errors_;
   std::unique_ptr<engine::Content> content_;
-  engine::Scene scene_;
+  tidepaw_test::HeadlessScene scene_;
 };
 
 TEST_F(SizedSprites, AnUnsizedViewDrawsTheSpriteAtItsOwnShape) {

@@ -13,6 +13,7 @@
 #include "engine/prefs/PrefsTestSupport.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/UiText.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ TEST(LocalizationSelect, IgnoresAnIndexOutOfRangeWithOneErrorLine) {
 }
 
 TEST(LocalizationSelect, ChangesTheShownTextOfKeyedLabels) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   engine::Localization& texts = scene.GetPlatform().texts;
   ASSERT_TRUE(texts.Load(kLocales, {"en", "ru"}).empty());
   auto& keyed = scene.CreateObject("Close").Add<engine::UiText>();

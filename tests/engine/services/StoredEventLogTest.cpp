@@ -33,7 +33,7 @@ struct StoredLogFixture {
 DependencyStatus Check(StoredEventLog& log) {
   std::promise<DependencyStatus> answer;
   std::future<DependencyStatus> answered = answer.get_future();
-  log.CheckDependencies([&answer](DependencyStatus status) { answer.set_value(status); });
+  log.CheckDependencies([&answer](DependencyCheck check) { answer.set_value(check.status); });
   EXPECT_EQ(answered.wait_for(std::chrono::seconds(10)), std::future_status::ready);
   return answered.get();
 }

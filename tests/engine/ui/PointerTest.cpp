@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "engine/input/PressRouting.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/FramePresses.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
+#include "tests/HeadlessScene.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace ui_test {
@@ -232,7 +233,7 @@ TEST_F(Pressing, TwoPointersAreFollowedApart) {
 }
 
 TEST_F(Pressing, AnElementMadeJustBeforeTheFirstFrameCatchesAPressInThatFrame) {
-  engine::Scene fresh;
+  tidepaw_test::HeadlessScene fresh;
   fresh.GetPlatform().display = {540, 960, 1.0f};
   engine::UiSystem::Install(fresh);
   fresh.CreateObject("Camera").Add<engine::Camera>().size = 5.0f;
@@ -265,7 +266,7 @@ class WorldPresses : public engine::Component, public engine::ColliderPressHandl
 };
 
 TEST_F(Pressing, APressOnAnElementOverTheWorldIsAPressOnTheWorldTooFoundOnce) {
-  engine::Physics2D::Install(scene);
+  engine::PressRouting::Install(scene);
   SceneObject& rock = scene.CreateObject("Rock");
   rock.Add<engine::BoxCollider2D>().size = {20, 20};
   auto& world = rock.Add<WorldPresses>();

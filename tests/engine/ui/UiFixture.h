@@ -8,14 +8,15 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Renderer.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/Frame.h"
+#include "tests/HeadlessScene.h"
 
 namespace ui_test {
 
@@ -127,7 +128,7 @@ class UiScene : public ::testing::Test {
   }
 
   RecordingRenderer renderer;
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   engine::UiSystem* ui = nullptr;
   engine::Camera* camera = nullptr;
   SceneObject* canvas = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AdsController.h"
+#include "tests/HeadlessScene.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace ads_test {
@@ -13,13 +14,12 @@ namespace {
 
 // The full-screen controller with every action list and static event written down in order.
 struct ControllerWorld {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   game::AdsController* controller = nullptr;
   engine::UiText* status = nullptr;
   std::vector<std::string> heard;
 
   ControllerWorld() {
-    engine::LocalAdProvider::AttachTo(scene);
     status = &scene.CreateObject("Status").Add<engine::UiText>();
     controller = &scene.CreateObject("Ads").Add<game::AdsController>();
     controller->statusText = status;

@@ -8,6 +8,7 @@
 #include "game/ads/VideoAdsInitializer.h"
 #include "game/ads/VideoRewardAd.h"
 #include "tests/Frame.h"
+#include "tests/HeadlessScene.h"
 
 namespace ads_test {
 
@@ -18,12 +19,11 @@ constexpr float kWholeView = engine::LocalAdProvider::kCountdownSeconds + 0.05f;
 // A scene with the rewarded-video service started and its placement, whose rewards are counted.
 // The provider is the scene's own, advanced at the start of each frame as the game's is.
 struct AdsWorld {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   game::VideoRewardAd* ad = nullptr;
   int rewards = 0;
 
   AdsWorld() {
-    engine::LocalAdProvider::AttachTo(scene);
     auto& initializer = scene.CreateObject("Init").Add<game::VideoAdsInitializer>();
     initializer.androidGameId = "4700001";
     initializer.InitializeAds();

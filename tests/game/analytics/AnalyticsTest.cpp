@@ -10,6 +10,7 @@
 #include "engine/services/AnalyticsProvider.h"
 #include "game/analytics/Analytics.h"
 #include "game/analytics/EventSender.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
@@ -29,13 +30,14 @@ class AnalyticsWorld {
   explicit AnalyticsWorld(DependencyStatus status, bool deferred = false) {
     engine::RecordingAnalytics& provider = scene.GetPlatform().NullAnalytics();
     provider.status = status;
+    provider.problem = "the event log 'analytics.jsonl' has no folder to be kept in";
     provider.deferred = deferred;
     analytics = &scene.CreateObject("Analytics").Add<Analytics>();
     sender = &scene.CreateObject("Sender").Add<game::EventSender>();
   }
   void Frame() { scene.Tick(1.0f / 60.0f); }
 
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   Analytics* analytics = nullptr;
   game::EventSender* sender = nullptr;
 };
@@ -77,7 +79,9 @@ TEST(Analytics, AFailedCheckIsOneErrorLineAndEveryEventIsDroppedWithoutATrace) {
   world.Frame();
   world.sender->SendEvent("tutorial_step_0");
   EXPECT_EQ(world.analytics->CurrentState(), Analytics::State::Failed);
-  EXPECT_EQ(log.Errors(), Events{"Could not resolve all Recording dependencies: UnavailableMissing"});
+  EXPECT_EQ(log.Errors(),
+            Events{"Play events are not recorded this time: the event log 'analytics.jsonl' has no "
+                   "folder to be kept in"});
   EXPECT_TRUE(log.Debugs().empty());
   EXPECT_TRUE(Sent(world.scene).empty());
   EXPECT_EQ(world.analytics->Waiting(), 0u);
@@ -108,7 +112,7 @@ TEST(Analytics, ASecondCopyRemovesItselfAndTheFirstStaysInCharge) {
 }
 
 TEST(EventSender, WithoutAnalyticsInTheSceneItNamesItselfInOneErrorLine) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   auto& sender = scene.CreateObject("Hooks").Add<game::EventSender>();
   engine::Log::Capture log;
   sender.SendEvent("house_level_1");

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/input/PressRouting.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -49,7 +49,7 @@ class CatIsland : public Island {
     box.walkable = true;
     Scene().CreateObject("Nav").Add<engine::NavSurface>();
     camera_ = &Scene().CreateObject("Camera").Add<engine::Camera>();
-    engine::Physics2D::Install(Scene());
+    engine::PressRouting::Install(Scene());
 
     cat_ = &Scene().CreateObject("Cat");
     cat_->SetLocalPosition(kCatStart);

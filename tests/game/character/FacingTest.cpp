@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/HeadlessScene.h"
 #include "tests/game/character/CatFixture.h"
 
 namespace game_test {
@@ -30,7 +31,7 @@ class FacingByHand : public ::testing::Test {
     scene.Tick(kStep);
   }
 
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   SceneObject& body = scene.CreateObject("Cat");
   SceneObject& art = scene.CreateObject("Art", &body);
   SceneObject& spare = scene.CreateObject("Spare", &body);

@@ -26,7 +26,9 @@ inline game::Recipe MakeRecipe(std::vector<game::InventoryItem> inputs,
 
 // A bench with saved input and output containers ("benchIn", "benchOut") and its crafter, beside
 // the player's inventory, all through their first frame, which ends at game time 1/8. Time moves
-// in steps of 1/8 s, which single precision adds up exactly.
+// in steps of 1/8 s, which single precision adds up exactly. The bench is built as the scene
+// data builds it: the bench's object comes first, so the bench is first activated before its
+// containers (its children) read their stacks.
 class BenchWorld {
  public:
   GameWorld world;
@@ -34,27 +36,28 @@ class BenchWorld {
   game::Recipe shells = MakeRecipe({{&world.items.wood, 1}}, {{&world.items.shell, 2}}, 10.0f);
   game::Recipe axe = MakeRecipe({{&world.items.wood, 3}}, {{&world.items.axe, 10}}, 10.0f);
   game::Recipe nothing = MakeRecipe({}, {}, 0.0f);
+  // What the bench built next offers, and the recipe it starts on; none unless a test sets them.
+  std::vector<const game::Recipe*> offered;
+  const game::Recipe* startRecipe = nullptr;
 
-  explicit BenchWorld(int inputSlots = 3, int outputSlots = 2) {
-    inventory_ = &world.AddInventory(4, 4, false);
-    engine::SceneObject& object = world.Scene().CreateObject("Bench");
-    input_ = &world.Scene().CreateObject("In", &object).Add<TestContainer>(inputSlots, "benchIn", true);
-    output_ = &world.Scene().CreateObject("Out", &object).Add<TestContainer>(outputSlots, "benchOut", true);
-    crafter_ = &object.Add<game::RecipeCrafter>();
-    crafter_->inputItemContainer = input_;
-    crafter_->outputItemContainer = output_;
-    bench_ = &object.Add<game::Bench>();
-    bench_->recipeCrafter = crafter_;
-    bench_->inputItems = input_;
-    bench_->outputItems = output_;
-    world.Scene().Tick(0.125f);
-    game::Bench::ProductionSpeed = 1.0f;
+  explicit BenchWorld(int inputSlots = 3, int outputSlots = 2)
+      : inputSlots_(inputSlots), outputSlots_(outputSlots) {
+    blocks.id = "blocks";
+    shells.id = "shells";
+    axe.id = "axe";
+    Build();
   }
   // The recipes, the fixture's and a test's own, go before the scene does, whose teardown still
   // shows the bench its crafter's recipe.
   ~BenchWorld() {
     crafter_->recipe = nullptr;
     game::Bench::ProductionSpeed = 1.0f;
+  }
+
+  // A relaunch: the scene goes and a new one is built on the same store.
+  void Relaunch() {
+    world.Restart();
+    Build();
   }
 
   game::Bench& Bench() { return *bench_; }
@@ -71,6 +74,28 @@ class BenchWorld {
   int OutputOf(const game::ItemData& item) const { return Total(*output_, item); }
 
  private:
+  void Build() {
+    inventory_ = &world.AddInventory(4, 4, false);
+    engine::SceneObject& object = world.Scene().CreateObject("Bench");
+    object.Hide();
+    crafter_ = &object.Add<game::RecipeCrafter>();
+    bench_ = &object.Add<game::Bench>();
+    input_ = &world.Scene().CreateObject("In", &object).Add<TestContainer>(inputSlots_, "benchIn", true);
+    output_ = &world.Scene().CreateObject("Out", &object).Add<TestContainer>(outputSlots_, "benchOut", true);
+    crafter_->inputItemContainer = input_;
+    crafter_->outputItemContainer = output_;
+    bench_->recipeCrafter = crafter_;
+    bench_->inputItems = input_;
+    bench_->outputItems = output_;
+    bench_->recipes = offered;
+    bench_->currentRecipe = startRecipe;
+    object.Show();
+    world.Scene().Tick(0.125f);
+    game::Bench::ProductionSpeed = 1.0f;
+  }
+
+  int inputSlots_;
+  int outputSlots_;
   TestInventory* inventory_ = nullptr;
   TestContainer* input_ = nullptr;
   TestContainer* output_ = nullptr;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "tests/game/craft/BenchFixture.h"
 
 namespace game_test {
@@ -232,6 +234,95 @@ TEST(Bench, MovingItemsBetweenTheBagAndTheBenchIsOneChangeOfTheStore) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "begin"), 1);
   EXPECT_EQ(bench.InputOf(bench.world.items.wood), 4);
   EXPECT_EQ(Total(bench.Inventory(), bench.world.items.wood), 0);
+}
+
+// A relaunch on a saved input of four Wood, the bench offering Blocks (two Wood a stone) and
+// Shells (one Wood two shells): one frame after its first, the bench takes up a recipe and goes
+// on without its window; the first item is due ten seconds later.
+TEST(Bench, AtALaunchItGoesOnWithWhatItHoldsOnTheRecipeItWasLeftOn) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::PrefsStore&)> stored;
+    bool startsOnShells;
+    bool shells;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"the recipe it was left on", [](engine::PrefsStore& s) { s.SetText("benchInRecipe", "shells"); },
+       false, true, nullptr},
+      {"none chosen yet: the recipe it starts on", [](engine::PrefsStore&) {}, true, true, nullptr},
+      {"none chosen and none to start on: the first it offers", [](engine::PrefsStore&) {}, false, false,
+       nullptr},
+      {"a recipe it does not offer: the one it starts on",
+       [](engine::PrefsStore& s) { s.SetText("benchInRecipe", "axe"); }, true, true,
+       "stored key \"benchInRecipe\" names the recipe \"axe\", which 'Bench' does not offer"},
+      {"a number where a recipe belongs: the first it offers",
+       [](engine::PrefsStore& s) { s.SetInt("benchInRecipe", 2); }, false, false,
+       "stored key \"benchInRecipe\" holds the number 2 where a text belongs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BenchWorld bench;
+    bench.offered = {&bench.blocks, &bench.shells};
+    bench.startRecipe = c.startsOnShells ? &bench.shells : nullptr;
+    bench.world.store.SetText("benchIn", "4,Wood");
+    c.stored(bench.world.store);
+    const engine::Log::Capture log;
+
+    bench.Relaunch();
+    EXPECT_FALSE(bench.Bench().isCrafting);
+    bench.Advance(0.125f);
+    EXPECT_EQ(bench.Bench().currentRecipe, c.shells ? &bench.shells : &bench.blocks);
+    EXPECT_TRUE(bench.Bench().isCrafting);
+    bench.Advance(9.875f);
+    EXPECT_EQ(bench.OutputOf(c.shells ? bench.world.items.shell : bench.world.items.stone), 0);
+    bench.Advance(0.125f);
+    EXPECT_EQ(bench.OutputOf(c.shells ? bench.world.items.shell : bench.world.items.stone), c.shells ? 2 : 1);
+    EXPECT_EQ(bench.InputOf(bench.world.items.wood), c.shells ? 3 : 2);
+
+    const std::vector<std::string> errors = log.Errors();
+    ASSERT_EQ(errors.size(), c.error ? 1u : 0u);
+    if (c.error) {
+      EXPECT_NE(errors.front().find(c.error), std::string::npos) << errors.front();
+    }
+  }
+}
+
+// The recipe is saved as it is chosen, and only then; a relaunch in the middle of an item starts
+// that item over, and the time the game was closed makes nothing.
+TEST(Bench, ARecipeChosenIsSavedAndARelaunchMidItemStartsThatItemOver) {
+  BenchWorld bench;
+  bench.offered = {&bench.blocks, &bench.shells};
+  bench.Relaunch();
+  bench.Input().ItemAdd(&bench.world.items.wood, 4);
+  bench.world.store.journal.clear();
+  bench.Bench().SetRecipe(&bench.shells);
+  bench.Bench().SetRecipe(&bench.shells);
+  EXPECT_EQ(bench.world.store.journal, std::vector<std::string>{"set benchInRecipe=shells"});
+  bench.Advance(14.0f);
+  EXPECT_EQ(bench.OutputOf(bench.world.items.shell), 2);
+
+  bench.Relaunch();
+  bench.Advance(0.125f);
+  EXPECT_EQ(bench.Bench().currentRecipe, &bench.shells);
+  EXPECT_EQ(bench.Bench().addedTime, 0.0f);
+  bench.Advance(9.875f);
+  EXPECT_EQ(bench.OutputOf(bench.world.items.shell), 2);
+  bench.Advance(0.125f);
+  EXPECT_EQ(bench.OutputOf(bench.world.items.shell), 4);
+  EXPECT_EQ(bench.InputOf(bench.world.items.wood), 2);
+}
+
+// A recipe the player chose before the bench took up the saved one is the newer choice.
+TEST(Bench, ARecipeChosenInTheLaunchFrameIsKeptOverTheSavedOne) {
+  BenchWorld bench;
+  bench.offered = {&bench.blocks, &bench.shells};
+  bench.world.store.SetText("benchInRecipe", "shells");
+  bench.Relaunch();
+  bench.Bench().SetRecipe(&bench.blocks);
+  bench.Advance(0.125f);
+  EXPECT_EQ(bench.Bench().currentRecipe, &bench.blocks);
+  EXPECT_EQ(bench.world.store.GetText("benchInRecipe"), "blocks");
 }
 
 }  // namespace

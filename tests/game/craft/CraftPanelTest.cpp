@@ -43,14 +43,30 @@ INSTANTIATE_TEST_SUITE_P(CraftPanel, CraftTabs,
                                            TabCase{"PastTheLast", 2, 0}, TabCase{"Negative", -1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A row with no tabs opens nothing; nor does a row whose chosen tab is gone, even with another
+// tab standing: the first tab is only for an index the row never had.
 TEST(CraftPanel, ARowWithoutTabsOrWithItsTabGoneOpensNothing) {
   GameWorld world;
+  std::vector<int> ran;
   engine::SceneObject& row = world.Scene().CreateObject("Tabs");
+  row.Hide();
   auto& panel = row.Add<game::CraftPanel>();
-  panel.buttons.emplace_back();
+  for (int tab = 0; tab < 2; ++tab) {
+    auto& button = world.Scene().CreateObject("Tab", &row).Add<engine::UiButton>();
+    button.onClick.Add([&ran, tab] { ran.push_back(tab); });
+    panel.buttons.emplace_back(&button);
+  }
+  world.Scene().Destroy(panel.buttons[1]->Object());
+  panel.SetIndex(1);
+  row.Show();
   world.Frame();
-  world.Scene().CreateObject("Empty").Add<game::CraftPanel>();
+  EXPECT_TRUE(ran.empty());
+
+  auto& empty = world.Scene().CreateObject("Empty").Add<game::CraftPanel>();
   world.Frame();
+  EXPECT_TRUE(empty.HasStarted());
+  EXPECT_TRUE(ran.empty());
+  game::CraftPanel::buttonIndex = 0;
 }
 
 }  // namespace

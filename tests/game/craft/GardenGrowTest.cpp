@@ -37,6 +37,14 @@ class GardenWorld : public BenchWorld {
   game::GardenGrow* grow = nullptr;
 
   GardenWorld() {
+    cornRecipe.id = "corn";
+    grassRecipe.id = "grass";
+    AddDisplay();
+    Advance(0.125f);
+  }
+
+  // The display of the garden now in the scene; it is first activated in the next frame.
+  void AddDisplay() {
     engine::SceneObject& object = world.Scene().CreateObject("GardenGrow");
     grow = &object.Add<game::GardenGrow>();
     grow->cornRecipe = &cornRecipe;
@@ -49,7 +57,6 @@ class GardenWorld : public BenchWorld {
     grow->plantsTransform = &world.Scene().CreateObject("Plants", &object);
     grow->plantSpots = {{-1.0f, 0.5f}, {0.0f, 0.5f}};
     grow->garden = &Bench();
-    Advance(0.125f);
   }
 
   std::vector<std::string> PlantSprites() const {
@@ -112,6 +119,31 @@ TEST(GardenGrow, PlantsFollowTheHarvestAsItGrowsAndIsTakenOut) {
   EXPECT_EQ(Total(garden.Inventory(), garden.world.items.stone), 4);
   EXPECT_TRUE(garden.grow->plants.empty());
   EXPECT_EQ(garden.PlantsUnderTheParent(), 0u);
+}
+
+// Nine shells of grass wait in the saved output of a garden left on its grass recipe. After a
+// relaunch they stand in the bed without the window being opened, whether the display listened
+// before the garden took up its recipe or only after.
+TEST(GardenGrow, AfterARelaunchTheWaitingCropStandsInTheBedWithoutAWindow) {
+  for (const bool displayAfterTheGarden : {false, true}) {
+    SCOPED_TRACE(displayAfterTheGarden ? "the display activated after" : "the display activated before");
+    GardenWorld garden;
+    garden.offered = {&garden.cornRecipe, &garden.grassRecipe};
+    garden.world.store.SetText("benchOut", "9,Shell");
+    garden.world.store.SetText("benchInRecipe", "grass");
+
+    garden.Relaunch();
+    if (!displayAfterTheGarden) garden.AddDisplay();
+    garden.Advance(0.25f);
+    ASSERT_EQ(garden.Bench().currentRecipe, &garden.grassRecipe);
+    if (displayAfterTheGarden) {
+      garden.AddDisplay();
+      garden.Advance(0.125f);
+    }
+
+    EXPECT_EQ(garden.PlantSprites(), (std::vector<std::string>{"grass0", "grass1", "grass2"}));
+    EXPECT_EQ(garden.PlantsUnderTheParent(), 3u);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/character/EnergyManager.h"
 #include "game/interact/GatheredInteractables.h"
 #include "game/items/SaveSystem.h"
+#include "tests/HeadlessScene.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/interact/IslandFixture.h"
@@ -44,8 +45,7 @@ Saved ReadBack(const std::filesystem::path& dir, const Catalogue& items) {
     ADD_FAILURE() << "the store did not open after the kill";
     return saved;
   }
-  engine::Scene scene;
-  scene.SetPrefs(*store);
+  tidepaw_test::HeadlessScene scene(*store);
   auto& saves = scene.CreateObject("SaveSystem").Add<game::SaveSystem>();
   saves.allItems = items.All();
   saved.energy = store->GetInt("energy");
@@ -69,8 +69,7 @@ void PlayGathering(engine::PrefsStore& store, const std::function<void(int)>& re
   for (int i = 0; i < kAxeStacks; ++i) bag += (i == 0 ? "" : ",") + items.axe.Name;
   store.SetText("inv", bag);
 
-  engine::Scene scene;
-  scene.SetPrefs(store);
+  tidepaw_test::HeadlessScene scene(store);
   scene.CreateObject("SaveSystem").Add<game::SaveSystem>().allItems = items.All();
   auto& inventory = scene.CreateObject("Inventory").Add<TestInventory>(kBagSlots, "inv", true);
   inventory.maxSlots = kBagSlots;

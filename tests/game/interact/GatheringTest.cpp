@@ -255,6 +255,64 @@ INSTANTIATE_TEST_SUITE_P(
                       RoomCase{"TwoEntriesThatFitTogether", {"Axe:10", "", ""}, {15, 10}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct FillCase {
+  const char* name;
+  // Seconds after the start at which a gift takes the bag's last free slot.
+  float fillAt;
+  bool lastHitLands;
+};
+
+void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
+
+class GatheringBagFills : public ::testing::TestWithParam<FillCase> {};
+
+// The bag had room when the work began and fills at some moment of it. The last hit, whose wood
+// has no room any more, is refused with the hint at the node and costs nothing; the node keeps its
+// damage and its wood, and once there is room one more hit brings the wood, once.
+TEST_P(GatheringBagFills, RefusesTheLastHitWhoseWoodHasNoRoomAtNoCostAndTheNodeKeepsItsWood) {
+  const FillCase& c = GetParam();
+  TreeAtWork work({"Axe:10", ""});
+  const game::ItemData& wood = work.island.world.items.wood;
+  const game::ItemData& stone = work.island.world.items.stone;
+  work.Start();
+  work.RunFor(c.fillAt);
+  work.island.Inventory().ItemAdd(&stone, 20);
+  work.RunFor(6.0f);
+
+  if (c.lastHitLands) {
+    EXPECT_EQ(work.island.Held(wood), 3);
+    EXPECT_EQ(work.island.CountOf("FullHint"), 0u);
+    return;
+  }
+  ASSERT_EQ(work.island.CountOf("FullHint"), 1u);
+  EXPECT_EQ(work.island.Copies("FullHint").front()->WorldPosition(), work.tree.Object().WorldPosition());
+  EXPECT_EQ(work.island.Held(wood), 0);
+  EXPECT_EQ(work.island.Energy().currentEnergy, 96);
+  EXPECT_EQ(work.island.Held(work.island.world.items.axe), 8);
+  EXPECT_EQ(work.island.Plays("chop"), 2);
+  EXPECT_EQ(work.tree.Health(), 1);
+  EXPECT_FALSE(work.tree.IsGathering());
+  EXPECT_EQ(work.island.CountOf("Indicator"), 0u);
+  EXPECT_TRUE(work.tree.IsCanInteract());
+
+  work.island.Inventory().ItemTake(&stone, 20);
+  work.tree.Interaction();
+  work.RunFor(7.5f);
+  EXPECT_EQ(work.island.Held(wood), 3);
+  EXPECT_EQ(work.island.Energy().currentEnergy, 94);
+  EXPECT_EQ(work.island.Held(work.island.world.items.axe), 7);
+  EXPECT_FALSE(work.tree.IsCanInteract());
+  work.RunFor(20.0f);
+  EXPECT_EQ(work.island.Held(wood), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GatheringBagFills,
+                         ::testing::Values(FillCase{"BeforeTheFirstHit", 0.75f, false},
+                                           FillCase{"BetweenTheFirstTwoHits", 2.0f, false},
+                                           FillCase{"DuringTheWaitForTheLastHit", 3.25f, false},
+                                           FillCase{"AfterTheLastHit", 4.75f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Gathering, ANodeWithoutNeededToolsDoesNothingAtAll) {
   TreeAtWork work;
   work.tree.neededTools.clear();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/Physics2D.h"
+#include "engine/input/PressRouting.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -134,7 +134,7 @@ TEST_F(InteractableStates, WithoutAnInteractionPointTheCatIsSentToTheObjectItsel
 
 TEST(InteractableBounce, EveryPressBouncesTheObjectReadyOrNot) {
   Island island;
-  engine::Physics2D::Install(island.Scene());
+  engine::PressRouting::Install(island.Scene());
   auto& camera = island.Scene().CreateObject("Camera").Add<engine::Camera>();
   auto& stone = island.Add<game::Interactable>("Stone");
   island.Step();

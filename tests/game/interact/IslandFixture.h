@@ -9,10 +9,10 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/AudioChannel.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteView.h"
 #include "engine/ui/UiImage.h"
@@ -44,19 +44,6 @@ class ItemNoticeSource : public CodeTemplate {
     auto& notice = AttachTo<game::ItemAddPopUp>(root, built);
     notice.icon = &AttachTo<engine::UiImage>(scene.CreateObject("Icon", &root), built);
     notice.countText = &AttachTo<engine::UiText>(scene.CreateObject("Count", &root), built);
-  }
-};
-
-class HintSource : public CodeTemplate {
- public:
-  explicit HintSource(std::string name) : CodeTemplate(std::move(name)) {}
-
- protected:
-  void Fill(engine::Scene& scene, engine::SceneObject& root,
-            std::vector<engine::Component*>& built) const override {
-    auto& hint = AttachTo<game::CluePopUp>(root, built);
-    hint.icon = &AttachTo<engine::UiImage>(scene.CreateObject("Icon", &root), built);
-    hint.clueText = &AttachTo<engine::UiText>(scene.CreateObject("Text", &root), built);
   }
 };
 

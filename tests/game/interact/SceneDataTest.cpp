@@ -18,6 +18,7 @@
 #include "game/interact/GatheredInteractables.h"
 #include "game/interact/Interactable.h"
 #include "game/items/Inventory.h"
+#include "tests/HeadlessScene.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
 namespace game_test {
@@ -108,7 +109,7 @@ class InteractablesInSceneData : public ::testing::Test {
   engine::TypeRegistry registry;
   engine::LoadErrors errors;
   std::unique_ptr<engine::Content> content;
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
 };
 
 TEST_F(InteractablesInSceneData, EveryFieldIsReadByItsNameAndATapOnTheTreeChopsItDown) {

@@ -64,6 +64,11 @@ struct HostileCase {
 };
 
 const Slots kStones = {"Stone:4"};
+// Two stacks more than the 10 slots the sound save gives the bag.
+const std::string kTwelveStacks =
+    "1,2,3,4,5,6,7,8,9,10,11,12,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone";
+const Slots kTwelveStones = {"Stone:1", "Stone:2", "Stone:3", "Stone:4",  "Stone:5",  "Stone:6",
+                             "Stone:7", "Stone:8", "Stone:9", "Stone:10", "Stone:11", "Stone:12"};
 constexpr int kMin = std::numeric_limits<int>::min();
 constexpr int kMax = std::numeric_limits<int>::max();
 
@@ -82,6 +87,7 @@ const HostileCase kHostileCases[] = {
     {"SlotsTenThousand", "invslots", 10000, 40, kStones, 14},
     {"SlotsNegative", "invslots", -3, 40, kStones, 8},
     {"SlotsAsText", "invslots", std::string("many"), 40, kStones, 8},
+    {"MoreStacksThanSlots", "inv", kTwelveStacks, 40, kTwelveStones, 10},
 };
 
 void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
@@ -121,6 +127,48 @@ TEST(HostileSave, ASoundSaveStartsWithoutAnErrorOrAWrite) {
   EXPECT_EQ(game.bag->Slots(), 10);
   EXPECT_TRUE(log.Errors().empty());
   EXPECT_TRUE(game.world.store.journal.empty());
+}
+
+TEST(HostileSave, StacksPastTheLastSlotAreCountedOnceAndKeptForTheNextSave) {
+  SavedGame game(std::make_pair(std::string("inv"), Stored(kTwelveStacks)));
+  engine::Log::Capture log;
+  game.world.Frame();
+  game.bag->AddSlots(1);
+
+  ASSERT_EQ(log.Errors().size(), 1u) << ::testing::PrintToString(log.Errors());
+  EXPECT_EQ(
+      log.Errors()[0],
+      "saved container \"inv\" holds 12 stacks for its 10 slots; the 2 past the last slot are kept in the "
+      "save but not shown");
+  EXPECT_EQ(game.bag->GetUIItems().size(), 11u);
+  game.bag->ItemAdd(&game.world.items.stone, 1);
+  EXPECT_EQ(
+      game.world.store.GetText("inv"),
+      "2,2,3,4,5,6,7,8,9,10,11,12,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone,Stone")
+      << "the next save wrote the hidden stacks back";
+}
+
+// The log is written with printf, which ends a text at its first NUL: the rest of the value, and
+// of the line, would be lost.
+TEST(HostileSave, AStoredTextHoldingANulIsQuotedWithTheNulEscaped) {
+  struct NulCase {
+    const char* key;
+    std::string stored;
+    const char* shown;
+  };
+  const NulCase cases[] = {
+      {"energy", std::string("ninety\0nine", 11), "\"ninety\\u0000nine\""},
+      {"inv", std::string("3,4,Drift\0wood,Stone", 20), "\"Drift\\u0000wood\""},
+  };
+  for (const NulCase& c : cases) {
+    SavedGame game(std::make_pair(std::string(c.key), Stored(c.stored)));
+    engine::Log::Capture log;
+    game.world.Frame();
+    ASSERT_EQ(log.Errors().size(), 1u) << c.key;
+    const std::string error = log.Errors()[0];
+    EXPECT_NE(error.find(c.shown), std::string::npos) << error;
+    EXPECT_EQ(error.find('\0'), std::string::npos) << error;
+  }
 }
 
 // One game at a time: the bag and the save system are singletons.

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "game/items/Timer.h"
 #include "game/items/TimerController.h"
+#include "tests/HeadlessScene.h"
 
 namespace game {
 namespace {
@@ -32,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimerText, ::testing::ValuesIn(kTextCases), [](c
 
 class TimerControllerTest : public ::testing::Test {
  protected:
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   TimerController& timers = scene.CreateObject("Timers").Add<TimerController>();
 };
 

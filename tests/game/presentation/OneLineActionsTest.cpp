@@ -9,11 +9,12 @@
 #include "engine/services/UrlOpener.h"
 #include "game/presentation/ObjectsDeleter.h"
 #include "game/ui/OpenUrlButton.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
 TEST(ObjectsDeleter, DestroysEachListedObjectAndPassesOverOnesAlreadyGone) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   auto& deleter = scene.CreateObject("Deleter").Add<game::ObjectsDeleter>();
   deleter.DeleteObjects();
   engine::SceneObject& sign = scene.CreateObject("Sign");
@@ -39,7 +40,7 @@ TEST(OpenUrlButton, OpensOnlyWebAddressesAndNamesEveryOtherInOneErrorLine) {
       {"https://example.org --new-window", false},
   };
   for (const Case& c : cases) {
-    engine::Scene scene;
+    tidepaw_test::HeadlessScene scene;
     auto& button = scene.CreateObject("Site").Add<game::OpenUrlButton>();
     button.url = c.url;
     engine::Log::Capture log;

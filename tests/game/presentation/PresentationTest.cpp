@@ -9,6 +9,7 @@
 #include "engine/render/SpriteView.h"
 #include "game/presentation/CameraHorizontalLock.h"
 #include "game/presentation/SpriteSorter.h"
+#include "tests/HeadlessScene.h"
 
 namespace game_test {
 namespace {
@@ -30,7 +31,7 @@ class CameraLock : public ::testing::TestWithParam<LockCase> {};
 
 TEST_P(CameraLock, ZoomsOutUntilTheMinimalWidthShowsAndNeverZoomsIn) {
   const LockCase& c = GetParam();
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   scene.GetPlatform().display.pixelWidth = c.pixelWidth;
   scene.GetPlatform().display.pixelHeight = c.pixelHeight;
   auto& camera = scene.CreateObject("Camera").Add<engine::Camera>();
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CameraLock,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CameraLock, FitsOnlyOnceSoALaterResizeKeepsTheSizeAndAnUnsetCameraMeansTheMainOne) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   auto& camera = scene.CreateObject("Camera").Add<engine::Camera>();
   scene.CreateObject("Lock").Add<game::CameraHorizontalLock>().minimalHorizontalSize = 4.0f;
   scene.Tick(0.02f);
@@ -78,7 +79,7 @@ class SpriteSorterOrder : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(SpriteSorterOrder, GivesLowerThingsHigherOrdersTruncatingTheWholeSumTowardZero) {
   const SortCase& c = GetParam();
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   SceneObject& holder = scene.CreateObject("Holder");
   holder.SetLocalPosition({0.0f, 1.0f, 0.0f});
   SceneObject& object = scene.CreateObject("Thing", &holder);
@@ -122,7 +123,7 @@ class SpriteSorterRun : public ::testing::Test {
     sorter->sortingOrderBase = 100;
   }
 
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   SceneObject& thing = scene.CreateObject("Thing");
   engine::SpriteView* view = nullptr;
   Climber* climber = nullptr;

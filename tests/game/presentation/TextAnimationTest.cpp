@@ -7,6 +7,7 @@
 #include "engine/ui/UiText.h"
 #include "game/presentation/TextAnimation.h"
 #include "tests/Frame.h"
+#include "tests/HeadlessScene.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class Typewriter : public ::testing::Test {
   }
   std::string Shown() const { return label->ShownText(); }
 
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   engine::UiText* label = nullptr;
   TextAnimation* typer = nullptr;
   float started = 0.0f;

@@ -22,6 +22,7 @@ class DailyWorld : public RewardWorld {
  public:
   game::DailyRewardButton* daily = nullptr;
   engine::UiText* hours = nullptr;
+  engine::UiText* nextDate = nullptr;
   engine::SceneObject* marker = nullptr;
   std::vector<engine::UiButton*> buttons;
 
@@ -34,6 +35,7 @@ class DailyWorld : public RewardWorld {
     buttons.clear();
     engine::SceneObject& page = Scene().CreateObject("DailyPage");
     hours = &Scene().CreateObject("NextGift", &page).Add<engine::UiText>();
+    nextDate = &Scene().CreateObject("NextDate", &page).Add<engine::UiText>();
     marker = &Scene().CreateObject("Marker", &page);
     daily = &page.Add<game::DailyRewardButton>();
     for (int i = 0; i < 7; ++i) {
@@ -44,6 +46,7 @@ class DailyWorld : public RewardWorld {
       daily->rewards.emplace_back(buttons.back());
     }
     daily->timerText = hours;
+    daily->nextDateText = nextDate;
     daily->rewardIcon = marker;
     daily->inventoryFullPopUp = Marker("BagFull");
     Advance(0.125f);
@@ -57,7 +60,7 @@ class DailyWorld : public RewardWorld {
   }
   bool Offered() const {
     return daily->isCanTakeReward && marker->IsShown() && !hours->Object().IsShown() &&
-           buttons[static_cast<std::size_t>(ShownButton())]->interactable;
+           !nextDate->Object().IsShown() && buttons[static_cast<std::size_t>(ShownButton())]->interactable;
   }
   std::optional<int> Stored(std::string_view key) const {
     if (!world.store.HasKey(key)) return std::nullopt;
@@ -129,6 +132,8 @@ TEST(DailyRewardButton, TheFullDateDecidesWhetherTodaysGiftWasTaken) {
       {"taken today", 5, 20260305, false},
       {"taken on the 5th a month ago", 5, 20260205, true},
       {"taken on the 5th a year ago", 5, 20250305, true},
+      {"taken on a day still to come", 6, 20260306, false},
+      {"taken on the 5th of a month still to come", 5, 20260405, false},
       {"an older save with the day alone", 5, std::nullopt, false},
       {"an older save from another day", 4, std::nullopt, true},
       {"a damaged date falls back to the day", 5, 20261345, false},
@@ -141,6 +146,56 @@ TEST(DailyRewardButton, TheFullDateDecidesWhetherTodaysGiftWasTaken) {
     world.SetClock(2026, 3, 5);
     world.Build();
     EXPECT_EQ(world.daily->isCanTakeReward, c.offered) << c.what;
+  }
+}
+
+// Taken on the 5th, then the clock goes back to the 4th: nothing is offered, and the page names
+// the 6th; back on the 5th the gift is still taken, and the 6th offers the next one. Setting the
+// clock back and forth never pays a day twice.
+TEST(DailyRewardButton, AClockSetBackOffersNothingUntilTheDayTakenHasPassed) {
+  DailyWorld world;
+  world.SetClock(2026, 3, 5);
+  world.Build();
+  world.daily->DailyRewardTaken();
+  ASSERT_EQ(world.Bag(world.world.items.wood), 6);
+
+  world.SetClock(2026, 3, 4);
+  world.Build();
+  EXPECT_FALSE(world.daily->isCanTakeReward);
+  EXPECT_FALSE(world.buttons[4]->interactable);
+  EXPECT_FALSE(world.marker->IsShown());
+  EXPECT_FALSE(world.hours->Object().IsShown());
+  EXPECT_TRUE(world.nextDate->Object().IsShown());
+  EXPECT_EQ(world.nextDate->text, "2026-03-06");
+  world.daily->DailyRewardTaken();
+  EXPECT_EQ(world.Bag(world.world.items.wood), 6);
+  EXPECT_EQ(world.Stored(keys::kDailyRewardLastDate), 20260305);
+
+  world.SetClock(2026, 3, 5, 18, 0);
+  world.Build();
+  EXPECT_FALSE(world.daily->isCanTakeReward);
+  EXPECT_FALSE(world.nextDate->Object().IsShown());
+  EXPECT_EQ(world.hours->text, "6h");
+
+  world.SetClock(2026, 3, 6);
+  world.Build();
+  EXPECT_TRUE(world.Offered());
+  world.daily->DailyRewardTaken();
+  EXPECT_EQ(world.Bag(world.world.items.wood), 13);
+}
+
+TEST(DailyRewardButton, TheNextGiftsDayIsTheDayAfterTheOneTakenAcrossMonthsAndYears) {
+  const struct {
+    int taken;
+    const char* next;
+  } cases[] = {
+      {20260131, "2026-02-01"}, {20261231, "2027-01-01"}, {20280228, "2028-02-29"}, {20270228, "2027-03-01"}};
+  for (const auto& c : cases) {
+    DailyWorld world;
+    world.world.store.SetInt(keys::kDailyRewardLastDate, c.taken);
+    world.SetClock(2026, 1, 1);
+    world.Build();
+    EXPECT_EQ(world.nextDate->text, c.next) << c.taken;
   }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Log.h"
+#include "game/ui/CluePopUp.h"
 #include "tests/game/rewards/RewardFixture.h"
 
 namespace game_test {
@@ -100,6 +103,42 @@ TEST(RewardController, ARequestMadeDuringThePaymentWaitStaysPendingAndPaysItsOwn
   world.Advance(1.0f);
   EXPECT_EQ(world.Bag(world.world.items.stone), 2);
   EXPECT_EQ(world.Bag(world.world.items.wood), 5);
+}
+
+// The bag had room when the advert was asked for and filled while it played (a node finished, a
+// gift was taken): the reward waits in the bag's owed list, the hint over the bag says so, and it
+// is paid once, as soon as a slot is free.
+TEST(RewardController, AnItemRewardThatFindsTheBagFullWaitsWithItsHintAndIsPaidOnceThereIsRoom) {
+  RewardWorld world;
+  const game::ItemData& wood = world.world.items.wood;
+  const game::ItemData& stone = world.world.items.stone;
+  world.controller->inventoryFullPopUp = engine::Template(std::make_shared<HintSource>("BagFull"));
+  world.controller->waitingHintKey = "hint.reward_waits";
+  world.bag->Object().SetWorldPosition({0.0f, -4.0f, 0.0f});
+  world.controller->ShowItems({{&wood, 5}});
+  world.bag->ItemAdd(&stone, 60);
+  world.controller->GetReward();
+  world.bag->ItemAdd(&stone, 20);
+  world.Advance(1.0f);
+
+  EXPECT_EQ(world.Bag(wood), 0);
+  ASSERT_EQ(world.bag->Owed().size(), 1u);
+  EXPECT_EQ(world.world.store.GetText("owedItems"), "5,Wood");
+  engine::SceneObject* hint = world.Scene().FindByName("BagFull(Clone)");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->Get<game::CluePopUp>()->clueText->key, "hint.reward_waits");
+  EXPECT_EQ(hint->WorldPosition(), world.bag->Object().WorldPosition());
+  EXPECT_FALSE(world.controller->IsRewardPending());
+
+  world.controller->GetReward();
+  world.Advance(1.0f);
+  world.bag->ItemTake(&stone, 20);
+  world.Advance(0.25f);
+  EXPECT_EQ(world.Bag(wood), 5);
+  EXPECT_TRUE(world.bag->Owed().empty());
+  world.bag->ItemTake(&stone, 20);
+  world.Advance(1.0f);
+  EXPECT_EQ(world.Bag(wood), 5);
 }
 
 TEST(RewardController, AnEmptyItemRewardGivesNothing) {

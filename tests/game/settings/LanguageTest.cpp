@@ -13,6 +13,7 @@
 #include "engine/ui/UiText.h"
 #include "game/settings/LocalSwitcher.h"
 #include "game/settings/LocaleSwitchButton.h"
+#include "tests/HeadlessScene.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -39,9 +40,8 @@ class LanguageWorld {
   void Launch(int systemChoice = 0, bool buttonsFirst = false) {
     scene_.reset();
     platform.texts.Select(systemChoice);
-    scene_ = std::make_unique<engine::Scene>();
-    scene_->SetPrefs(store);
-    scene_->SetPlatform(platform);
+    scene_ = std::make_unique<engine::Scene>(platform, store);
+    platform.AttachTo(*scene_);
     if (buttonsFirst) AddButtons();
     switcher_ = &scene_->CreateObject("Language").Add<LocalSwitcher>();
     switcher_->locales = {"en", "ru"};
@@ -188,9 +188,8 @@ TEST(LanguageSwitch, ALanguageOutsideTheRowOrWithoutATableChangesNothing) {
 }
 
 TEST(LanguageStart, ARowNamingALocaleWithoutATableIsReportedAtTheStart) {
-  engine::Scene scene;
   engine::MemoryPrefsStore store;
-  scene.SetPrefs(store);
+  tidepaw_test::HeadlessScene scene(store);
   scene.GetPlatform().texts.Add({"en", {}});
   scene.CreateObject("Language").Add<LocalSwitcher>().locales = {"en", "fr"};
   engine::Log::Capture log;

@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "engine/audio/AudioChannel.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Content.h"
 #include "engine/data/LoadError.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/ui/UiButton.h"
@@ -21,6 +21,7 @@
 #include "game/GameTypes.h"
 #include "game/settings/SettingsPanel.h"
 #include "game/settings/Sound.h"
+#include "tests/HeadlessScene.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
 namespace settings_test {
@@ -43,8 +44,7 @@ class SoundWorld {
 
   void Launch() {
     scene_.reset();
-    scene_ = std::make_unique<engine::Scene>();
-    scene_->SetPrefs(store);
+    scene_ = std::make_unique<tidepaw_test::HeadlessScene>(store);
     scene_->GetPlatform().version = version;
     if (!content_->BuildScene(*scene_, errors_) || !errors_.empty()) {
       std::string listing;
@@ -159,7 +159,7 @@ class SoundWorld {
   engine::TypeRegistry registry_;
   engine::LoadErrors errors_;
   std::unique_ptr<engine::Content> content_;
-  std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<tidepaw_test::HeadlessScene> scene_;
 };
 
 }  // namespace settings_test

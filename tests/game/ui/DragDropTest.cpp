@@ -21,6 +21,7 @@
 #include "game/ui/ItemDragSwitch.h"
 #include "game/ui/ItemPointerInteract.h"
 #include "game/ui/MainCanvas.h"
+#include "tests/HeadlessScene.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_test {
@@ -533,7 +534,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClickOnItemPress,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainCanvasTest, TheLastCanvasCreatedIsTheMainOneUntilItGoes) {
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   auto& first = scene.CreateObject("First").Add<game::MainCanvas>();
   EXPECT_EQ(game::MainCanvas::Instance, &first);
   SceneObject& secondObject = scene.CreateObject("Second");

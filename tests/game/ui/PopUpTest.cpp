@@ -18,6 +18,7 @@
 #include "game/ui/ItemAddPopUp.h"
 #include "game/ui/ToolPopUp.h"
 #include "tests/Frame.h"
+#include "tests/HeadlessScene.h"
 
 namespace game_test {
 namespace {
@@ -68,7 +69,7 @@ class PopUpScene : public ::testing::Test {
     EXPECT_FALSE(handle) << "still there after two seconds";
   }
 
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   engine::UiText* text = nullptr;
 };
 
@@ -145,7 +146,7 @@ class ToolPopUpShown : public ::testing::Test {
     tool.animator = &indicator.Add<engine::AnimationPlayer>();
   }
 
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   SceneObject& indicator = scene.CreateObject("Indicator");
   game::ToolPopUp& tool = indicator.Add<game::ToolPopUp>();
 };

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/anim/AnimationPlayer.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Content.h"
 #include "engine/data/LoadError.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiButton.h"
 #include "game/GameTypes.h"
@@ -22,6 +22,7 @@
 #include "game/ui/DeleteButton.h"
 #include "game/ui/InventoryItemUI.h"
 #include "game/ui/UIWindowBehaviour.h"
+#include "tests/HeadlessScene.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/game/GameFixture.h"
 
@@ -78,7 +79,7 @@ class Windows : public ::testing::Test {
     std::filesystem::create_directories(dir_.Path() / "sounds");
     prefs_test::WriteFile(dir_.Path() / "sounds" / "window_open.wav", "");
     content_ = engine::Content::Load(dir_.Path(), registry_, errors_);
-    scene_ = std::make_unique<engine::Scene>();
+    scene_ = std::make_unique<tidepaw_test::HeadlessScene>();
     if (!content_ || !content_->BuildScene(*scene_, errors_) || !errors_.empty()) {
       std::string listing;
       for (const auto& error : errors_) listing += "\n  " + error.ToString();
@@ -127,7 +128,7 @@ class Windows : public ::testing::Test {
   engine::TypeRegistry registry_;
   engine::LoadErrors errors_;
   std::unique_ptr<engine::Content> content_;
-  std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<tidepaw_test::HeadlessScene> scene_;
   const game::ItemData* wood_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "game/world/CameraFollow.h"
+#include "tests/HeadlessScene.h"
 
 namespace game_test {
 namespace {
@@ -29,7 +30,7 @@ class FollowedCat : public ::testing::Test {
   Vec3 Eye() const { return camera->Object().WorldPosition(); }
   static float Distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-  engine::Scene scene;
+  tidepaw_test::HeadlessScene scene;
   engine::SceneObject& cat = scene.CreateObject("Cat");
   engine::Camera* camera = nullptr;
   game::CameraFollow* follow = nullptr;

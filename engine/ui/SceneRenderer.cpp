@@ -1,4 +1,4 @@
-#include "engine/render/SceneRenderer.h"
+#include "engine/ui/SceneRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Renderer.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RunningList.h"
 #include "engine/render/SpriteView.h"
 #include "engine/ui/Canvas.h"
