@@ -1,7 +1,9 @@
-// Serves the built page on 127.0.0.1, compressed as a web server would, so that what the page
-// transfers is measured as a player would download it. Usage: node web/serve.mjs DIR [PORT]
-// (PORT 0 takes a free one); prints the address once it listens.
+// Serves the built page, compressed as a web server would, so that what the page transfers is
+// measured as a player would download it. Usage: node web/serve.mjs DIR [PORT [HOST]] (PORT 0
+// takes a free one; HOST 127.0.0.1 unless given, 0.0.0.0 for every address of the machine, so
+// that a phone on the same network can open it); prints the addresses once it listens.
 import { createServer } from "node:http";
+import { networkInterfaces } from "node:os";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -56,12 +58,17 @@ export function serve(root, port = 0, host = "127.0.0.1") {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const [root, port] = process.argv.slice(2);
+  const [root, port, host] = process.argv.slice(2);
   if (!root) {
-    console.error("usage: node web/serve.mjs DIR [PORT]");
+    console.error("usage: node web/serve.mjs DIR [PORT [HOST]]");
     process.exit(2);
   }
-  const server = await serve(root, Number(port || 0));
+  const server = await serve(root, Number(port || 0), host || "127.0.0.1");
   const { address, port: listening } = server.address();
-  console.log(`serving ${root} at http://${address}:${listening}/`);
+  // Listening everywhere, the addresses worth typing on a phone are the machine's own.
+  const everywhere = address === "0.0.0.0" || address === "::";
+  const addresses = everywhere
+    ? Object.values(networkInterfaces()).flat().filter((one) => one.family === "IPv4").map((one) => one.address)
+    : [address];
+  for (const one of addresses) console.log(`serving ${root} at http://${one}:${listening}/`);
 }
