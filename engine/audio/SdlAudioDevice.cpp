@@ -61,14 +61,19 @@ void SdlAudioDevice::CloseChannel(int channel) {
     Mix_HaltChannel(channel);
     Mix_Volume(channel, MIX_MAX_VOLUME);
   }
+  waiting_.erase(channel);
   freeChannels_.insert(channel);
 }
 
 void SdlAudioDevice::Play(int channel, const std::string& clipId, float volume, bool loop) {
   if (!open_ || !InUse(channel)) return;
   Mix_HaltChannel(channel);
+  waiting_.erase(channel);
   Mix_Chunk* chunk = Chunk(clipId);
-  if (chunk == nullptr) return;
+  if (chunk == nullptr) {
+    if (loop) waiting_[channel] = {clipId, volume};
+    return;
+  }
   Mix_Volume(channel, MixerVolume(volume));
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
     Log::Error("sound " + clipId + " could not play: " + Mix_GetError());
@@ -79,11 +84,21 @@ void SdlAudioDevice::Play(int channel, const std::string& clipId, float volume, 
 }
 
 void SdlAudioDevice::SetVolume(int channel, float volume) {
-  if (open_ && InUse(channel)) Mix_Volume(channel, MixerVolume(volume));
+  if (!open_ || !InUse(channel)) return;
+  Mix_Volume(channel, MixerVolume(volume));
+  if (auto found = waiting_.find(channel); found != waiting_.end()) found->second.volume = volume;
 }
 
 void SdlAudioDevice::Stop(int channel) {
-  if (open_ && InUse(channel)) Mix_HaltChannel(channel);
+  if (!open_ || !InUse(channel)) return;
+  Mix_HaltChannel(channel);
+  waiting_.erase(channel);
+}
+
+void SdlAudioDevice::PlayWaiting() {
+  const std::map<int, Waiting> waiting = std::move(waiting_);
+  waiting_.clear();
+  for (const auto& [channel, clip] : waiting) Play(channel, clip.clipId, clip.volume, true);
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
@@ -103,7 +118,12 @@ Mix_Chunk* SdlAudioDevice::Chunk(const std::string& clipId) {
   if (auto found = chunks_.find(clipId); found != chunks_.end()) return found->second.get();
   const std::filesystem::path file = folder_ / (clipId + ".wav");
   ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
-  if (!chunk) Log::Error("sound file " + file.string() + " could not be loaded: " + Mix_GetError());
+  if (!chunk) {
+    if (unloaded_.insert(clipId).second)
+      Log::Error("sound file " + file.string() + " could not be loaded: " + Mix_GetError());
+    return nullptr;
+  }
+  unloaded_.erase(clipId);
   return chunks_.emplace(clipId, std::move(chunk)).first->second.get();
 }
 
