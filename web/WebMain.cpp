@@ -37,6 +37,8 @@ namespace {
 
 // The page preloads the content here, and the font at the path the renderer looks for first.
 constexpr const char* kContent = "/content";
+// The sounds' package, fetched after the first frame, unpacks here.
+constexpr const char* kArrivingSounds = "/sounds-arriving";
 // The save lives in the browser's storage under this name; the page's files go in memory here.
 constexpr const char* kSaveName = "tidepaw.save";
 // The event log beside it, its last events only.
@@ -251,6 +253,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tidepaw_position(const char* path) {
   answer = std::to_string(world.x) + " " + std::to_string(world.y) + " " + std::to_string(screen.x) + " " +
            std::to_string(screen.y) + (object->IsActiveInScene() ? " 1" : " 0");
   return answer.c_str();
+}
+
+// For the page: its sounds are in (web/CMakeLists.txt), so they replace the empty files of their
+// names, and the looped clips asked for before them (the music) can start.
+extern "C" EMSCRIPTEN_KEEPALIVE void tidepaw_sounds_arrived() {
+  const std::filesystem::path sounds = std::filesystem::path(kContent) / "sounds";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(kArrivingSounds, error)) {
+    std::filesystem::rename(entry.path(), sounds / entry.path().filename(), error);
+    if (error)
+      std::cerr << "tidepaw: the sound " << entry.path().filename().string()
+                << " did not arrive: " << error.message() << "\n";
+  }
+  if (runningGame != nullptr && runningGame->audio) runningGame->audio->PlayWaiting();
 }
 
 // For the page's test driver: the game time of the running scene, in seconds.

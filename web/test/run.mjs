@@ -210,7 +210,9 @@ const cases = {
         sound: Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none",
         time: Module.ccall("tidepaw_game_time", "number", [], []),
       }));
-      await sleep(500);
+      await waitForLine(tab, /tidepaw: sounds in after/, 60);
+      const lost = tab.lines.find((line) => /did not arrive|sounds did not load/.test(line));
+      if (lost) throw new Error(lost);
       const untouched = await state();
       if (untouched.sound !== "suspended") throw new Error(`before any touch the sound is ${untouched.sound}`);
       await tab.page.touchscreen.tap(200, 400);
@@ -327,7 +329,8 @@ const measures = {
     const { gzipSync } = await import("node:zlib");
     const { readFileSync } = await import("node:fs");
     const sizes = {};
-    for (const page of ["index", "bare"]) {
+    // "sounds" is what the game fetches after its first frame.
+    for (const page of ["index", "bare", "sounds"]) {
       let total = 0;
       for (const ending of [".html", ".js", ".wasm", ".data"]) {
         try {
