@@ -323,8 +323,42 @@ for (const play of ["tutorial_first_play", "eat", "islands_meadow"]) {
     });
 }
 
-// Figures for bench/README.md, run only when named: node web/test/run.mjs build/web OUT measure
+// A save past the tutorial, which would otherwise keep the settings closed.
+async function seedPastTutorial(browser) {
+  const keys = { adsConsent: { int: 1 }, Island1: { int: 1 }, firstLaunch: { int: 10 } };
+  for (let step = 0; step < 12; ++step) keys[`Tuttorial${step}`] = { int: 1 };
+  const seeded = await browser.newPage();
+  await seeded.goto(`${origin}/plays/`).catch(() => {});
+  await seeded.evaluate((text) => localStorage.setItem("tidepaw.save", text),
+                        JSON.stringify({ format: "tidepaw-save", version: 1, keys }));
+  await seeded.close();
+}
+
+// Figures for bench/README.md, and screenshots to look at, run only when named:
+// node web/test/run.mjs build/web OUT measure (or screens)
 const measures = {
+  // The HUD and the settings window in English, then in Russian, chosen in the window.
+  async screens() {
+    return withBrowser(async (browser) => {
+      await seedPastTutorial(browser);
+      const tab = await open(browser);
+      const shoot = async (name) => {
+        await sleep(1500);
+        await tab.page.screenshot({ path: join(outDir, name) });
+      };
+      await waitForLine(tab, /tidepaw: first frame after/, 60);
+      await shoot("hud-en.png");
+      await tapObject(tab, "Canvas/SettingsButton");
+      await shoot("settings-en.png");
+      await tapObject(tab, "Canvas/SettingsWindow(Clone)/LangRussian");
+      await shoot("settings-ru.png");
+      tab.lines.length = 0;
+      await tab.page.reload();
+      await waitForLine(tab, /tidepaw: first frame after/, 60);
+      await shoot("hud-ru.png");
+      return "hud-en.png, settings-en.png, settings-ru.png, hud-ru.png";
+    });
+  },
   async measure() {
     const { gzipSync } = await import("node:zlib");
     const { readFileSync } = await import("node:fs");
@@ -357,14 +391,7 @@ const measures = {
                           `(${times.map((t) => Math.round(t[0])).join(", ")})`;
     }
     const frames = await withBrowser(async (browser) => {
-      // A save past the tutorial, which would otherwise keep the settings closed.
-      const keys = { adsConsent: { int: 1 }, Island1: { int: 1 }, firstLaunch: { int: 10 } };
-      for (let step = 0; step < 12; ++step) keys[`Tuttorial${step}`] = { int: 1 };
-      const seeded = await browser.newPage();
-      await seeded.goto(`${origin}/plays/`).catch(() => {});
-      await seeded.evaluate((text) => localStorage.setItem("tidepaw.save", text),
-                            JSON.stringify({ format: "tidepaw-save", version: 1, keys }));
-      await seeded.close();
+      await seedPastTutorial(browser);
       const tab = await open(browser);
       await waitForLine(tab, /tidepaw: first frame after/, 60);
       const mean = async () => {
