@@ -64,6 +64,9 @@ struct WebGame {
   std::unique_ptr<app::GameSession> session;
   std::unique_ptr<app::WindowFrames> frames;
   bool drewOnce = false;
+  // The milliseconds Start took, and of those the game session's construction.
+  double startMs = 0.0;
+  double sessionMs = 0.0;
   // What frames cost since the driver last asked: their count and the milliseconds they took.
   int framesTimed = 0;
   double frameMsTotal = 0.0;
@@ -101,6 +104,12 @@ void Frame(void* arg) {
   ++game.framesTimed;
   if (!game.drewOnce) {
     game.drewOnce = true;
+    // Where the game's own start goes, for bench/README.md.
+    std::cout << "tidepaw: the start took " << static_cast<int>(game.sessionMs)
+              << " ms to read the content and build "
+              << "the scene, " << static_cast<int>(game.startMs - game.sessionMs)
+              << " ms for the window and the rest, " << static_cast<int>(emscripten_get_now() - began)
+              << " ms for the first frame" << std::endl;
     EM_ASM({
       if (Module.tidepawFirstFrame) Module.tidepawFirstFrame();
     });
@@ -142,7 +151,9 @@ bool Start(WebGame& game) {
   game.audio = std::make_unique<engine::SdlAudioDevice>(std::filesystem::path(kContent) / "sounds");
   game.platform.SetAudio(*game.audio);
 
+  const double sessionBegan = emscripten_get_now();
   game.session = std::make_unique<app::GameSession>(kContent, *game.store, game.platform, 1);
+  game.sessionMs = emscripten_get_now() - sessionBegan;
   if (!game.session->Ok()) {
     for (const auto& fault : game.session->Faults()) std::cerr << "  " << fault.ToString() << "\n";
     Report(false, "the game's content has faults");
@@ -297,7 +308,9 @@ int main(int argc, char** argv) {
   }
   // Lives as long as the page: the frame callback keeps using it after main returns.
   auto* game = new WebGame;
+  const double began = emscripten_get_now();
   if (!Start(*game)) return 1;
+  game->startMs = emscripten_get_now() - began;
   runningGame = game;
   emscripten_set_main_loop_arg(Frame, game, 0, false);
   return 0;
