@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -78,6 +80,57 @@ bool IsFile(const std::filesystem::path& file) {
   return std::filesystem::is_regular_file(file, error);
 }
 
+Uint32 Pack(SDL_Color color) {
+  return static_cast<Uint32>(color.r) << 24 | static_cast<Uint32>(color.g) << 16 |
+         static_cast<Uint32>(color.b) << 8 | color.a;
+}
+
+// The glyphs (white, their coverage in alpha) stamped in the outline colour at the eight places
+// `rim` pixels around the text and in the face colour over them, composed as the screen would
+// blend the nine stamps one over another: one copy of the result looks as the nine did.
+SDL_Surface* ComposeOutlined(SDL_Surface* rendered, int rim, SDL_Color face, SDL_Color outline) {
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> glyphs(
+      SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  if (!glyphs) return nullptr;
+  const int width = glyphs->w + 2 * rim;
+  const int height = glyphs->h + 2 * rim;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out == nullptr) return nullptr;
+  // Premultiplied red, green, blue and opacity, 0 to 1, while the stamps are laid.
+  std::vector<float> picture(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0.0f);
+  const auto stamp = [&](int left, int top, SDL_Color color) {
+    const float tint[3] = {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f};
+    for (int y = 0; y < glyphs->h; ++y) {
+      const auto* row =
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
+      float* at = &picture[(static_cast<std::size_t>(top + y) * width + left) * 4];
+      for (int x = 0; x < glyphs->w; ++x, at += 4) {
+        const float alpha = static_cast<float>(row[x] >> 24) / 255.0f * color.a / 255.0f;
+        if (alpha <= 0.0f) continue;
+        for (int c = 0; c < 3; ++c) at[c] = tint[c] * alpha + at[c] * (1.0f - alpha);
+        at[3] = alpha + at[3] * (1.0f - alpha);
+      }
+    }
+  };
+  for (const auto& [dx, dy] : {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
+    stamp(rim + dx * rim, rim + dy * rim, outline);
+  stamp(rim, rim, face);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    const float* at = &picture[static_cast<std::size_t>(y) * width * 4];
+    for (int x = 0; x < width; ++x, at += 4) {
+      const float alpha = at[3];
+      const auto channel = [alpha](float premultiplied) {
+        return static_cast<Uint32>(std::lround(std::clamp(premultiplied / alpha, 0.0f, 1.0f) * 255.0f));
+      };
+      row[x] = alpha <= 0.0f ? 0u
+                             : static_cast<Uint32>(std::lround(alpha * 255.0f)) << 24 | channel(at[0]) << 16 |
+                                   channel(at[1]) << 8 | channel(at[2]);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 void SdlRenderer::Deleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
@@ -86,7 +139,8 @@ void SdlRenderer::Deleter::operator()(SDL_Texture* texture) const { SDL_DestroyT
 void SdlRenderer::Deleter::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window,
-                                                    const std::filesystem::path& spriteFolder) {
+                                                    const std::filesystem::path& spriteFolder,
+                                                    RasterCache* cache) {
   Owned<SDL_Renderer> renderer(
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) {
@@ -97,16 +151,18 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window,
     Log::Error(std::string("the window has no renderer: ") + SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(renderer), nullptr, spriteFolder));
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(renderer), nullptr, spriteFolder, cache));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height,
-                                                    const std::filesystem::path& spriteFolder) {
+                                                    const std::filesystem::path& spriteFolder,
+                                                    RasterCache* cache) {
   Owned<SDL_Surface> target(
       SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGB888));
   Owned<SDL_Renderer> renderer = SoftwareRenderer(target.get());
   if (!renderer) return nullptr;
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(renderer), std::move(target), spriteFolder));
+  return std::unique_ptr<SdlRenderer>(
+      new SdlRenderer(std::move(renderer), std::move(target), spriteFolder, cache));
 }
 
 SdlRenderer::Owned<SDL_Renderer> SdlRenderer::SoftwareRenderer(SDL_Surface* target) {
@@ -116,8 +172,11 @@ SdlRenderer::Owned<SDL_Renderer> SdlRenderer::SoftwareRenderer(SDL_Surface* targ
 }
 
 SdlRenderer::SdlRenderer(Owned<SDL_Renderer> renderer, Owned<SDL_Surface> target,
-                         std::filesystem::path spriteFolder)
-    : target_(std::move(target)), renderer_(std::move(renderer)), spriteFolder_(std::move(spriteFolder)) {
+                         std::filesystem::path spriteFolder, RasterCache* cache)
+    : target_(std::move(target)),
+      renderer_(std::move(renderer)),
+      spriteFolder_(std::move(spriteFolder)),
+      cache_(cache) {
   ttfStarted_ = TTF_Init() == 0;
   if (!ttfStarted_) Log::Error(std::string("texts are off: SDL_ttf did not start (") + TTF_GetError() + ")");
   CreateSolidTexture();
@@ -145,6 +204,10 @@ void SdlRenderer::BeginFrame(Color clear) {
   textsThisFrame_ = 0;
   lastClear_ = clear;
   recorded_.clear();
+  painted_ = 0;
+  framePainting_ = false;
+  frameOpen_ = true;
+  if (target_) return;
   const SDL_Color color = ToSdl(clear);
   SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, 255);
   SDL_RenderClear(renderer_.get());
@@ -153,23 +216,56 @@ void SdlRenderer::BeginFrame(Color clear) {
 void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
   if (!Visible(draw)) return;
   ++spritesThisFrame_;
-  if (!target_) recorded_.emplace_back(draw);
-  PaintSprite(draw);
+  recorded_.emplace_back(draw);
+  if (!target_) PaintSprite(draw);
 }
 
 void SdlRenderer::DrawText(const TextDraw& draw) {
   if (draw.text.empty() || ToByte(draw.color.a) == 0 || std::lround(draw.pixelSize) < 1) return;
   ++textsThisFrame_;
-  if (!target_) recorded_.emplace_back(draw);
-  PaintText(draw);
+  recorded_.emplace_back(draw);
+  if (!target_) PaintText(draw);
 }
 
 void SdlRenderer::EndFrame() {
-  SDL_RenderPresent(renderer_.get());
   lastFrame_.spritesDrawn = spritesThisFrame_;
   lastFrame_.textsDrawn = textsThisFrame_;
+  frameOpen_ = false;
+  if (target_) {
+    // The same draws over the same clear make the same picture, which is there already; what the
+    // last frame used, this one uses too.
+    if (!framePainting_ && pictureKept_ && lastClear_ == previousClear_ && recorded_ == previous_) {
+      KeepLastFramesTextures();
+      ++frame_;
+      DropUnused();
+      return;
+    }
+    PaintPending();
+    std::swap(previous_, recorded_);
+    recorded_.clear();
+    previousClear_ = lastClear_;
+    pictureKept_ = true;
+  }
+  SDL_RenderPresent(renderer_.get());
   ++frame_;
   DropUnused();
+}
+
+void SdlRenderer::PaintPending() {
+  if (!framePainting_) {
+    const SDL_Color color = ToSdl(lastClear_);
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, 255);
+    SDL_RenderClear(renderer_.get());
+    framePainting_ = true;
+  }
+  for (; painted_ < recorded_.size(); ++painted_) Paint(recorded_[painted_]);
+}
+
+void SdlRenderer::Paint(const Draw& draw) {
+  if (const auto* sprite = std::get_if<SpriteDraw>(&draw))
+    PaintSprite(*sprite);
+  else
+    PaintText(std::get<TextDraw>(draw));
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
@@ -177,12 +273,7 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
     const SDL_Color clear = ToSdl(lastClear_);
     SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_.get());
-    for (const auto& draw : recorded_) {
-      if (const auto* sprite = std::get_if<SpriteDraw>(&draw))
-        PaintSprite(*sprite);
-      else
-        PaintText(std::get<TextDraw>(draw));
-    }
+    for (const Draw& draw : recorded_) Paint(draw);
   }
   Owned<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_RGB888));
   if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels,
@@ -212,9 +303,11 @@ void SdlRenderer::Resize(int width, int height) {
   // Textures belong to the renderer they were made with, so they go before it does.
   for (auto& [id, source] : sprites_) source.textures.clear();
   texts_.clear();
+  outlined_.clear();
   solid_.reset();
   renderer_ = std::move(renderer);
   target_ = std::move(target);
+  pictureKept_ = false;
   CreateSolidTexture();
 }
 
@@ -232,6 +325,7 @@ int SdlRenderer::Height() const {
 
 SDL_Surface* SdlRenderer::Surface() {
   if (!target_) return nullptr;
+  if (frameOpen_) PaintPending();
   SDL_RenderFlush(renderer_.get());
   return target_.get();
 }
@@ -239,8 +333,10 @@ SDL_Surface* SdlRenderer::Surface() {
 SdlRenderer::Stats SdlRenderer::GetStats() const {
   Stats stats = lastFrame_;
   stats.rasterisations = rasterisations_;
+  stats.cacheReads = cacheReads_;
   for (const auto& [id, source] : sprites_) stats.spriteTextures += static_cast<int>(source.textures.size());
   for (const auto& [size, bySize] : texts_) stats.textTextures += static_cast<int>(bySize.size());
+  stats.textTextures += static_cast<int>(outlined_.size());
   stats.fonts = static_cast<int>(fonts_.size());
   return stats;
 }
@@ -327,7 +423,8 @@ void SdlRenderer::PaintText(const TextDraw& draw) {
 
 void SdlRenderer::PaintLine(const TextDraw& draw) {
   const float rim = RimOf(draw);
-  const CachedTexture* cached = TextTexture(draw.text, static_cast<int>(std::lround(draw.pixelSize)));
+  const int pixelSize = static_cast<int>(std::lround(draw.pixelSize));
+  const CachedTexture* cached = TextTexture(draw.text, pixelSize);
   if (cached == nullptr) return;
   float left = draw.x + rim;
   if (draw.align == TextAlign::Center) left = draw.x + (draw.w - cached->width) / 2.0f;
@@ -336,13 +433,11 @@ void SdlRenderer::PaintLine(const TextDraw& draw) {
   const SDL_FRect target{std::round(left), std::round(draw.y + (draw.h - cached->height) / 2.0f),
                          static_cast<float>(cached->width), static_cast<float>(cached->height)};
   if (rim > 0.0f) {
-    // The rim is the same glyphs in the outline colour, stamped around the text's place.
-    Tint(cached->texture.get(), ToSdl(draw.outline));
-    for (const auto& [dx, dy] :
-         {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
-      const SDL_FRect around{target.x + static_cast<float>(dx) * rim, target.y + static_cast<float>(dy) * rim,
-                             target.w, target.h};
-      SDL_RenderCopyF(renderer_.get(), cached->texture.get(), nullptr, &around);
+    if (const CachedTexture* outlined = OutlinedTexture(draw, pixelSize, static_cast<int>(rim))) {
+      const SDL_FRect around{target.x - rim, target.y - rim, static_cast<float>(outlined->width),
+                             static_cast<float>(outlined->height)};
+      SDL_RenderCopyF(renderer_.get(), outlined->texture.get(), nullptr, &around);
+      return;
     }
   }
   Tint(cached->texture.get(), ToSdl(draw.color));
@@ -445,7 +540,10 @@ SdlRenderer::SpriteSource& SdlRenderer::Source(const std::string& id) {
   source.naturalHeight = static_cast<float>(natural->h);
   source.usable = true;
   // A PNG has only this one size, so its first decoding is its texture.
-  if (!source.svg) Upload(source, id, static_cast<int>(source.naturalWidth), std::move(natural));
+  if (!source.svg) {
+    ++rasterisations_;
+    Upload(source, id, static_cast<int>(source.naturalWidth), std::move(natural));
+  }
   return source;
 }
 
@@ -457,7 +555,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& 
                                : static_cast<int>(source.naturalWidth);
   auto found = source.textures.find(width);
   if (found == source.textures.end()) {
-    Owned<SDL_Surface> surface(Decode(source.bytes, source.svg, width));
+    Owned<SDL_Surface> surface = source.svg ? Rasterise(source, width) : Decoded(source);
     if (!surface) {
       Log::Error("sprite '" + id + "' could not be drawn " + std::to_string(width) + " px wide from " +
                  source.file.string() + ": " + IMG_GetError());
@@ -471,6 +569,44 @@ const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& 
   return &found->second;
 }
 
+SdlRenderer::Owned<SDL_Surface> SdlRenderer::Decoded(const SpriteSource& source) {
+  Owned<SDL_Surface> decoded(Decode(source.bytes, false, 0));
+  if (decoded) ++rasterisations_;
+  return decoded;
+}
+
+SdlRenderer::Owned<SDL_Surface> SdlRenderer::Rasterise(const SpriteSource& source, int width) {
+  if (cache_ != nullptr) {
+    if (std::optional<RasterPicture> kept = cache_->Find(source.bytes, width)) {
+      Owned<SDL_Surface> surface(
+          SDL_CreateRGBSurfaceWithFormat(0, kept->width, kept->height, 32, SDL_PIXELFORMAT_ARGB8888));
+      if (surface) {
+        for (int y = 0; y < kept->height; ++y)
+          std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
+                      &kept->pixels[static_cast<std::size_t>(y) * kept->width],
+                      static_cast<std::size_t>(kept->width) * sizeof(std::uint32_t));
+        ++cacheReads_;
+        return surface;
+      }
+    }
+  }
+  Owned<SDL_Surface> drawn(Decode(source.bytes, true, width));
+  if (!drawn) return nullptr;
+  ++rasterisations_;
+  // One pixel layout whether read or rasterised, so a sprite draws the same either way: SDL
+  // blends each layout by its own path, which round differently.
+  Owned<SDL_Surface> argb(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb || cache_ == nullptr) return argb;
+  RasterPicture picture{argb->w, argb->h, {}};
+  picture.pixels.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+  for (int y = 0; y < argb->h; ++y)
+    std::memcpy(&picture.pixels[static_cast<std::size_t>(y) * argb->w],
+                static_cast<const Uint8*>(argb->pixels) + y * argb->pitch,
+                static_cast<std::size_t>(argb->w) * sizeof(std::uint32_t));
+  cache_->Keep(source.bytes, width, picture);
+  return argb;
+}
+
 bool SdlRenderer::Upload(SpriteSource& source, const std::string& id, int width, Owned<SDL_Surface> surface) {
   Owned<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
   if (!texture) {
@@ -481,7 +617,6 @@ bool SdlRenderer::Upload(SpriteSource& source, const std::string& id, int width,
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  ++rasterisations_;
   source.textures[width] = CachedTexture{std::move(texture), surface->w, surface->h, frame_};
   return true;
 }
@@ -506,6 +641,28 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const std::string& te
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
   entry.width = surface->w;
   entry.height = surface->h;
+  return &entry;
+}
+
+const SdlRenderer::CachedTexture* SdlRenderer::OutlinedTexture(const TextDraw& draw, int pixelSize, int rim) {
+  const SDL_Color face = ToSdl(draw.color);
+  const SDL_Color outline = ToSdl(draw.outline);
+  OutlinedKey key{draw.text, pixelSize, rim, Pack(face), Pack(outline)};
+  if (auto found = outlined_.find(key); found != outlined_.end()) {
+    found->second.lastUsed = frame_;
+    return found->second.texture ? &found->second : nullptr;
+  }
+  TTF_Font* font = Font(pixelSize);
+  if (font == nullptr) return nullptr;
+  CachedTexture& entry = outlined_[std::move(key)];
+  entry.lastUsed = frame_;
+  Owned<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(font, draw.text.c_str(), kWhite));
+  Owned<SDL_Surface> composed(glyphs ? ComposeOutlined(glyphs.get(), rim, face, outline) : nullptr);
+  if (composed) entry.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), composed.get()));
+  if (!entry.texture) return nullptr;
+  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  entry.width = composed->w;
+  entry.height = composed->h;
   return &entry;
 }
 
@@ -537,11 +694,22 @@ void SdlRenderer::FindFont() {
   fontFile_ = SystemFont(std::getenv("TIDEPAW_FONT"));
 }
 
+void SdlRenderer::KeepLastFramesTextures() {
+  const auto keep = [this](auto& entry) {
+    if (entry.second.lastUsed == frame_ - 1) entry.second.lastUsed = frame_;
+  };
+  for (auto& [id, source] : sprites_) std::for_each(source.textures.begin(), source.textures.end(), keep);
+  for (auto& [size, bySize] : texts_) std::for_each(bySize.begin(), bySize.end(), keep);
+  std::for_each(outlined_.begin(), outlined_.end(), keep);
+  std::for_each(fonts_.begin(), fonts_.end(), keep);
+}
+
 void SdlRenderer::DropUnused() {
   const long oldest = frame_ - kKeepFrames;
   const auto stale = [oldest](const auto& entry) { return entry.second.lastUsed < oldest; };
   for (auto& [id, source] : sprites_) std::erase_if(source.textures, stale);
   for (auto& [size, bySize] : texts_) std::erase_if(bySize, stale);
+  std::erase_if(outlined_, stale);
   std::erase_if(texts_, [](const auto& entry) { return entry.second.empty(); });
   std::erase_if(fonts_, stale);
 }

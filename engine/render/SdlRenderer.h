@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/platform/Renderer.h"
+#include "engine/render/RasterCache.h"
 
 namespace engine {
 
@@ -32,16 +33,19 @@ class SdlRenderer final : public Renderer {
     int textTextures = 0;
     int fonts = 0;
     int rasterisations = 0;  // sprite rasterisations since the renderer was made
+    int cacheReads = 0;      // sprites read from the raster cache instead
   };
 
   // Accelerated with vsync, falling back to software. Null, with an error line, when SDL has
   // neither for this window.
-  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window,
-                                                const std::filesystem::path& spriteFolder);
+  // Sprites rasterised once are kept in `cache` when one is given, which outlives the renderer.
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, const std::filesystem::path& spriteFolder,
+                                                RasterCache* cache = nullptr);
   // A software renderer into an RGB888 surface; needs no display and no SDL_Init. Creating one
   // loads nothing: sprites and fonts are read when first drawn.
   static std::unique_ptr<SdlRenderer> Offscreen(int width, int height,
-                                                const std::filesystem::path& spriteFolder);
+                                                const std::filesystem::path& spriteFolder,
+                                                RasterCache* cache = nullptr);
 
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
@@ -77,6 +81,7 @@ class SdlRenderer final : public Renderer {
   };
   template <typename T>
   using Owned = std::unique_ptr<T, Deleter>;
+  using Draw = std::variant<SpriteDraw, TextDraw>;
 
   struct CachedTexture {
     Owned<SDL_Texture> texture;
@@ -95,14 +100,31 @@ class SdlRenderer final : public Renderer {
     float naturalHeight = 0.0f;
     std::map<int, CachedTexture> textures;
   };
+  // An outlined line, drawn once with its rim and kept until its text, size or colours change.
+  struct OutlinedKey {
+    std::string text;
+    int pixelSize = 0;
+    int rim = 0;
+    Uint32 face = 0;
+    Uint32 outline = 0;
+    auto operator<=>(const OutlinedKey&) const = default;
+  };
   struct CachedFont {
     Owned<TTF_Font> font;
     long lastUsed = 0;
   };
 
-  SdlRenderer(Owned<SDL_Renderer> renderer, Owned<SDL_Surface> target, std::filesystem::path spriteFolder);
+  SdlRenderer(Owned<SDL_Renderer> renderer, Owned<SDL_Surface> target, std::filesystem::path spriteFolder,
+              RasterCache* cache);
+  // The SVG at that width, from the cache when it holds it, else rasterised and kept there.
+  Owned<SDL_Surface> Rasterise(const SpriteSource& source, int width);
+  // A PNG decoded again, its texture having been dropped.
+  Owned<SDL_Surface> Decoded(const SpriteSource& source);
   static Owned<SDL_Renderer> SoftwareRenderer(SDL_Surface* target);
 
+  void Paint(const Draw& draw);
+  // Offscreen: clears the picture at the frame's first paint, then paints what is recorded.
+  void PaintPending();
   void PaintSprite(const SpriteDraw& draw);
   void PaintText(const TextDraw& draw);
   // One line as LayOut decided it: its size fits its box.
@@ -119,9 +141,12 @@ class SdlRenderer final : public Renderer {
   const CachedTexture* SpriteTexture(const std::string& id, float drawWidth, float drawHeight);
   bool Upload(SpriteSource& source, const std::string& id, int width, Owned<SDL_Surface> surface);
   const CachedTexture* TextTexture(const std::string& text, int pixelSize);
+  const CachedTexture* OutlinedTexture(const TextDraw& draw, int pixelSize, int rim);
   TTF_Font* Font(int pixelSize);
   void FindFont();
   void CreateSolidTexture();
+  // A frame not painted again, since it is the last one over: its textures stay as fresh.
+  void KeepLastFramesTextures();
   void DropUnused();
 
   // The surface outlives the software renderer that draws into it.
@@ -129,6 +154,7 @@ class SdlRenderer final : public Renderer {
   Owned<SDL_Renderer> renderer_;
   Owned<SDL_Texture> solid_;  // one white pixel, stretched and tinted for boxes
   std::filesystem::path spriteFolder_;
+  RasterCache* cache_ = nullptr;
   std::filesystem::path fontFile_;  // empty when no usable font was found
   bool fontSearched_ = false;
   bool ttfStarted_ = false;
@@ -137,12 +163,21 @@ class SdlRenderer final : public Renderer {
   int textsThisFrame_ = 0;
   Stats lastFrame_;
   int rasterisations_ = 0;
+  int cacheReads_ = 0;
   Color lastClear_{0.0f, 0.0f, 0.0f, 1.0f};
-  // A window's back buffer is undefined once presented, so a window renderer keeps the last
-  // frame's draws to paint them again for a screenshot.
-  std::vector<std::variant<SpriteDraw, TextDraw>> recorded_;
+  // This frame's draws. A window's back buffer is undefined once presented, so a window renderer
+  // paints them again for a screenshot. An offscreen renderer paints them at the frame's end, and
+  // not at all when they are the last frame's again: its picture still shows them.
+  std::vector<Draw> recorded_;
+  std::vector<Draw> previous_;  // offscreen only
+  Color previousClear_;         // offscreen only
+  std::size_t painted_ = 0;     // offscreen: how many of this frame's draws are painted
+  bool framePainting_ = false;  // offscreen: this frame cleared the picture and paints anew
+  bool pictureKept_ = false;    // offscreen: the picture holds the last frame's draws
+  bool frameOpen_ = false;      // between BeginFrame and EndFrame
   std::map<std::string, SpriteSource, std::less<>> sprites_;
   std::map<int, std::map<std::string, CachedTexture, std::less<>>> texts_;  // by pixel size
+  std::map<OutlinedKey, CachedTexture> outlined_;
   std::map<int, CachedFont> fonts_;
 };
 
