@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -14,13 +13,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PictureSize.h"
+#include "engine/render/DrawDamage.h"
+#include "engine/render/OutlinedText.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/SpriteRaster.h"
 #include "engine/render/SystemFont.h"
 
 namespace engine {
 namespace {
 
-// Keeps one texture of a sprite drawn huge (a zoomed background) within what every GPU takes.
-constexpr int kMaxRasterSide = 2048;
 constexpr SDL_Color kMissingSpriteColor{255, 0, 255, 255};
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 // Tries at breaking a wrapping text: at its size, then at one size that fits its lines by height
@@ -42,33 +43,6 @@ bool Visible(const SpriteDraw& draw) {
   return draw.w > 0.0f && draw.h > 0.0f && draw.fillAmount > 0.0f && ToByte(draw.color.a) > 0;
 }
 
-// The width to rasterise at: enough for both drawn sides at the sprite's own aspect, since the
-// picture is stretched to the drawn box, rounded up to a step.
-int RasterWidth(float drawWidth, float drawHeight, float naturalWidth, float naturalHeight) {
-  const float aspect = naturalWidth / naturalHeight;
-  const float needed = std::max(drawWidth, drawHeight * aspect);
-  const int step = SdlRenderer::kSizeStep;
-  const int limit = std::max(step, static_cast<int>(kMaxRasterSide * std::min(1.0f, aspect)) / step * step);
-  const int rounded = static_cast<int>(std::ceil(needed / step)) * step;
-  return std::clamp(rounded, step, limit);
-}
-
-// Width 0 gives the picture's own size. A PNG has only that size.
-SDL_Surface* Decode(const std::string& bytes, bool svg, int width) {
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (stream == nullptr) return nullptr;
-  // SDL_image leaks a little of every SVG it parses but cannot size; a file that is no SVG at all
-  // need not get that far.
-  if (svg && IMG_isSVG(stream) == 0) {
-    SDL_RWclose(stream);
-    IMG_SetError("it holds no <svg> element");
-    return nullptr;
-  }
-  SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(stream, width, 0) : IMG_Load_RW(stream, 0);
-  SDL_RWclose(stream);
-  return surface;
-}
-
 bool ReadWhole(const std::filesystem::path& file, std::string& bytes) {
   std::ifstream in(file, std::ios::binary);
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -85,50 +59,11 @@ Uint32 Pack(SDL_Color color) {
          static_cast<Uint32>(color.b) << 8 | color.a;
 }
 
-// The glyphs (white, their coverage in alpha) stamped in the outline colour at the eight places
-// `rim` pixels around the text and in the face colour over them, composed as the screen would
-// blend the nine stamps one over another: one copy of the result looks as the nine did.
-SDL_Surface* ComposeOutlined(SDL_Surface* rendered, int rim, SDL_Color face, SDL_Color outline) {
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> glyphs(
-      SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-  if (!glyphs) return nullptr;
-  const int width = glyphs->w + 2 * rim;
-  const int height = glyphs->h + 2 * rim;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (out == nullptr) return nullptr;
-  // Premultiplied red, green, blue and opacity, 0 to 1, while the stamps are laid.
-  std::vector<float> picture(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0.0f);
-  const auto stamp = [&](int left, int top, SDL_Color color) {
-    const float tint[3] = {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f};
-    for (int y = 0; y < glyphs->h; ++y) {
-      const auto* row =
-          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
-      float* at = &picture[(static_cast<std::size_t>(top + y) * width + left) * 4];
-      for (int x = 0; x < glyphs->w; ++x, at += 4) {
-        const float alpha = static_cast<float>(row[x] >> 24) / 255.0f * color.a / 255.0f;
-        if (alpha <= 0.0f) continue;
-        for (int c = 0; c < 3; ++c) at[c] = tint[c] * alpha + at[c] * (1.0f - alpha);
-        at[3] = alpha + at[3] * (1.0f - alpha);
-      }
-    }
-  };
-  for (const auto& [dx, dy] : {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
-    stamp(rim + dx * rim, rim + dy * rim, outline);
-  stamp(rim, rim, face);
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
-    const float* at = &picture[static_cast<std::size_t>(y) * width * 4];
-    for (int x = 0; x < width; ++x, at += 4) {
-      const float alpha = at[3];
-      const auto channel = [alpha](float premultiplied) {
-        return static_cast<Uint32>(std::lround(std::clamp(premultiplied / alpha, 0.0f, 1.0f) * 255.0f));
-      };
-      row[x] = alpha <= 0.0f ? 0u
-                             : static_cast<Uint32>(std::lround(alpha * 255.0f)) << 24 | channel(at[0]) << 16 |
-                                   channel(at[1]) << 8 | channel(at[2]);
-    }
+void MirrorRows(SDL_Surface& picture) {
+  for (int y = 0; y < picture.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture.pixels) + y * picture.pitch);
+    std::reverse(row, row + picture.w);
   }
-  return out;
 }
 
 }  // namespace
@@ -177,6 +112,8 @@ SdlRenderer::SdlRenderer(Owned<SDL_Renderer> renderer, Owned<SDL_Surface> target
       renderer_(std::move(renderer)),
       spriteFolder_(std::move(spriteFolder)),
       cache_(cache) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   ttfStarted_ = TTF_Init() == 0;
   if (!ttfStarted_) Log::Error(std::string("texts are off: SDL_ttf did not start (") + TTF_GetError() + ")");
   CreateSolidTexture();
@@ -240,7 +177,13 @@ void SdlRenderer::EndFrame() {
       DropUnused();
       return;
     }
-    PaintPending();
+    const bool sameClear = pictureKept_ && lastClear_ == previousClear_;
+    const std::optional<SDL_Rect> damage =
+        !framePainting_ && sameClear ? Damage(previous_, recorded_, Width(), Height()) : std::nullopt;
+    if (damage)
+      RepaintWithin(*damage);
+    else
+      PaintPending();
     std::swap(previous_, recorded_);
     recorded_.clear();
     previousClear_ = lastClear_;
@@ -249,6 +192,20 @@ void SdlRenderer::EndFrame() {
   SDL_RenderPresent(renderer_.get());
   ++frame_;
   DropUnused();
+}
+
+void SdlRenderer::RepaintWithin(const SDL_Rect& damage) {
+  // Every change is off the picture.
+  if (damage.w <= 0 || damage.h <= 0) return KeepLastFramesTextures();
+  // Everything is painted again, clipped to the damage: SDL cuts a blit outside it to nothing, and
+  // every texture the frame shows stays in use.
+  SDL_RenderSetClipRect(renderer_.get(), &damage);
+  const SDL_Color color = ToSdl(lastClear_);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, 255);
+  SDL_RenderFillRect(renderer_.get(), &damage);
+  for (const Draw& draw : recorded_) Paint(draw);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
 void SdlRenderer::PaintPending() {
@@ -282,12 +239,7 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
                SDL_GetError() + ")");
     return false;
   }
-  // The file is closed here, not by SDL_image, because a full disk shows only when the last
-  // buffered bytes are flushed at close, and SDL_image ignores what the close answers.
-  SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb");
-  const bool saved = out != nullptr && IMG_SavePNG_RW(shot.get(), out, 0) == 0;
-  const bool closed = out != nullptr && SDL_RWclose(out) == 0;
-  if (!saved || !closed) {
+  if (!WritePng(*shot, file)) {
     Log::Error("screenshot " + file.string() + " not written: " + SDL_GetError());
     return false;
   }
@@ -346,13 +298,49 @@ void SdlRenderer::PaintSprite(const SpriteDraw& draw) {
     PaintBox(draw, ToSdl(draw.color));
     return;
   }
-  const CachedTexture* cached = SpriteTexture(draw.sprite, draw.w, draw.h);
+  CachedTexture* cached = SpriteTexture(draw.sprite, draw.w, draw.h);
   if (cached == nullptr) {
     PaintBox(draw, kMissingSpriteColor);
     return;
   }
+  SDL_Rect onScreen{};
+  if (SDL_Texture* sized = SizedFor(*cached, draw, onScreen)) {
+    Tint(sized, ToSdl(draw.color));
+    SDL_RenderCopy(renderer_.get(), sized, nullptr, &onScreen);
+    return;
+  }
   Tint(cached->texture.get(), ToSdl(draw.color));
   Copy(cached->texture.get(), cached->width, cached->height, draw);
+}
+
+SDL_Texture* SdlRenderer::SizedFor(CachedTexture& cached, const SpriteDraw& draw, SDL_Rect& onScreen) {
+  if (!cached.pixels || draw.rotation != 0.0f || draw.fillAmount < 1.0f) return nullptr;
+  // Whole pixels as SDL's software renderer takes them from a float rectangle: cut towards zero.
+  onScreen = {static_cast<int>(draw.x - draw.w / 2.0f), static_cast<int>(draw.y - draw.h / 2.0f),
+              static_cast<int>(draw.w), static_cast<int>(draw.h)};
+  if (onScreen.w < 1 || onScreen.h < 1 || onScreen.w > kMaxRasterSide || onScreen.h > kMaxRasterSide)
+    return nullptr;
+  for (SizedTexture& sized : cached.sized) {
+    if (sized.width == onScreen.w && sized.height == onScreen.h && sized.flipX == draw.flipX) {
+      sized.lastUsed = frame_;
+      return sized.texture.get();
+    }
+  }
+  Owned<SDL_Surface> picture(
+      SDL_CreateRGBSurfaceWithFormat(0, onScreen.w, onScreen.h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!picture || SDL_SoftStretchLinear(cached.pixels.get(), nullptr, picture.get(), nullptr) != 0)
+    return nullptr;
+  if (draw.flipX) MirrorRows(*picture);
+  Owned<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_.get(), picture.get()));
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  if (cached.sized.size() >= kSizesKept) {
+    cached.sized.erase(std::min_element(
+        cached.sized.begin(), cached.sized.end(),
+        [](const SizedTexture& a, const SizedTexture& b) { return a.lastUsed < b.lastUsed; }));
+  }
+  cached.sized.push_back({std::move(texture), onScreen.w, onScreen.h, draw.flipX, frame_});
+  return cached.sized.back().texture.get();
 }
 
 void SdlRenderer::PaintBox(const SpriteDraw& draw, SDL_Color color) {
@@ -368,13 +356,12 @@ void SdlRenderer::PaintBox(const SpriteDraw& draw, SDL_Color color) {
                                static_cast<float>(Width()));
   const float bottom = std::min(draw.y + draw.h / 2.0f, static_cast<float>(Height()));
   if (right <= left || bottom <= top) return;
-  SpriteDraw onScreen = draw;
-  onScreen.x = (left + right) / 2.0f;
-  onScreen.y = (top + bottom) / 2.0f;
-  onScreen.w = right - left;
-  onScreen.h = bottom - top;
-  onScreen.fillAmount = 1.0f;
-  Copy(solid_.get(), 1, 1, onScreen);
+  // A fill blends one colour over the rectangle, which SDL's software renderer does at a fraction
+  // of the cost of stretching a pixel over it.
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+  const SDL_FRect box{left, top, right - left, bottom - top};
+  SDL_RenderFillRectF(renderer_.get(), &box);
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, int textureWidth, int textureHeight, const SpriteDraw& draw) {
@@ -547,12 +534,13 @@ SdlRenderer::SpriteSource& SdlRenderer::Source(const std::string& id) {
   return source;
 }
 
-const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& id, float drawWidth,
-                                                             float drawHeight) {
+SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& id, float drawWidth,
+                                                       float drawHeight) {
   SpriteSource& source = Source(id);
   if (!source.usable) return nullptr;
-  const int width = source.svg ? RasterWidth(drawWidth, drawHeight, source.naturalWidth, source.naturalHeight)
-                               : static_cast<int>(source.naturalWidth);
+  const int width =
+      source.svg ? RasterWidth(drawWidth, drawHeight, source.naturalWidth, source.naturalHeight, kSizeStep)
+                 : static_cast<int>(source.naturalWidth);
   auto found = source.textures.find(width);
   if (found == source.textures.end()) {
     Owned<SDL_Surface> surface = source.svg ? Rasterise(source, width) : Decoded(source);
@@ -578,13 +566,7 @@ SdlRenderer::Owned<SDL_Surface> SdlRenderer::Decoded(const SpriteSource& source)
 SdlRenderer::Owned<SDL_Surface> SdlRenderer::Rasterise(const SpriteSource& source, int width) {
   if (cache_ != nullptr) {
     if (std::optional<RasterPicture> kept = cache_->Find(source.bytes, width)) {
-      Owned<SDL_Surface> surface(
-          SDL_CreateRGBSurfaceWithFormat(0, kept->width, kept->height, 32, SDL_PIXELFORMAT_ARGB8888));
-      if (surface) {
-        for (int y = 0; y < kept->height; ++y)
-          std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
-                      &kept->pixels[static_cast<std::size_t>(y) * kept->width],
-                      static_cast<std::size_t>(kept->width) * sizeof(std::uint32_t));
+      if (Owned<SDL_Surface> surface{FromPicture(*kept)}) {
         ++cacheReads_;
         return surface;
       }
@@ -596,14 +578,7 @@ SdlRenderer::Owned<SDL_Surface> SdlRenderer::Rasterise(const SpriteSource& sourc
   // One pixel layout whether read or rasterised, so a sprite draws the same either way: SDL
   // blends each layout by its own path, which round differently.
   Owned<SDL_Surface> argb(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb || cache_ == nullptr) return argb;
-  RasterPicture picture{argb->w, argb->h, {}};
-  picture.pixels.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
-  for (int y = 0; y < argb->h; ++y)
-    std::memcpy(&picture.pixels[static_cast<std::size_t>(y) * argb->w],
-                static_cast<const Uint8*>(argb->pixels) + y * argb->pitch,
-                static_cast<std::size_t>(argb->w) * sizeof(std::uint32_t));
-  cache_->Keep(source.bytes, width, picture);
+  if (argb && cache_ != nullptr) cache_->Keep(source.bytes, width, ToPicture(*argb));
   return argb;
 }
 
@@ -617,7 +592,13 @@ bool SdlRenderer::Upload(SpriteSource& source, const std::string& id, int width,
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  source.textures[width] = CachedTexture{std::move(texture), surface->w, surface->h, frame_};
+  CachedTexture& entry = source.textures[width];
+  entry = CachedTexture{};
+  entry.texture = std::move(texture);
+  entry.width = surface->w;
+  entry.height = surface->h;
+  entry.lastUsed = frame_;
+  if (software_) entry.pixels.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   return true;
 }
 
@@ -698,7 +679,12 @@ void SdlRenderer::KeepLastFramesTextures() {
   const auto keep = [this](auto& entry) {
     if (entry.second.lastUsed == frame_ - 1) entry.second.lastUsed = frame_;
   };
-  for (auto& [id, source] : sprites_) std::for_each(source.textures.begin(), source.textures.end(), keep);
+  for (auto& [id, source] : sprites_) {
+    std::for_each(source.textures.begin(), source.textures.end(), keep);
+    for (auto& [width, texture] : source.textures)
+      for (SizedTexture& sized : texture.sized)
+        if (sized.lastUsed == frame_ - 1) sized.lastUsed = frame_;
+  }
   for (auto& [size, bySize] : texts_) std::for_each(bySize.begin(), bySize.end(), keep);
   std::for_each(outlined_.begin(), outlined_.end(), keep);
   std::for_each(fonts_.begin(), fonts_.end(), keep);
@@ -707,7 +693,11 @@ void SdlRenderer::KeepLastFramesTextures() {
 void SdlRenderer::DropUnused() {
   const long oldest = frame_ - kKeepFrames;
   const auto stale = [oldest](const auto& entry) { return entry.second.lastUsed < oldest; };
-  for (auto& [id, source] : sprites_) std::erase_if(source.textures, stale);
+  for (auto& [id, source] : sprites_) {
+    std::erase_if(source.textures, stale);
+    for (auto& [width, texture] : source.textures)
+      std::erase_if(texture.sized, [oldest](const SizedTexture& sized) { return sized.lastUsed < oldest; });
+  }
   for (auto& [size, bySize] : texts_) std::erase_if(bySize, stale);
   std::erase_if(outlined_, stale);
   std::erase_if(texts_, [](const auto& entry) { return entry.second.empty(); });

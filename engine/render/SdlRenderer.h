@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/platform/Renderer.h"
+#include "engine/render/DrawDamage.h"
 #include "engine/render/RasterCache.h"
 
 namespace engine {
@@ -81,14 +82,28 @@ class SdlRenderer final : public Renderer {
   };
   template <typename T>
   using Owned = std::unique_ptr<T, Deleter>;
-  using Draw = std::variant<SpriteDraw, TextDraw>;
 
+  // A sprite's texture at one exact drawn size, for a software renderer: drawn one to one, it is
+  // blended straight onto the picture instead of being stretched into a scratch picture first.
+  struct SizedTexture {
+    Owned<SDL_Texture> texture;
+    int width = 0;
+    int height = 0;
+    bool flipX = false;
+    long lastUsed = 0;
+  };
   struct CachedTexture {
     Owned<SDL_Texture> texture;
     int width = 0;
     int height = 0;
     long lastUsed = 0;
+    // Software renderers only: the pixels, to size from, and the sizes made so far.
+    Owned<SDL_Surface> pixels;
+    std::vector<SizedTexture> sized;
   };
+  // The sizes kept of one texture: a sprite that grows and shrinks in an animation makes a new
+  // size every frame, and only the last few are worth keeping.
+  static constexpr std::size_t kSizesKept = 4;
   // One sprite file, read once; its textures keyed by rasterised width.
   struct SpriteSource {
     bool usable = false;
@@ -123,6 +138,8 @@ class SdlRenderer final : public Renderer {
   static Owned<SDL_Renderer> SoftwareRenderer(SDL_Surface* target);
 
   void Paint(const Draw& draw);
+  // Offscreen: this frame's draws painted over the last frame's picture inside `damage` only.
+  void RepaintWithin(const SDL_Rect& damage);
   // Offscreen: clears the picture at the frame's first paint, then paints what is recorded.
   void PaintPending();
   void PaintSprite(const SpriteDraw& draw);
@@ -138,7 +155,10 @@ class SdlRenderer final : public Renderer {
   void PaintBox(const SpriteDraw& draw, SDL_Color color);
   void Copy(SDL_Texture* texture, int textureWidth, int textureHeight, const SpriteDraw& draw);
   SpriteSource& Source(const std::string& id);
-  const CachedTexture* SpriteTexture(const std::string& id, float drawWidth, float drawHeight);
+  CachedTexture* SpriteTexture(const std::string& id, float drawWidth, float drawHeight);
+  // The texture made to the exact pixel size the draw covers; null when the draw is turned or cut,
+  // or the size cannot be made.
+  SDL_Texture* SizedFor(CachedTexture& cached, const SpriteDraw& draw, SDL_Rect& onScreen);
   bool Upload(SpriteSource& source, const std::string& id, int width, Owned<SDL_Surface> surface);
   const CachedTexture* TextTexture(const std::string& text, int pixelSize);
   const CachedTexture* OutlinedTexture(const TextDraw& draw, int pixelSize, int rim);
@@ -155,6 +175,7 @@ class SdlRenderer final : public Renderer {
   Owned<SDL_Texture> solid_;  // one white pixel, stretched and tinted for boxes
   std::filesystem::path spriteFolder_;
   RasterCache* cache_ = nullptr;
+  bool software_ = false;
   std::filesystem::path fontFile_;  // empty when no usable font was found
   bool fontSearched_ = false;
   bool ttfStarted_ = false;
