@@ -33,26 +33,37 @@ struct Header {
   std::uint64_t checksum;
 };
 
-std::uint64_t Fnv(const void* data, std::size_t size, std::uint64_t hash) {
+// A fast 64-bit hash, eight bytes a step, mixed at the end: enough to tell pictures and sources
+// apart and to find damage, which is all a cache that is checked before use needs.
+std::uint64_t Hash(const void* data, std::size_t size, std::uint64_t seed) {
+  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
   const auto* bytes = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3ull;
-  return hash;
+  std::uint64_t hash = seed ^ (size * kMultiplier);
+  std::size_t at = 0;
+  for (; at + 8 <= size; at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + at, 8);
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 29;
+  }
+  for (; at < size; ++at) hash = (hash ^ bytes[at]) * 0x100000001b3ull;
+  hash ^= hash >> 32;
+  hash *= 0xd6e8feb86659fd93ull;
+  return hash ^ (hash >> 32);
 }
 
-// Two independent 64-bit hashes of the source and of the rasteriser's version, which may draw the
-// same file differently: a stale picture never matches.
+// Two independent hashes of the source and of the rasteriser's version, which may draw the same
+// file differently: a stale picture never matches.
 std::pair<std::uint64_t, std::uint64_t> KeyOf(std::string_view source) {
   const SDL_version* version = IMG_Linked_Version();
-  const int versionParts[3] = {version->major, version->minor, version->patch};
-  std::uint64_t a = Fnv(versionParts, sizeof versionParts, 0xcbf29ce484222325ull);
-  std::uint64_t b = Fnv(versionParts, sizeof versionParts, 0x84222325cbf29ce4ull);
-  a = Fnv(source.data(), source.size(), a);
-  b = Fnv(source.data(), source.size(), b ^ 0x9e3779b97f4a7c15ull);
-  return {a, b};
+  const std::uint64_t rasteriser = static_cast<std::uint64_t>(version->major) << 32 |
+                                   static_cast<std::uint64_t>(version->minor) << 16 | version->patch;
+  return {Hash(source.data(), source.size(), 0x243f6a8885a308d3ull ^ rasteriser),
+          Hash(source.data(), source.size(), 0x13198a2e03707344ull + rasteriser * 0xa4093822299f31d0ull)};
 }
 
 std::uint64_t Checksum(const RasterPicture& picture) {
-  return Fnv(picture.pixels.data(), picture.pixels.size() * sizeof(std::uint32_t), 0xcbf29ce484222325ull);
+  return Hash(picture.pixels.data(), picture.pixels.size() * sizeof(std::uint32_t), 0x082efa98ec4e6c89ull);
 }
 
 std::string Hex(std::uint64_t value) {

@@ -1,82 +1,29 @@
 #include "engine/render/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <system_error>
 #include <utility>
+#include <variant>
 
 #include "engine/core/Log.h"
-#include "engine/data/PictureSize.h"
-#include "engine/render/DrawDamage.h"
-#include "engine/render/OutlinedText.h"
-#include "engine/render/PngFile.h"
-#include "engine/render/SpriteRaster.h"
-#include "engine/render/SystemFont.h"
+#include "engine/render/Screenshot.h"
 
 namespace engine {
 namespace {
 
 constexpr SDL_Color kMissingSpriteColor{255, 0, 255, 255};
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-// Tries at breaking a wrapping text: at its size, then at one size that fits its lines by height
-// (a smaller size may need fewer lines, so a second break follows).
-constexpr int kWrapAttempts = 3;
-
-Uint8 ToByte(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
-
-SDL_Color ToSdl(const Color& color) {
-  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
-
-void Tint(SDL_Texture* texture, SDL_Color color) {
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
-}
 
 bool Visible(const SpriteDraw& draw) {
   return draw.w > 0.0f && draw.h > 0.0f && draw.fillAmount > 0.0f && ToByte(draw.color.a) > 0;
 }
 
-bool ReadWhole(const std::filesystem::path& file, std::string& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad() && !bytes.empty();
-}
-
-bool IsFile(const std::filesystem::path& file) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(file, error);
-}
-
-Uint32 Pack(SDL_Color color) {
-  return static_cast<Uint32>(color.r) << 24 | static_cast<Uint32>(color.g) << 16 |
-         static_cast<Uint32>(color.b) << 8 | color.a;
-}
-
-void MirrorRows(SDL_Surface& picture) {
-  for (int y = 0; y < picture.h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture.pixels) + y * picture.pitch);
-    std::reverse(row, row + picture.w);
-  }
-}
-
 }  // namespace
-
-void SdlRenderer::Deleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-void SdlRenderer::Deleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-void SdlRenderer::Deleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-void SdlRenderer::Deleter::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window,
                                                     const std::filesystem::path& spriteFolder,
                                                     RasterCache* cache) {
-  Owned<SDL_Renderer> renderer(
+  SdlOwned<SDL_Renderer> renderer(
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) {
     Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
@@ -92,41 +39,31 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window,
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height,
                                                     const std::filesystem::path& spriteFolder,
                                                     RasterCache* cache) {
-  Owned<SDL_Surface> target(
+  SdlOwned<SDL_Surface> target(
       SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGB888));
-  Owned<SDL_Renderer> renderer = SoftwareRenderer(target.get());
+  SdlOwned<SDL_Renderer> renderer = SoftwareRenderer(target.get());
   if (!renderer) return nullptr;
   return std::unique_ptr<SdlRenderer>(
       new SdlRenderer(std::move(renderer), std::move(target), spriteFolder, cache));
 }
 
-SdlRenderer::Owned<SDL_Renderer> SdlRenderer::SoftwareRenderer(SDL_Surface* target) {
-  Owned<SDL_Renderer> renderer(target == nullptr ? nullptr : SDL_CreateSoftwareRenderer(target));
-  if (!renderer) Log::Error(std::string("the offscreen picture could not be made: ") + SDL_GetError());
-  return renderer;
+SdlRenderer::SdlRenderer(SdlOwned<SDL_Renderer> renderer, SdlOwned<SDL_Surface> target,
+                         std::filesystem::path spriteFolder, RasterCache* cache)
+    : target_(std::move(target)), sprites_(std::move(spriteFolder), cache) {
+  UseRenderer(std::move(renderer));
 }
 
-SdlRenderer::SdlRenderer(Owned<SDL_Renderer> renderer, Owned<SDL_Surface> target,
-                         std::filesystem::path spriteFolder, RasterCache* cache)
-    : target_(std::move(target)),
-      renderer_(std::move(renderer)),
-      spriteFolder_(std::move(spriteFolder)),
-      cache_(cache) {
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  ttfStarted_ = TTF_Init() == 0;
-  if (!ttfStarted_) Log::Error(std::string("texts are off: SDL_ttf did not start (") + TTF_GetError() + ")");
+void SdlRenderer::UseRenderer(SdlOwned<SDL_Renderer> renderer) {
+  // Textures belong to the renderer they were made with, so they go before it does.
+  solid_.reset();
+  sprites_.UseRenderer(renderer.get());
+  texts_.UseRenderer(renderer.get());
+  renderer_ = std::move(renderer);
   CreateSolidTexture();
 }
 
-SdlRenderer::~SdlRenderer() {
-  // Fonts belong to the font library and must close before it shuts down.
-  fonts_.clear();
-  if (ttfStarted_) TTF_Quit();
-}
-
 void SdlRenderer::CreateSolidTexture() {
-  Owned<SDL_Surface> pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+  SdlOwned<SDL_Surface> pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
   if (pixel) SDL_FillRect(pixel.get(), nullptr, 0xFFFFFFFFu);
   solid_.reset(pixel ? SDL_CreateTextureFromSurface(renderer_.get(), pixel.get()) : nullptr);
   if (!solid_) {
@@ -134,6 +71,12 @@ void SdlRenderer::CreateSolidTexture() {
     return;
   }
   SDL_SetTextureBlendMode(solid_.get(), SDL_BLENDMODE_BLEND);
+}
+
+SdlOwned<SDL_Renderer> SdlRenderer::SoftwareRenderer(SDL_Surface* target) {
+  SdlOwned<SDL_Renderer> renderer(target == nullptr ? nullptr : SDL_CreateSoftwareRenderer(target));
+  if (!renderer) Log::Error(std::string("the offscreen picture could not be made: ") + SDL_GetError());
+  return renderer;
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -172,9 +115,7 @@ void SdlRenderer::EndFrame() {
     // The same draws over the same clear make the same picture, which is there already; what the
     // last frame used, this one uses too.
     if (!framePainting_ && pictureKept_ && lastClear_ == previousClear_ && recorded_ == previous_) {
-      KeepLastFramesTextures();
-      ++frame_;
-      DropUnused();
+      EndTextureFrame(true);
       return;
     }
     const bool sameClear = pictureKept_ && lastClear_ == previousClear_;
@@ -190,13 +131,16 @@ void SdlRenderer::EndFrame() {
     pictureKept_ = true;
   }
   SDL_RenderPresent(renderer_.get());
-  ++frame_;
-  DropUnused();
+  EndTextureFrame(false);
 }
 
 void SdlRenderer::RepaintWithin(const SDL_Rect& damage) {
   // Every change is off the picture.
-  if (damage.w <= 0 || damage.h <= 0) return KeepLastFramesTextures();
+  if (damage.w <= 0 || damage.h <= 0) {
+    sprites_.KeepLastFrames();
+    texts_.KeepLastFrames();
+    return;
+  }
   // Everything is painted again, clipped to the damage: SDL cuts a blit outside it to nothing, and
   // every texture the frame shows stays in use.
   SDL_RenderSetClipRect(renderer_.get(), &damage);
@@ -232,35 +176,18 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
     SDL_RenderClear(renderer_.get());
     for (const Draw& draw : recorded_) Paint(draw);
   }
-  Owned<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_RGB888));
-  if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels,
-                                    shot->pitch) != 0) {
-    Log::Error("screenshot " + file.string() + " not written: the picture could not be read (" +
-               SDL_GetError() + ")");
-    return false;
-  }
-  if (!WritePng(*shot, file)) {
-    Log::Error("screenshot " + file.string() + " not written: " + SDL_GetError());
-    return false;
-  }
-  return true;
+  return WriteScreenshot(renderer_.get(), Width(), Height(), file);
 }
 
 void SdlRenderer::Resize(int width, int height) {
   if (!target_ || (width == Width() && height == Height())) return;
-  Owned<SDL_Surface> target(
+  SdlOwned<SDL_Surface> target(
       SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGB888));
-  Owned<SDL_Renderer> renderer = SoftwareRenderer(target.get());
+  SdlOwned<SDL_Renderer> renderer = SoftwareRenderer(target.get());
   if (!renderer) return;
-  // Textures belong to the renderer they were made with, so they go before it does.
-  for (auto& [id, source] : sprites_) source.textures.clear();
-  texts_.clear();
-  outlined_.clear();
-  solid_.reset();
-  renderer_ = std::move(renderer);
+  UseRenderer(std::move(renderer));
   target_ = std::move(target);
   pictureKept_ = false;
-  CreateSolidTexture();
 }
 
 int SdlRenderer::Width() const {
@@ -284,12 +211,11 @@ SDL_Surface* SdlRenderer::Surface() {
 
 SdlRenderer::Stats SdlRenderer::GetStats() const {
   Stats stats = lastFrame_;
-  stats.rasterisations = rasterisations_;
-  stats.cacheReads = cacheReads_;
-  for (const auto& [id, source] : sprites_) stats.spriteTextures += static_cast<int>(source.textures.size());
-  for (const auto& [size, bySize] : texts_) stats.textTextures += static_cast<int>(bySize.size());
-  stats.textTextures += static_cast<int>(outlined_.size());
-  stats.fonts = static_cast<int>(fonts_.size());
+  stats.rasterisations = sprites_.Rasterisations();
+  stats.cacheReads = sprites_.CacheReads();
+  stats.spriteTextures = sprites_.Count();
+  stats.textTextures = texts_.Count();
+  stats.fonts = texts_.Fonts();
   return stats;
 }
 
@@ -298,49 +224,19 @@ void SdlRenderer::PaintSprite(const SpriteDraw& draw) {
     PaintBox(draw, ToSdl(draw.color));
     return;
   }
-  CachedTexture* cached = SpriteTexture(draw.sprite, draw.w, draw.h);
+  SpriteTextures::Texture* cached = sprites_.Find(draw.sprite, draw.w, draw.h);
   if (cached == nullptr) {
     PaintBox(draw, kMissingSpriteColor);
     return;
   }
   SDL_Rect onScreen{};
-  if (SDL_Texture* sized = SizedFor(*cached, draw, onScreen)) {
+  if (SDL_Texture* sized = sprites_.SizedFor(*cached, draw, onScreen)) {
     Tint(sized, ToSdl(draw.color));
     SDL_RenderCopy(renderer_.get(), sized, nullptr, &onScreen);
     return;
   }
   Tint(cached->texture.get(), ToSdl(draw.color));
   Copy(cached->texture.get(), cached->width, cached->height, draw);
-}
-
-SDL_Texture* SdlRenderer::SizedFor(CachedTexture& cached, const SpriteDraw& draw, SDL_Rect& onScreen) {
-  if (!cached.pixels || draw.rotation != 0.0f || draw.fillAmount < 1.0f) return nullptr;
-  // Whole pixels as SDL's software renderer takes them from a float rectangle: cut towards zero.
-  onScreen = {static_cast<int>(draw.x - draw.w / 2.0f), static_cast<int>(draw.y - draw.h / 2.0f),
-              static_cast<int>(draw.w), static_cast<int>(draw.h)};
-  if (onScreen.w < 1 || onScreen.h < 1 || onScreen.w > kMaxRasterSide || onScreen.h > kMaxRasterSide)
-    return nullptr;
-  for (SizedTexture& sized : cached.sized) {
-    if (sized.width == onScreen.w && sized.height == onScreen.h && sized.flipX == draw.flipX) {
-      sized.lastUsed = frame_;
-      return sized.texture.get();
-    }
-  }
-  Owned<SDL_Surface> picture(
-      SDL_CreateRGBSurfaceWithFormat(0, onScreen.w, onScreen.h, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!picture || SDL_SoftStretchLinear(cached.pixels.get(), nullptr, picture.get(), nullptr) != 0)
-    return nullptr;
-  if (draw.flipX) MirrorRows(*picture);
-  Owned<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_.get(), picture.get()));
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  if (cached.sized.size() >= kSizesKept) {
-    cached.sized.erase(std::min_element(
-        cached.sized.begin(), cached.sized.end(),
-        [](const SizedTexture& a, const SizedTexture& b) { return a.lastUsed < b.lastUsed; }));
-  }
-  cached.sized.push_back({std::move(texture), onScreen.w, onScreen.h, draw.flipX, frame_});
-  return cached.sized.back().texture.get();
 }
 
 void SdlRenderer::PaintBox(const SpriteDraw& draw, SDL_Color color) {
@@ -376,42 +272,14 @@ void SdlRenderer::Copy(SDL_Texture* texture, int textureWidth, int textureHeight
                     draw.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-namespace {
-float RimOf(const TextDraw& draw) {
-  const bool outlined = ToByte(draw.outline.a) > 0 && draw.outlinePixels >= 0.5f;
-  return outlined ? std::round(draw.outlinePixels) : 0.0f;
-}
-}  // namespace
-
-std::vector<TextDraw> SdlRenderer::LayOut(const TextDraw& draw) {
-  const int pixelSize = static_cast<int>(std::lround(draw.pixelSize));
-  // The texture at the authored size is drawn as it is whenever the text fits, so it is made (or
-  // found in the cache) here rather than measured apart every frame.
-  const CachedTexture* full = TextTexture(draw.text, pixelSize);
-  if (full == nullptr) return {};
-  const int width = full->width;
-  // Too wide for its box: lines first when the text may wrap, else one smaller size, scaled by
-  // how much it overflows, fits it.
-  const float room = draw.w - 2.0f * RimOf(draw);
-  const bool tooWide = room > 0.0f && static_cast<float>(width) > room;
-  if (draw.wrap && tooWide)
-    if (std::vector<TextDraw> lines = WrapLines(draw, room); !lines.empty()) return lines;
-  TextDraw line = draw;
-  line.wrap = false;
-  line.pixelSize = static_cast<float>(
-      tooWide ? std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * room / width)))
-              : pixelSize);
-  return {line};
-}
-
 void SdlRenderer::PaintText(const TextDraw& draw) {
-  for (const TextDraw& line : LayOut(draw)) PaintLine(line);
+  for (const TextDraw& line : texts_.LayOut(draw)) PaintLine(line);
 }
 
 void SdlRenderer::PaintLine(const TextDraw& draw) {
-  const float rim = RimOf(draw);
+  const float rim = TextTextures::RimOf(draw);
   const int pixelSize = static_cast<int>(std::lround(draw.pixelSize));
-  const CachedTexture* cached = TextTexture(draw.text, pixelSize);
+  const KeptTexture* cached = texts_.Plain(draw.text, pixelSize);
   if (cached == nullptr) return;
   float left = draw.x + rim;
   if (draw.align == TextAlign::Center) left = draw.x + (draw.w - cached->width) / 2.0f;
@@ -420,7 +288,7 @@ void SdlRenderer::PaintLine(const TextDraw& draw) {
   const SDL_FRect target{std::round(left), std::round(draw.y + (draw.h - cached->height) / 2.0f),
                          static_cast<float>(cached->width), static_cast<float>(cached->height)};
   if (rim > 0.0f) {
-    if (const CachedTexture* outlined = OutlinedTexture(draw, pixelSize, static_cast<int>(rim))) {
+    if (const KeptTexture* outlined = texts_.Outlined(draw, pixelSize, static_cast<int>(rim))) {
       const SDL_FRect around{target.x - rim, target.y - rim, static_cast<float>(outlined->width),
                              static_cast<float>(outlined->height)};
       SDL_RenderCopyF(renderer_.get(), outlined->texture.get(), nullptr, &around);
@@ -431,277 +299,13 @@ void SdlRenderer::PaintLine(const TextDraw& draw) {
   SDL_RenderCopyF(renderer_.get(), cached->texture.get(), nullptr, &target);
 }
 
-std::vector<TextDraw> SdlRenderer::WrapLines(const TextDraw& draw, float room) {
-  int pixelSize = static_cast<int>(std::lround(draw.pixelSize));
-  for (int attempt = 0; attempt < kWrapAttempts && pixelSize >= 1; ++attempt) {
-    TTF_Font* font = Font(pixelSize);
-    if (font == nullptr) return {};
-    const std::vector<std::string> texts = BreakLines(draw.text, font, room);
-    if (texts.size() < 2) return {};
-    const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
-    const float needed = lineHeight * static_cast<float>(texts.size());
-    // Lines taller than the box together: a size that fits them by height, broken again.
-    if (needed > draw.h && attempt + 1 < kWrapAttempts) {
-      pixelSize = std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * draw.h / needed)));
-      continue;
-    }
-    TextDraw line = draw;
-    line.wrap = false;
-    line.pixelSize = static_cast<float>(pixelSize);
-    line.h = std::min(lineHeight, draw.h / static_cast<float>(texts.size()));
-    float top = draw.y + (draw.h - line.h * static_cast<float>(texts.size())) / 2.0f;
-    std::vector<TextDraw> lines;
-    for (const std::string& text : texts) {
-      line.text = text;
-      line.y = top;
-      // A word wider than the room still shrinks on its own line.
-      std::vector<TextDraw> fitted = LayOut(line);
-      lines.insert(lines.end(), fitted.begin(), fitted.end());
-      top += line.h;
-    }
-    return lines;
+void SdlRenderer::EndTextureFrame(bool repeated) {
+  if (repeated) {
+    sprites_.KeepLastFrames();
+    texts_.KeepLastFrames();
   }
-  return {};
-}
-
-std::vector<std::string> SdlRenderer::BreakLines(const std::string& text, TTF_Font* font, float room) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t space = std::min(text.find(' ', at), text.size());
-    const std::string word = text.substr(at, space - at);
-    at = space + 1;
-    if (word.empty()) continue;
-    const std::string longer = line.empty() ? word : line + " " + word;
-    int width = 0;
-    if (!line.empty() && TTF_SizeUTF8(font, longer.c_str(), &width, nullptr) == 0 &&
-        static_cast<float>(width) > room) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = longer;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
-SdlRenderer::SpriteSource& SdlRenderer::Source(const std::string& id) {
-  if (auto found = sprites_.find(id); found != sprites_.end()) return found->second;
-  // Kept even when unusable, so a bad sprite is reported once and not looked for every frame.
-  SpriteSource& source = sprites_[id];
-  const std::filesystem::path svg = spriteFolder_ / (id + ".svg");
-  const std::filesystem::path png = spriteFolder_ / (id + ".png");
-  if (IsFile(svg)) {
-    source.file = svg;
-    source.svg = true;
-  } else if (IsFile(png)) {
-    source.file = png;
-  } else {
-    Log::Error("sprite '" + id + "' is missing: no file " + svg.string() + " (nor .png)");
-    return source;
-  }
-  if (!ReadWhole(source.file, source.bytes)) {
-    Log::Error("sprite '" + id + "' is unreadable: " + source.file.string() +
-               " could not be read or is empty");
-    return source;
-  }
-  // An SVG's header gives its shape, which is all the sizing needs; rasterising the picture at
-  // its own size only to learn that would cost a whole extra rasterisation.
-  if (source.svg) {
-    const Vec2 declared = PictureSize(source.bytes, false);
-    if (declared.x > 0.0f && declared.y > 0.0f) {
-      source.naturalWidth = declared.x;
-      source.naturalHeight = declared.y;
-      source.usable = true;
-      return source;
-    }
-  }
-  Owned<SDL_Surface> natural(Decode(source.bytes, source.svg, 0));
-  if (!natural || natural->w <= 0 || natural->h <= 0) {
-    Log::Error("sprite '" + id + "' is broken: " + source.file.string() + ": " + IMG_GetError());
-    return source;
-  }
-  source.naturalWidth = static_cast<float>(natural->w);
-  source.naturalHeight = static_cast<float>(natural->h);
-  source.usable = true;
-  // A PNG has only this one size, so its first decoding is its texture.
-  if (!source.svg) {
-    ++rasterisations_;
-    Upload(source, id, static_cast<int>(source.naturalWidth), std::move(natural));
-  }
-  return source;
-}
-
-SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& id, float drawWidth,
-                                                       float drawHeight) {
-  SpriteSource& source = Source(id);
-  if (!source.usable) return nullptr;
-  const int width =
-      source.svg ? RasterWidth(drawWidth, drawHeight, source.naturalWidth, source.naturalHeight, kSizeStep)
-                 : static_cast<int>(source.naturalWidth);
-  auto found = source.textures.find(width);
-  if (found == source.textures.end()) {
-    Owned<SDL_Surface> surface = source.svg ? Rasterise(source, width) : Decoded(source);
-    if (!surface) {
-      Log::Error("sprite '" + id + "' could not be drawn " + std::to_string(width) + " px wide from " +
-                 source.file.string() + ": " + IMG_GetError());
-      source.usable = false;
-      return nullptr;
-    }
-    if (!Upload(source, id, width, std::move(surface))) return nullptr;
-    found = source.textures.find(width);
-  }
-  found->second.lastUsed = frame_;
-  return &found->second;
-}
-
-SdlRenderer::Owned<SDL_Surface> SdlRenderer::Decoded(const SpriteSource& source) {
-  Owned<SDL_Surface> decoded(Decode(source.bytes, false, 0));
-  if (decoded) ++rasterisations_;
-  return decoded;
-}
-
-SdlRenderer::Owned<SDL_Surface> SdlRenderer::Rasterise(const SpriteSource& source, int width) {
-  if (cache_ != nullptr) {
-    if (std::optional<RasterPicture> kept = cache_->Find(source.bytes, width)) {
-      if (Owned<SDL_Surface> surface{FromPicture(*kept)}) {
-        ++cacheReads_;
-        return surface;
-      }
-    }
-  }
-  Owned<SDL_Surface> drawn(Decode(source.bytes, true, width));
-  if (!drawn) return nullptr;
-  ++rasterisations_;
-  // One pixel layout whether read or rasterised, so a sprite draws the same either way: SDL
-  // blends each layout by its own path, which round differently.
-  Owned<SDL_Surface> argb(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (argb && cache_ != nullptr) cache_->Keep(source.bytes, width, ToPicture(*argb));
-  return argb;
-}
-
-bool SdlRenderer::Upload(SpriteSource& source, const std::string& id, int width, Owned<SDL_Surface> surface) {
-  Owned<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
-  if (!texture) {
-    Log::Error("sprite '" + id + "' could not become a texture " + std::to_string(surface->w) + "x" +
-               std::to_string(surface->h) + ": " + SDL_GetError());
-    source.usable = false;
-    return false;
-  }
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  CachedTexture& entry = source.textures[width];
-  entry = CachedTexture{};
-  entry.texture = std::move(texture);
-  entry.width = surface->w;
-  entry.height = surface->h;
-  entry.lastUsed = frame_;
-  if (software_) entry.pixels.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  return true;
-}
-
-const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const std::string& text, int pixelSize) {
-  auto& bySize = texts_[pixelSize];
-  if (auto found = bySize.find(text); found != bySize.end()) {
-    found->second.lastUsed = frame_;
-    return found->second.texture ? &found->second : nullptr;
-  }
-  TTF_Font* font = Font(pixelSize);
-  if (font == nullptr) return nullptr;
-  // Drawn white and tinted when copied, so one texture serves every colour and fade of a text.
-  CachedTexture& entry = bySize[text];
-  entry.lastUsed = frame_;
-  Owned<SDL_Surface> surface(TTF_RenderUTF8_Blended(font, text.c_str(), kWhite));
-  if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
-  if (!entry.texture) {
-    Log::Error("text \"" + text + "\" could not be drawn: " + (surface ? SDL_GetError() : TTF_GetError()));
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-  entry.width = surface->w;
-  entry.height = surface->h;
-  return &entry;
-}
-
-const SdlRenderer::CachedTexture* SdlRenderer::OutlinedTexture(const TextDraw& draw, int pixelSize, int rim) {
-  const SDL_Color face = ToSdl(draw.color);
-  const SDL_Color outline = ToSdl(draw.outline);
-  OutlinedKey key{draw.text, pixelSize, rim, Pack(face), Pack(outline)};
-  if (auto found = outlined_.find(key); found != outlined_.end()) {
-    found->second.lastUsed = frame_;
-    return found->second.texture ? &found->second : nullptr;
-  }
-  TTF_Font* font = Font(pixelSize);
-  if (font == nullptr) return nullptr;
-  CachedTexture& entry = outlined_[std::move(key)];
-  entry.lastUsed = frame_;
-  Owned<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(font, draw.text.c_str(), kWhite));
-  Owned<SDL_Surface> composed(glyphs ? ComposeOutlined(glyphs.get(), rim, face, outline) : nullptr);
-  if (composed) entry.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), composed.get()));
-  if (!entry.texture) return nullptr;
-  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-  entry.width = composed->w;
-  entry.height = composed->h;
-  return &entry;
-}
-
-int SdlRenderer::TextWidth(const std::string& text, float pixelSize) {
-  TTF_Font* font = Font(static_cast<int>(std::lround(pixelSize)));
-  int width = 0;
-  if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) return -1;
-  return width;
-}
-
-TTF_Font* SdlRenderer::Font(int pixelSize) {
-  if (!fontSearched_) FindFont();
-  if (!ttfStarted_ || fontFile_.empty()) return nullptr;
-  if (auto found = fonts_.find(pixelSize); found != fonts_.end()) {
-    found->second.lastUsed = frame_;
-    return found->second.font.get();
-  }
-  Owned<TTF_Font> font(TTF_OpenFont(fontFile_.string().c_str(), pixelSize));
-  if (!font) {
-    Log::Error("font " + fontFile_.string() + " could not be opened, texts are off: " + TTF_GetError());
-    fontFile_.clear();
-    return nullptr;
-  }
-  return (fonts_[pixelSize] = CachedFont{std::move(font), frame_}).font.get();
-}
-
-void SdlRenderer::FindFont() {
-  fontSearched_ = true;
-  fontFile_ = SystemFont(std::getenv("TIDEPAW_FONT"));
-}
-
-void SdlRenderer::KeepLastFramesTextures() {
-  const auto keep = [this](auto& entry) {
-    if (entry.second.lastUsed == frame_ - 1) entry.second.lastUsed = frame_;
-  };
-  for (auto& [id, source] : sprites_) {
-    std::for_each(source.textures.begin(), source.textures.end(), keep);
-    for (auto& [width, texture] : source.textures)
-      for (SizedTexture& sized : texture.sized)
-        if (sized.lastUsed == frame_ - 1) sized.lastUsed = frame_;
-  }
-  for (auto& [size, bySize] : texts_) std::for_each(bySize.begin(), bySize.end(), keep);
-  std::for_each(outlined_.begin(), outlined_.end(), keep);
-  std::for_each(fonts_.begin(), fonts_.end(), keep);
-}
-
-void SdlRenderer::DropUnused() {
-  const long oldest = frame_ - kKeepFrames;
-  const auto stale = [oldest](const auto& entry) { return entry.second.lastUsed < oldest; };
-  for (auto& [id, source] : sprites_) {
-    std::erase_if(source.textures, stale);
-    for (auto& [width, texture] : source.textures)
-      std::erase_if(texture.sized, [oldest](const SizedTexture& sized) { return sized.lastUsed < oldest; });
-  }
-  for (auto& [size, bySize] : texts_) std::erase_if(bySize, stale);
-  std::erase_if(outlined_, stale);
-  std::erase_if(texts_, [](const auto& entry) { return entry.second.empty(); });
-  std::erase_if(fonts_, stale);
+  sprites_.EndFrame(kKeepFrames);
+  texts_.EndFrame(kKeepFrames);
 }
 
 }  // namespace engine
