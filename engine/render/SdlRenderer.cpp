@@ -33,7 +33,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window,
     Log::Error(std::string("the window has no renderer: ") + SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(renderer), nullptr, spriteFolder, cache));
+  std::unique_ptr<SdlRenderer> drawing(new SdlRenderer(std::move(renderer), nullptr, spriteFolder, cache));
+  drawing->sprites_.DeferNewSizes(true);
+  return drawing;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height,

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -100,6 +101,21 @@ SpriteTextures::Texture* SpriteTextures::Find(const std::string& id, float drawW
       source.svg ? RasterWidth(drawWidth, drawHeight, source.naturalWidth, source.naturalHeight, kSizeStep)
                  : static_cast<int>(source.naturalWidth);
   auto found = source.textures.find(width);
+  if (found == source.textures.end() && source.svg) {
+    // A kept picture is read at once; a new size of a sprite already shown waits for the end of
+    // the frame, which draws the nearest size it has meanwhile.
+    if (SdlOwned<SDL_Surface> kept = FromCache(source, width)) {
+      if (!Upload(source, id, width, std::move(kept))) return nullptr;
+      found = source.textures.find(width);
+    } else if (deferNewSizes_ && !source.textures.empty()) {
+      if (std::find(pending_.begin(), pending_.end(), std::pair{id, width}) == pending_.end())
+        pending_.emplace_back(id, width);
+      found = std::min_element(source.textures.begin(), source.textures.end(),
+                               [width](const auto& a, const auto& b) {
+                                 return std::abs(a.first - width) < std::abs(b.first - width);
+                               });
+    }
+  }
   if (found == source.textures.end()) {
     SdlOwned<SDL_Surface> surface = source.svg ? Rasterise(source, width) : Decoded(source);
     if (!surface) {
@@ -121,15 +137,16 @@ SdlOwned<SDL_Surface> SpriteTextures::Decoded(const Source& source) {
   return decoded;
 }
 
+SdlOwned<SDL_Surface> SpriteTextures::FromCache(const Source& source, int width) {
+  if (cache_ == nullptr) return nullptr;
+  std::optional<RasterPicture> kept = cache_->Find(source.bytes, width);
+  SdlOwned<SDL_Surface> surface(kept ? FromPicture(*kept) : nullptr);
+  if (surface) ++cacheReads_;
+  return surface;
+}
+
 SdlOwned<SDL_Surface> SpriteTextures::Rasterise(const Source& source, int width) {
-  if (cache_ != nullptr) {
-    if (std::optional<RasterPicture> kept = cache_->Find(source.bytes, width)) {
-      if (SdlOwned<SDL_Surface> surface{FromPicture(*kept)}) {
-        ++cacheReads_;
-        return surface;
-      }
-    }
-  }
+  if (SdlOwned<SDL_Surface> kept = FromCache(source, width)) return kept;
   SdlOwned<SDL_Surface> drawn(Decode(source.bytes, true, width));
   if (!drawn) return nullptr;
   ++rasterisations_;
@@ -200,7 +217,22 @@ void SpriteTextures::KeepLastFrames() {
   }
 }
 
+void SpriteTextures::PrepareWaiting() {
+  // One a frame, so that a window opening with many new sizes spreads them over the frames after.
+  while (!pending_.empty()) {
+    const auto [id, width] = pending_.front();
+    pending_.erase(pending_.begin());
+    auto source = sprites_.find(id);
+    if (source == sprites_.end() || !source->second.usable || source->second.textures.contains(width))
+      continue;
+    SdlOwned<SDL_Surface> surface = Rasterise(source->second, width);
+    if (surface) Upload(source->second, id, width, std::move(surface));
+    return;
+  }
+}
+
 void SpriteTextures::EndFrame(int keepFrames) {
+  PrepareWaiting();
   ++frame_;
   const long oldest = frame_ - keepFrames;
   for (auto& [id, source] : sprites_) {

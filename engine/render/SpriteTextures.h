@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Renderer.h"
@@ -46,6 +47,10 @@ class SpriteTextures {
 
   // Textures belong to the renderer that made them: a new renderer starts them all afresh.
   void UseRenderer(SDL_Renderer* renderer);
+  // A window's frames must be drawn in time: a sprite already shown that is drawn at a new size
+  // neither kept in the cache nor made yet is drawn at its nearest size for now and rasterised
+  // after the frame, one such size a frame. An offscreen picture is always drawn exactly.
+  void DeferNewSizes(bool defer) { deferNewSizes_ = defer; }
   // The texture to draw the sprite with at that size; null, with one error line per sprite, when
   // its file is missing or broken.
   Texture* Find(const std::string& id, float drawWidth, float drawHeight);
@@ -53,7 +58,8 @@ class SpriteTextures {
   // the draw is turned or cut, or the size cannot be made.
   SDL_Texture* SizedFor(Texture& cached, const SpriteDraw& draw, SDL_Rect& onScreen);
 
-  // The frame is over: what was not used for `keepFrames` frames goes.
+  // The frame is over: one size that waited is made, and what was not used for `keepFrames`
+  // frames goes.
   void EndFrame(int keepFrames);
   // The frame shows what the last one did, without drawing it again: what that one used stays fresh.
   void KeepLastFrames();
@@ -76,17 +82,23 @@ class SpriteTextures {
   };
 
   Source& SourceOf(const std::string& id);
+  // The SVG at that width from the cache; null when the cache holds none.
+  SdlOwned<SDL_Surface> FromCache(const Source& source, int width);
   // The SVG at that width, from the cache when it holds it, else rasterised and kept there.
   SdlOwned<SDL_Surface> Rasterise(const Source& source, int width);
   // A PNG decoded again, its texture having been dropped.
   SdlOwned<SDL_Surface> Decoded(const Source& source);
   bool Upload(Source& source, const std::string& id, int width, SdlOwned<SDL_Surface> surface);
+  void PrepareWaiting();
 
   std::filesystem::path folder_;
   RasterCache* cache_;
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = false;
+  bool deferNewSizes_ = false;
   long frame_ = 0;
+  // Sizes waiting to be rasterised after the frame: sprite id and width.
+  std::vector<std::pair<std::string, int>> pending_;
   int rasterisations_ = 0;
   int cacheReads_ = 0;
   std::map<std::string, Source, std::less<>> sprites_;
