@@ -104,9 +104,33 @@ std::optional<std::filesystem::path> DiskRasterCache::UserFolder() {
 DiskRasterCache::DiskRasterCache(std::filesystem::path folder, std::uintmax_t limit)
     : folder_(std::move(folder)), limit_(limit) {}
 
-std::filesystem::path DiskRasterCache::EntryFile(std::string_view source, int width) const {
+std::string DiskRasterCache::KeyName(std::string_view source) {
   const auto [a, b] = KeyOf(source);
-  return folder_ / (Hex(a) + Hex(b) + "-" + std::to_string(width) + ".raster");
+  return Hex(a) + Hex(b);
+}
+
+std::filesystem::path DiskRasterCache::EntryFile(std::string_view source, int width) const {
+  return folder_ / (KeyName(source) + "-" + std::to_string(width) + ".raster");
+}
+
+std::vector<int> DiskRasterCache::Widths(std::string_view source) {
+  if (!listed_) {
+    listed_.emplace();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+      // "<32 hex digits>-<width>.raster"; anything else is not an entry.
+      const std::string name = entry.path().filename().string();
+      const std::size_t dash = name.find('-');
+      if (dash != 32 || !name.ends_with(".raster")) continue;
+      const std::string digits = name.substr(dash + 1, name.size() - dash - 1 - 7);
+      if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos)
+        continue;
+      const int width = std::stoi(digits);
+      if (width >= 1 && width <= kMaxSide) (*listed_)[name.substr(0, dash)].push_back(width);
+    }
+  }
+  const auto found = listed_->find(KeyName(source));
+  return found == listed_->end() ? std::vector<int>{} : found->second;
 }
 
 std::optional<RasterPicture> DiskRasterCache::Find(std::string_view source, int width) {

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/RasterCache.h"
 
@@ -29,11 +31,14 @@ class DiskRasterCache final : public RasterCache {
 
   std::optional<RasterPicture> Find(std::string_view source, int width) override;
   void Keep(std::string_view source, int width, const RasterPicture& picture) override;
+  // Read from the folder's listing, taken once, at the first call.
+  std::vector<int> Widths(std::string_view source) override;
 
   const std::filesystem::path& Folder() const { return folder_; }
 
  private:
   std::filesystem::path EntryFile(std::string_view source, int width) const;
+  static std::string KeyName(std::string_view source);
   bool MakeFolder();
   void DropOldest();
   void TurnOff(const std::string& why);
@@ -44,6 +49,8 @@ class DiskRasterCache final : public RasterCache {
   std::optional<std::uintmax_t> held_;
   bool writable_ = true;
   bool damageNoted_ = false;
+  // The widths of each key the folder held when first listed.
+  std::optional<std::map<std::string, std::vector<int>>> listed_;
 };
 
 }  // namespace engine

@@ -23,6 +23,9 @@ class RasterCache {
   virtual ~RasterCache() = default;
   virtual std::optional<RasterPicture> Find(std::string_view source, int width) = 0;
   virtual void Keep(std::string_view source, int width, const RasterPicture& picture) = 0;
+  // The widths a picture of this source may be kept at, to read ahead of their use; a width
+  // listed may still turn out damaged when read.
+  virtual std::vector<int> Widths(std::string_view source) = 0;
 };
 
 }  // namespace engine

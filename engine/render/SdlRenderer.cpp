@@ -35,6 +35,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window,
   }
   std::unique_ptr<SdlRenderer> drawing(new SdlRenderer(std::move(renderer), nullptr, spriteFolder, cache));
   drawing->sprites_.DeferNewSizes(true);
+  drawing->sprites_.ReadAhead(true);
   return drawing;
 }
 

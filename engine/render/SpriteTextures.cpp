@@ -128,6 +128,7 @@ SpriteTextures::Texture* SpriteTextures::Find(const std::string& id, float drawW
     found = source.textures.find(width);
   }
   found->second.lastUsed = frame_;
+  found->second.readAhead = false;
   return &found->second;
 }
 
@@ -231,12 +232,44 @@ void SpriteTextures::PrepareWaiting() {
   }
 }
 
+bool SpriteTextures::ReadAheadOne() {
+  if (!toReadAhead_) {
+    toReadAhead_.emplace();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error))
+      if (entry.path().extension() == ".svg") toReadAhead_->push_back(entry.path().stem().string());
+  }
+  while (!toReadAhead_->empty()) {
+    const std::string id = std::move(toReadAhead_->back());
+    toReadAhead_->pop_back();
+    // Only a sprite the cache holds pictures of is read as a sprite: one never drawn, broken or
+    // not, stays unread, as it would without reading ahead.
+    std::string bytes;
+    if (!ReadWhole(folder_ / (id + ".svg"), bytes)) continue;
+    const std::vector<int> widths = cache_->Widths(bytes);
+    if (widths.empty()) continue;
+    Source& source = SourceOf(id);
+    if (!source.usable || !source.svg || source.bytes != bytes) continue;
+    for (int width : widths) {
+      if (source.textures.contains(width)) continue;
+      SdlOwned<SDL_Surface> kept = FromCache(source, width);
+      if (kept && Upload(source, id, width, std::move(kept))) source.textures[width].readAhead = true;
+    }
+    return true;
+  }
+  return false;
+}
+
 void SpriteTextures::EndFrame(int keepFrames) {
+  const bool waited = !pending_.empty();
   PrepareWaiting();
+  if (!waited && readAhead_ && cache_ != nullptr && !ReadAheadOne()) readAhead_ = false;
   ++frame_;
   const long oldest = frame_ - keepFrames;
   for (auto& [id, source] : sprites_) {
-    std::erase_if(source.textures, [oldest](const auto& entry) { return entry.second.lastUsed < oldest; });
+    std::erase_if(source.textures, [oldest](const auto& entry) {
+      return !entry.second.readAhead && entry.second.lastUsed < oldest;
+    });
     for (auto& [width, texture] : source.textures)
       std::erase_if(texture.sized, [oldest](const SizedTexture& sized) { return sized.lastUsed < oldest; });
   }

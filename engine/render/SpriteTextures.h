@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,7 @@ class SpriteTextures {
     long lastUsed = 0;
   };
   struct Texture : KeptTexture {
+    bool readAhead = false;  // made before any draw asked for it, and not drawn yet
     // Software renderers only: the pixels, to size from, and the sizes made so far.
     SdlOwned<SDL_Surface> pixels;
     std::vector<SizedTexture> sized;
@@ -51,6 +53,10 @@ class SpriteTextures {
   // neither kept in the cache nor made yet is drawn at its nearest size for now and rasterised
   // after the frame, one such size a frame. An offscreen picture is always drawn exactly.
   void DeferNewSizes(bool defer) { deferNewSizes_ = defer; }
+  // After each frame with nothing waiting, reads the kept pictures of one more sprite of the
+  // folder from the raster cache, so that a window showing them later finds them made; a texture
+  // read ahead stays until its first use, and ages from then on as every other.
+  void ReadAhead(bool readAhead) { readAhead_ = readAhead; }
   // The texture to draw the sprite with at that size; null, with one error line per sprite, when
   // its file is missing or broken.
   Texture* Find(const std::string& id, float drawWidth, float drawHeight);
@@ -90,12 +96,17 @@ class SpriteTextures {
   SdlOwned<SDL_Surface> Decoded(const Source& source);
   bool Upload(Source& source, const std::string& id, int width, SdlOwned<SDL_Surface> surface);
   void PrepareWaiting();
+  // Reads one more sprite's kept pictures; false once every sprite of the folder was read.
+  bool ReadAheadOne();
 
   std::filesystem::path folder_;
   RasterCache* cache_;
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = false;
   bool deferNewSizes_ = false;
+  bool readAhead_ = false;
+  // The folder's sprites still to read ahead, listed at the first frame that reads ahead.
+  std::optional<std::vector<std::string>> toReadAhead_;
   long frame_ = 0;
   // Sizes waiting to be rasterised after the frame: sprite id and width.
   std::vector<std::pair<std::string, int>> pending_;

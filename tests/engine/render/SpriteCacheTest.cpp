@@ -286,4 +286,47 @@ TEST_F(SpriteCacheScreenshot, EveryStateOfTheCacheDrawsTheSamePicture) {
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
+// A window reads the pictures an earlier run kept, one sprite a frame after the frames it draws,
+// so that the first frame to show them reads and rasterises nothing; such a texture waits for its
+// first use however long that takes, and ages as any other from then on.
+TEST_F(SpriteCacheScreenshot, AWindowReadsKeptSpritesAheadOfTheirFirstDraw) {
+  prefs_test::TempDir dir;
+  DiskRasterCache cache(dir.Path() / "cache");
+  engine::SpriteDraw apple;
+  apple.sprite = "apple";
+  apple.x = apple.y = 30.0f;
+  apple.w = apple.h = 40.0f;
+  {
+    auto earlier = engine::SdlRenderer::Offscreen(64, 64, kSpriteFolder, &cache);
+    earlier->BeginFrame({});
+    earlier->DrawSprite(apple);
+    earlier->EndFrame();
+  }
+  DiskRasterCache later(dir.Path() / "cache");
+  SDL_Window* window = SDL_CreateWindow("ahead", 0, 0, 64, 64, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    auto renderer = engine::SdlRenderer::ForWindow(window, kSpriteFolder, &later);
+    const auto emptyFrames = [&](int count) {
+      for (int i = 0; i < count; ++i) {
+        renderer->BeginFrame({});
+        renderer->EndFrame();
+      }
+    };
+    for (int i = 0; i < 500 && renderer->GetStats().cacheReads == 0; ++i) emptyFrames(1);
+    EXPECT_EQ(renderer->GetStats().cacheReads, 1);
+    emptyFrames(engine::SdlRenderer::kKeepFrames + 10);
+    EXPECT_EQ(renderer->GetStats().spriteTextures, 1);
+
+    renderer->BeginFrame({});
+    renderer->DrawSprite(apple);
+    EXPECT_EQ(renderer->GetStats().cacheReads, 1);
+    EXPECT_EQ(renderer->GetStats().rasterisations, 0);
+    renderer->EndFrame();
+    emptyFrames(engine::SdlRenderer::kKeepFrames + 1);
+    EXPECT_EQ(renderer->GetStats().spriteTextures, 0);
+  }
+  SDL_DestroyWindow(window);
+}
+
 }  // namespace
