@@ -117,6 +117,7 @@ SpriteTextures::Texture* SpriteTextures::Find(const std::string& id, float drawW
     }
   }
   if (found == source.textures.end()) {
+    // The cache was asked above: an SVG not found there is rasterised, and kept there.
     SdlOwned<SDL_Surface> surface = source.svg ? Rasterise(source, width) : Decoded(source);
     if (!surface) {
       Log::Error("sprite '" + id + "' could not be drawn " + std::to_string(width) + " px wide from " +
@@ -147,7 +148,6 @@ SdlOwned<SDL_Surface> SpriteTextures::FromCache(const Source& source, int width)
 }
 
 SdlOwned<SDL_Surface> SpriteTextures::Rasterise(const Source& source, int width) {
-  if (SdlOwned<SDL_Surface> kept = FromCache(source, width)) return kept;
   SdlOwned<SDL_Surface> drawn(Decode(source.bytes, true, width));
   if (!drawn) return nullptr;
   ++rasterisations_;

@@ -90,7 +90,7 @@ class SpriteTextures {
   Source& SourceOf(const std::string& id);
   // The SVG at that width from the cache; null when the cache holds none.
   SdlOwned<SDL_Surface> FromCache(const Source& source, int width);
-  // The SVG at that width, from the cache when it holds it, else rasterised and kept there.
+  // The SVG rasterised at that width, and kept in the cache.
   SdlOwned<SDL_Surface> Rasterise(const Source& source, int width);
   // A PNG decoded again, its texture having been dropped.
   SdlOwned<SDL_Surface> Decoded(const Source& source);
