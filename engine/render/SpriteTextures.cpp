@@ -263,7 +263,8 @@ bool SpriteTextures::ReadAheadOne() {
 void SpriteTextures::EndFrame(int keepFrames) {
   const bool waited = !pending_.empty();
   PrepareWaiting();
-  if (!waited && readAhead_ && cache_ != nullptr && !ReadAheadOne()) readAhead_ = false;
+  // Not after the first frame, which a start waits on to show.
+  if (!waited && readAhead_ && frame_ > 0 && cache_ != nullptr && !ReadAheadOne()) readAhead_ = false;
   ++frame_;
   const long oldest = frame_ - keepFrames;
   for (auto& [id, source] : sprites_) {
