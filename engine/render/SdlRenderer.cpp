@@ -62,6 +62,8 @@ void SdlRenderer::UseRenderer(SdlOwned<SDL_Renderer> renderer) {
   sprites_.UseRenderer(renderer.get());
   texts_.UseRenderer(renderer.get());
   renderer_ = std::move(renderer);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   CreateSolidTexture();
 }
 
@@ -255,6 +257,15 @@ void SdlRenderer::PaintBox(const SpriteDraw& draw, SDL_Color color) {
                                static_cast<float>(Width()));
   const float bottom = std::min(draw.y + draw.h / 2.0f, static_cast<float>(Height()));
   if (right <= left || bottom <= top) return;
+  SpriteDraw onScreen = draw;
+  onScreen.x = (left + right) / 2.0f;
+  onScreen.y = (top + bottom) / 2.0f;
+  onScreen.w = right - left;
+  onScreen.h = bottom - top;
+  onScreen.fillAmount = 1.0f;
+  // A GPU draws the stretched pixel with the program every sprite uses; a fill would need a
+  // program of its own, which a GL driver on the processor compiles at the first frame.
+  if (!software_) return Copy(solid_.get(), 1, 1, onScreen);
   // A fill blends one colour over the rectangle, which SDL's software renderer does at a fraction
   // of the cost of stretching a pixel over it.
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);

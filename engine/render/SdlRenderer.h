@@ -97,6 +97,7 @@ class SdlRenderer final : public Renderer {
   SdlOwned<SDL_Surface> target_;  // offscreen only
   SdlOwned<SDL_Renderer> renderer_;
   SdlOwned<SDL_Texture> solid_;  // one white pixel, stretched and tinted for turned boxes
+  bool software_ = false;        // SDL's software renderer, not a GPU's
   SpriteTextures sprites_;
   TextTextures texts_;
   int spritesThisFrame_ = 0;
