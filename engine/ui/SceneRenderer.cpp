@@ -102,13 +102,15 @@ class UiPainter {
     draw.y = box.centre.y - box.h * 0.5f;
     draw.w = box.w;
     draw.h = box.h;
-    draw.pixelSize = text.size * box.h / unitsHigh;
+    const float pixelsPerUnit = box.h / unitsHigh;
+    draw.pixelSize = std::max(text.size, UiText::kLeastSize) * pixelsPerUnit;
+    draw.minPixelSize = UiText::kLeastSize * pixelsPerUnit;
     draw.color = text.color;
     draw.color.a *= alpha;
     draw.align = text.alignment;
     draw.outline = text.outlineColor;
     draw.outline.a *= alpha;
-    draw.outlinePixels = text.outlineWidth * box.h / unitsHigh;
+    draw.outlinePixels = text.outlineWidth * pixelsPerUnit;
     draw.wrap = text.wrap;
     renderer_.DrawText(draw);
   }

@@ -12,6 +12,10 @@ namespace engine {
 // An interface text label. With a localisation key the shown text comes from the locale table.
 class UiText : public Component {
  public:
+  // No text is drawn smaller than this, canvas units (20 px on a 960 px high screen): a smaller
+  // size is drawn at it, and shrinking to fit a box stops at it.
+  static constexpr float kLeastSize = 20.0f;
+
   std::string text;
   // Key into the locale tables; empty means the text is shown as it stands.
   std::string key;

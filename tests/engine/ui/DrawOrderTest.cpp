@@ -3,6 +3,7 @@
 #include "engine/render/SpriteView.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiText.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace ui_test {
@@ -123,6 +124,25 @@ TEST_F(UiScene, AnElementShowsWhereItsBoxIsOnScreen) {
   EXPECT_NEAR(draw.w, 80.0f, 1e-3f);
   EXPECT_NEAR(draw.h, 40.0f, 1e-3f);
   EXPECT_NEAR(draw.rotation, 90.0f, 1e-3f);
+}
+
+// On a 1080 x 2400 screen a canvas unit is 2 pixels: a text made smaller than the least size is
+// drawn at it, a larger one at its own, and either may shrink no further than the least size.
+TEST_F(UiScene, NoTextIsDrawnUnderTheLeastSize) {
+  scene.GetPlatform().display = {1080, 2400, 1.0f};
+  struct Case {
+    float size, drawn;
+  };
+  for (const Case c : {Case{17, 2 * engine::UiText::kLeastSize}, Case{28, 56}}) {
+    SceneObject& label = Element("label", *canvas, {200, 40});
+    label.Add<engine::UiText>().text = "Tap the berries";
+    label.Get<engine::UiText>()->size = c.size;
+    scene.Tick(kFrame);
+    ASSERT_EQ(renderer.texts.size(), 1u);
+    EXPECT_FLOAT_EQ(renderer.texts[0].pixelSize, c.drawn);
+    EXPECT_FLOAT_EQ(renderer.texts[0].minPixelSize, 2 * engine::UiText::kLeastSize);
+    scene.Destroy(label);
+  }
 }
 
 }  // namespace
