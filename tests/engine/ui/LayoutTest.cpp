@@ -101,6 +101,53 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"SmallerInterface", 540, 960, 5, {}, 0.8f, 540, {675, 1200}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct FitCase {
+  const char* name;
+  int width, height;
+  float scaleFactor;
+  Vec2 size, offset;
+  float scale;  // the element's scale that follows
+};
+
+class FitInside : public UiScene, public ::testing::WithParamInterface<FitCase> {};
+
+// A window with a 20-unit margin: drawn at its own size where it fits, smaller where it does not,
+// and always whole on screen with the margin kept, whatever its offset asked.
+TEST_P(FitInside, AnElementThatFitsItsParentIsDrawnSmallerAndMovedInsideTheMargin) {
+  const FitCase& c = GetParam();
+  scene.GetPlatform().display = {c.width, c.height, 1.0f};
+  canvas->Get<engine::Canvas>()->scaleFactor = c.scaleFactor;
+  SceneObject& window = Element("Window", *canvas, c.size, c.offset);
+  window.Get<engine::UiRect>()->fitMargin = 20;
+  SceneObject& close = Element("Close", window, {64, 64});
+  auto& corner = *close.Get<engine::UiRect>();
+  corner.anchorMin = corner.anchorMax = corner.pivot = {1, 1};
+  scene.Tick(kFrame);
+
+  EXPECT_NEAR(window.LocalScale().x, c.scale, 1e-3f);
+  EXPECT_NEAR(window.LocalScale().y, c.scale, 1e-3f);
+  const float perUnit = static_cast<float>(c.width) / canvas->Get<engine::UiRect>()->Width();
+  const float margin = 20 * perUnit - 0.5f;
+  const Vec2 low = camera->WorldToScreen(window.LocalToWorld({-c.size.x / 2, -c.size.y / 2, 0}));
+  const Vec2 high = camera->WorldToScreen(window.LocalToWorld({c.size.x / 2, c.size.y / 2, 0}));
+  EXPECT_GE(low.x, margin);
+  EXPECT_LE(high.x, c.width - margin);
+  EXPECT_GE(high.y, margin);
+  EXPECT_LE(low.y, c.height - margin);
+  // Presses follow the drawn window: its close button answers where it shows.
+  const Vec2 closeAt = camera->WorldToScreen(close.LocalToWorld({-32, -32, 0}));
+  EXPECT_EQ(ui->Raycast(closeAt), &close);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FitInside,
+    ::testing::Values(
+        FitCase{"FitsAsItIs", 540, 960, 1, {480, 700}, {0, 20}, 1},
+        FitCase{"TooTallForALandscapeScreenAtALargerSize", 1280, 720, 1.5f, {500, 720}, {}, 600.0f / 720},
+        FitCase{"TooWideAtALargerSize", 1080, 1920, 1.5f, {500, 400}, {}, 320.0f / 500},
+        FitCase{"PushedOffTheTopByItsOffsetComesBack", 540, 960, 1, {480, 700}, {0, 300}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UiScene, AWorldSpaceCanvasStaysAtItsObjectAtItsWorldScale) {
   SceneObject& popUp = MakeCanvas("PopUp", 0, true);
   popUp.Get<engine::Canvas>()->worldScale = 0.02f;
