@@ -13,11 +13,12 @@ struct Box {
 };
 
 // The place of an interface element inside its parent's rect, in canvas units (the main canvas
-// is made for 540 x 960 units and fits that box on any screen). Anchors are fractions of the parent's rect;
-// with both anchors equal the element keeps its size, with them apart it stretches and `size` is added to the
-// span. `offset` moves the pivot away from the anchors' point. Layout groups place their children themselves.
-// An element moved by code (a new world position, a new parent keeping its world position)
-// stays where it was put: the next layout takes the new place as its offset.
+// is made for 540 x 960 units and fits that box on any screen). Anchors are fractions of the
+// parent's rect; with both anchors equal the element keeps its size, with them apart it stretches
+// and `size` is added to the span. `offset` moves the pivot away from the anchors' point. Layout
+// groups place their children themselves. An element moved by code (a new world position, a new
+// parent keeping its world position) stays where it was put: the next layout takes the new place
+// as its offset.
 class UiRect : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
