@@ -1,9 +1,13 @@
 #include "app/LayoutCheck.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -11,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Renderer.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiButton.h"
@@ -19,7 +24,10 @@
 #include "game/craft/Bench.h"
 #include "game/craft/CraftPanel.h"
 #include "game/guests/GuestPanel.h"
+#include "game/interact/Building.h"
+#include "game/items/Inventory.h"
 #include "game/presentation/TextAnimation.h"
+#include "game/tutorial/FoodTuttorialStep.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
 #include "game/ui/UIWindowBehaviour.h"
 #include "game/world/IslandOpen.h"
@@ -61,8 +69,9 @@ std::vector<T*> ActiveComponents(engine::Scene& scene) {
 
 class Checker {
  public:
-  Checker(const std::filesystem::path& contentDir, int width, int height, std::ostream& out)
-      : out_(out), size_(std::to_string(width) + "x" + std::to_string(height)) {
+  Checker(const std::filesystem::path& contentDir, int width, int height, const std::filesystem::path& shots,
+          std::ostream& out)
+      : out_(out), size_(std::to_string(width) + "x" + std::to_string(height)), shots_(shots) {
     platform_.display = {width, height, 1.0f};
     for (const std::string& fault : platform_.texts.Load(contentDir / "locale", LocaleCodes()))
       out_ << "tidepaw: " << fault << "\n";
@@ -109,6 +118,7 @@ class Checker {
     // Texts that type themselves out are looked at whole, as a tap on them shows them.
     for (game::TextAnimation* typing : ActiveComponents<game::TextAnimation>(Scene())) typing->TextSkip();
     Frames(2);
+    if (!shots_.empty()) Shoot(state);
     for (const LayoutFault& fault : CheckScreen(Scene(), *texts_)) {
       ++faults_;
       out_ << "tidepaw: " << size_ << ", " << language_->name << ", " << state << ": " << fault.path << " "
@@ -116,18 +126,121 @@ class Checker {
     }
   }
 
-  // The steps one after another, each passed as the game passes it, through its trigger.
+  void Shoot(const std::string& state) {
+    std::string name = std::to_string(states_) + " " + language_->name + " " + state;
+    for (char& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
+    engine::Renderer& previous = platform_.GetRenderer();
+    platform_.SetRenderer(*texts_);
+    session_->Redraw();
+    platform_.SetRenderer(previous);
+    if (!texts_->SaveScreenshot(shots_ / (name + ".png")))
+      out_ << "tidepaw: " << name << ".png was not saved\n";
+  }
+
+  // The steps one after another, played as far as the interface takes them: a step that wants
+  // food gets some in the bag, a step a building's tap leads to gets that tap (its window opens),
+  // and every button a paw marks is pressed; what is left is passed through the step's trigger.
   void Tutorial() {
     StartOver([] {});
     for (int step = 0;; ++step) {
-      game::TuttorialStepTrigger* current = nullptr;
-      for (game::TuttorialStepTrigger* trigger : ActiveComponents<game::TuttorialStepTrigger>(Scene()))
-        if (trigger->index == step && current == nullptr) current = trigger;
-      if (current == nullptr) return;
-      Look("tutorial step " + std::to_string(step));
-      current->StepPass();
+      if (CurrentStep(step) == nullptr) return;
+      const std::string state = "tutorial step " + std::to_string(step);
+      Look(state);
+      FollowPaws(step, state);
+      if (StillAt(step)) Enter(step, state);
+      if (game::UIWindowBehaviour* open = OpenCopy(); open != nullptr && StillAt(step)) {
+        open->CloseWindow();
+        Frames(2);
+        Look(state + ", its window closed");
+      }
+      // Looked up again: pressing and closing may have destroyed triggers of this step.
+      if (game::TuttorialStepTrigger* still = CurrentStep(step); still != nullptr && StillAt(step))
+        Pass(*still);
       Frames(2);
     }
+  }
+
+  // The step's own trigger in the scene, not one of the paws its logic copies into a window.
+  game::TuttorialStepTrigger* CurrentStep(int step) {
+    for (game::TuttorialStepTrigger* trigger : ActiveComponents<game::TuttorialStepTrigger>(Scene()))
+      if (trigger->index == step && !trigger->Object().Name().ends_with(game::store_keys::kCopySuffix))
+        return trigger;
+    return nullptr;
+  }
+
+  static bool StillAt(int step) { return game::TuttorialStepTrigger::currentStep == step; }
+
+  // What the player does to start a step that does not start with a plain tap: food in the bag
+  // for a food step, then the interface buttons bound to the step (the energy bar's "+"); the tap
+  // on a building bound to the step, which opens its window.
+  void Enter(int step, const std::string& state) {
+    for (game::FoodTuttorialStep* food : ActiveComponents<game::FoodTuttorialStep>(Scene())) {
+      const auto* trigger = food->Object().Get<game::TuttorialStepTrigger>();
+      if (trigger == nullptr || trigger->index != step || game::Inventory::Instance == nullptr) continue;
+      game::Inventory::Instance->ItemAdd(food->berriesData, 1);
+      Frames(2);
+      Look(state + ", its food in the bag");
+    }
+    for (engine::UiButton* button : ActiveComponents<engine::UiButton>(Scene()))
+      if (StillAt(step) && CallsIntoStep(button->onClick, step)) Press(*button, step, state);
+    if (OpenCopy() != nullptr) return;
+    for (game::Building* building : ActiveComponents<game::Building>(Scene())) {
+      if (!StillAt(step) || !CallsIntoStep(building->onInteract, step)) continue;
+      building->InteractEffect();
+      Frames(2);
+      Look(state + ", after tapping " + building->Object().Path());
+      FollowPaws(step, state);
+      return;
+    }
+  }
+
+  void Press(engine::UiButton& button, int step, const std::string& state) {
+    const std::string path = button.Object().Path();
+    button.Click();
+    Frames(3);
+    Look(state + ", after pressing " + path);
+    FollowPaws(step, state);
+  }
+
+  // Presses each interface button a paw of the step marks, once, as long as the step lasts.
+  void FollowPaws(int step, const std::string& state) {
+    std::set<const engine::SceneObject*> pressed;
+    for (bool pressing = true; pressing && StillAt(step);) {
+      pressing = false;
+      for (const PawAim& aim : PawsOfStep(Scene(), step)) {
+        engine::UiButton* button = ButtonOf(aim.at);
+        if (button == nullptr || !pressed.insert(&button->Object()).second) continue;
+        const std::string path = button->Object().Path();
+        button->Click();
+        Frames(3);
+        Look(state + ", after pressing " + path);
+        pressing = true;
+        break;
+      }
+    }
+  }
+
+  static engine::UiButton* ButtonOf(engine::SceneObject* object) {
+    for (engine::SceneObject* at = object; at != nullptr; at = at->Parent())
+      if (auto* button = at->Get<engine::UiButton>(); button && button->IsActiveAndEnabled()) return button;
+    return nullptr;
+  }
+
+  // Passes the step as the player would where the step asks for more than a tap: an island the
+  // step asks to open is bought, so that what stands on it shows in the steps after; every other
+  // step passes through its trigger.
+  void Pass(game::TuttorialStepTrigger& step) {
+    for (game::IslandOpen* island : ActiveComponents<game::IslandOpen>(Scene())) {
+      const auto& bindings = island->onOpenIsland.Bindings();
+      const bool asked = std::any_of(
+          bindings.begin(), bindings.end(),
+          [&step](const engine::ActionBinding& binding) { return binding.target.Get() == &step; });
+      if (!asked || game::Inventory::Instance == nullptr) continue;
+      game::Inventory::Instance->ItemAdd(island->costItem.ItemData, island->costItem.Count);
+      island->IslandBuy();
+    }
+    step.StepPass();
   }
 
   // A later game: the tutorial done, every island open; the interface alone, then every window.
@@ -214,6 +327,7 @@ class Checker {
 
   std::ostream& out_;
   const std::string size_;
+  const std::filesystem::path shots_;
   engine::Platform platform_;
   engine::MemoryPrefsStore store_;
   std::unique_ptr<engine::SdlRenderer> texts_;
@@ -225,11 +339,19 @@ class Checker {
 
 }  // namespace
 
-int CheckLayout(const std::filesystem::path& contentDir, int width, int height, std::ostream& out) {
+int CheckLayout(const std::filesystem::path& contentDir, int width, int height,
+                const std::filesystem::path& shots, std::ostream& out) {
   // Texts are measured with the software renderer, which needs SDL's video but never a display.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Checker checker(contentDir, width, height, out);
+  std::error_code error;
+  if (!shots.empty() && !std::filesystem::create_directories(shots, error) &&
+      !std::filesystem::is_directory(shots)) {
+    out << "tidepaw: the folder " << shots.string() << " for the screenshots cannot be made"
+        << (error ? ": " + error.message() : std::string()) << "\n";
+    return 1;
+  }
+  Checker checker(contentDir, width, height, shots, out);
   return checker.Run();
 }
 

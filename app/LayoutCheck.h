@@ -11,7 +11,9 @@ namespace app {
 // guest's bubble; each in English, in Russian and in the pseudo-locale. Every state is held to
 // the rules of LayoutRules; each fault goes to `out` as one line naming the size, the state, the
 // object's path and what is wrong. Answers the process's exit code: 0 when nothing is wrong, 1
-// otherwise (also when the content does not load).
-int CheckLayout(const std::filesystem::path& contentDir, int width, int height, std::ostream& out);
+// otherwise (also when the content does not load). With `shots` set, each state is also saved
+// there as a PNG named after its number, language and state, to be looked at.
+int CheckLayout(const std::filesystem::path& contentDir, int width, int height,
+                const std::filesystem::path& shots, std::ostream& out);
 
 }  // namespace app

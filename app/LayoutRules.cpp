@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -25,12 +27,12 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "game/craft/Bench.h"
-#include "game/food/EnergyPanel.h"
 #include "game/food/EnergyPanelOpen.h"
 #include "game/interact/Interactable.h"
 #include "game/interact/TakedInteractable.h"
 #include "game/tasks/TaskPanel.h"
 #include "game/tutorial/FoodTuttorialStep.h"
+#include "game/tutorial/TaskAwait.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
 #include "game/ui/InventoryItemUI.h"
 #include "game/world/IslandOpen.h"
@@ -49,9 +51,13 @@ std::string RoundPixels(float value) { return std::to_string(std::lround(value))
 
 struct Screen {
   engine::Scene& scene;
-  engine::SdlRenderer& texts;
+  // Measures texts; none where only paws are looked at.
+  engine::SdlRenderer* texts;
   float width, height;
   std::vector<LayoutFault> faults;
+  // The elements drawn under a backdrop that fills the screen: a window is open over them, and
+  // they are out of reach on purpose.
+  std::set<const engine::SceneObject*> behindBackdrop;
 
   void Fault(const engine::SceneObject& object, std::string what) {
     faults.push_back({PlayPathOf(scene, object), std::move(what)});
@@ -70,6 +76,14 @@ bool IsInteractive(engine::SceneObject& object) {
   });
 }
 
+// Presses reach the element: no group on it or above it lets them through.
+bool TakesPresses(const engine::SceneObject& object) {
+  for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent())
+    if (const auto* group = at->Get<engine::UiGroup>(); group && group->IsEnabled() && !group->blocksRaycasts)
+      return false;
+  return true;
+}
+
 // A backdrop that fills the screen (a window's dimmed backdrop) covers what lies under it on
 // purpose: that is a window being modal, not a layout fault.
 bool FillsTheScreen(Screen& screen, const engine::SceneObject& object) {
@@ -81,6 +95,8 @@ bool FillsTheScreen(Screen& screen, const engine::SceneObject& object) {
 void CheckElement(Screen& screen, engine::SceneObject& object) {
   ScreenBox box;
   if (!ScreenBoxOf(screen.scene, object, box) || FillsTheScreen(screen, object)) return;
+  // Wholly out of sight is parked there (a banner waiting to slide in), not cut by the edge.
+  if (box.right <= 0.0f || box.left >= screen.width || box.bottom <= 0.0f || box.top >= screen.height) return;
   if (box.left < -kEdgeSlack || box.top < -kEdgeSlack || box.right > screen.width + kEdgeSlack ||
       box.bottom > screen.height + kEdgeSlack) {
     screen.Fault(object, "leaves the screen: it lies at " + RoundPixels(box.left) + "," +
@@ -108,10 +124,12 @@ void CheckElement(Screen& screen, engine::SceneObject& object) {
 void CheckText(Screen& screen, const engine::UiText& text, const engine::Camera& camera) {
   if (!text.IsEnabled() || text.ShownText().empty() || text.color.a <= 0.0f) return;
   const engine::TextDraw draw = engine::TextDrawOf(text, camera);
+  if (draw.x + draw.w <= 0.0f || draw.x >= screen.width || draw.y + draw.h <= 0.0f || draw.y >= screen.height)
+    return;
   const float scale = std::min(screen.width / kReferenceWidth, screen.height / kReferenceHeight);
   const float least = kMinTextPixels * scale;
-  for (const engine::TextDraw& line : screen.texts.LayOut(draw)) {
-    const int width = screen.texts.TextWidth(line.text, line.pixelSize);
+  for (const engine::TextDraw& line : screen.texts->LayOut(draw)) {
+    const int width = screen.texts->TextWidth(line.text, line.pixelSize);
     if (static_cast<float>(width) > line.w + 1.0f || line.pixelSize > line.h + 1.0f) {
       screen.Fault(text.Object(), "overflows its box: \"" + line.text + "\" takes " + std::to_string(width) +
                                       "x" + RoundPixels(line.pixelSize) + " px in " + RoundPixels(line.w) +
@@ -133,14 +151,12 @@ const game::TuttorialStepTrigger* StepOf(const engine::SceneObject& paw) {
   return nullptr;
 }
 
-bool CallsIntoStep(const engine::ActionList& list, int step) {
-  const auto& bindings = list.Bindings();
-  return std::any_of(bindings.begin(), bindings.end(), [step](const engine::ActionBinding& binding) {
-    const engine::Component* target = binding.target.Get();
-    if (target == nullptr) return false;
-    const auto* trigger = target->Object().Get<game::TuttorialStepTrigger>();
-    return trigger != nullptr && trigger->index == step;
+std::vector<const game::TaskAwait*> WaitsForTasks(engine::Scene& scene) {
+  std::vector<const game::TaskAwait*> found;
+  scene.Walk([&found](engine::SceneObject& object) {
+    if (const auto* await = object.Get<game::TaskAwait>()) found.push_back(await);
   });
+  return found;
 }
 
 // Whether the object's own actions (what a tap on it, its opening or its outcome runs) call into
@@ -156,10 +172,12 @@ bool MovesStepOn(const engine::SceneObject& object, int step) {
     if (CallsIntoStep(tasks->onTaskComplete, step)) return true;
   if (const auto* opener = object.Get<game::EnergyPanelOpen>())
     if (CallsIntoStep(opener->openEnergyPanel, step)) return true;
-  if (const auto* panel = object.Get<game::EnergyPanel>())
-    if (CallsIntoStep(panel->foodEated, step)) return true;
   if (const auto* button = object.Get<engine::UiButton>())
     if (CallsIntoStep(button->onClick, step)) return true;
+  // A step that waits for a request moves on with the requests board.
+  if (object.Get<game::TaskPanel>() != nullptr)
+    for (const game::TaskAwait* await : WaitsForTasks(object.GetScene()))
+      if (CallsIntoStep(await->onTaskStart, step)) return true;
   return false;
 }
 
@@ -184,23 +202,63 @@ bool HoldsOrGives(const engine::SceneObject& object, const game::ItemData* food)
   return false;
 }
 
-// What the paw points at: what a tap at its tip, or a little under it, would meet, and all of
-// that object's parents.
-std::vector<const engine::SceneObject*> PointedAt(engine::Scene& scene, const engine::SceneObject& paw) {
-  std::vector<const engine::SceneObject*> found;
-  const engine::Camera* camera = engine::Camera::Main(scene);
+// The topmost drawn element (an image in a rect) under a world point, other than the paw and
+// backdrops, or nullptr.
+engine::SceneObject* DrawnAt(Screen& screen, const engine::SceneObject& paw, engine::Vec3 world) {
+  engine::SceneObject* found = nullptr;
+  const std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& object) {
+    if (!object.IsActiveInScene() || &object == &paw) return;
+    const auto* rect = object.Get<engine::UiRect>();
+    const auto* image = object.Get<engine::UiImage>();
+    if (rect && image && image->IsEnabled()) {
+      const engine::Vec3 local = object.WorldToLocal(world);
+      if (rect->LocalBox().Contains({local.x, local.y}) && !FillsTheScreen(screen, object)) found = &object;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) visit(object.Child(i));
+  };
+  for (engine::Canvas* canvas : engine::CanvasesInOrder(screen.scene)) visit(canvas->Object());
+  return found;
+}
+
+// What the paw points at: the paw is placed by its pivot (the edge it points with: its lower edge
+// when it stands over a world object), so it is what lies at the pivot, or a little further that
+// way: an element drawn there, else a world object's collider; the walkable ground does not
+// count. That object and all its parents.
+std::vector<engine::SceneObject*> PointedAt(Screen& screen, const engine::SceneObject& paw) {
+  std::vector<engine::SceneObject*> found;
   const auto* rect = paw.Get<engine::UiRect>();
-  if (camera == nullptr || rect == nullptr) return found;
+  if (rect == nullptr) return found;
   const engine::Box box = rect->LocalBox();
-  for (const float below : {0.0f, 0.25f, 0.5f, 0.75f}) {
-    const engine::Vec3 world = paw.LocalToWorld({box.x + box.w * 0.5f, box.y - box.h * below, 0.0f});
-    const engine::SceneObject* hit = engine::RaycastElements(scene, camera->WorldToScreen(world));
+  const engine::Vec2 middle{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
+  for (const float beyond : {0.0f, 0.25f, 0.5f, 0.75f}) {
+    // The pivot is the origin of the paw's own plane.
+    const engine::Vec3 world = paw.LocalToWorld({-middle.x * beyond, -middle.y * beyond, 0.0f});
+    engine::SceneObject* hit = DrawnAt(screen, paw, world);
     if (hit == nullptr)
-      if (const engine::Collider2D* collider = engine::Physics2D::OverlapPoint(scene, world))
+      if (engine::Collider2D* collider = engine::Physics2D::OverlapPoint(screen.scene, world);
+          collider != nullptr && !collider->walkable)
         hit = &collider->Object();
-    for (const engine::SceneObject* at = hit; at != nullptr; at = at->Parent()) found.push_back(at);
+    if (hit == nullptr) continue;
+    for (engine::SceneObject* at = hit; at != nullptr; at = at->Parent()) found.push_back(at);
+    break;
   }
   return found;
+}
+
+// What a tap on the middle of the paw would press, as a player taps what the paw marks: the
+// element that catches presses there, else a collider other than the walkable ground.
+const engine::SceneObject* PressedThrough(Screen& screen, const engine::SceneObject& paw) {
+  const auto* rect = paw.Get<engine::UiRect>();
+  const engine::Camera* camera = engine::Camera::Main(screen.scene);
+  if (rect == nullptr || camera == nullptr) return nullptr;
+  const engine::Box box = rect->LocalBox();
+  const engine::Vec3 middle = paw.LocalToWorld({box.x + box.w * 0.5f, box.y + box.h * 0.5f, 0.0f});
+  if (const engine::SceneObject* element =
+          engine::RaycastElements(screen.scene, camera->WorldToScreen(middle));
+      element != nullptr && !FillsTheScreen(screen, *element))
+    return element;
+  const engine::Collider2D* collider = engine::Physics2D::OverlapPoint(screen.scene, middle);
+  return collider != nullptr && !collider->walkable ? &collider->Object() : nullptr;
 }
 
 void CheckPaw(Screen& screen, const engine::SceneObject& paw) {
@@ -213,18 +271,51 @@ void CheckPaw(Screen& screen, const engine::SceneObject& paw) {
                             placedOn->Get<engine::UiRect>() != nullptr &&
                             placedOn->Get<engine::UiImage>() != nullptr;
   const game::ItemData* food = FoodOfStep(screen.scene, step);
-  const std::vector<const engine::SceneObject*> pointed = PointedAt(screen.scene, paw);
-  const bool right = std::any_of(pointed.begin(), pointed.end(), [&](const engine::SceneObject* object) {
-    return (placedByCode && object == placedOn) || MovesStepOn(*object, step) || HoldsOrGives(*object, food);
-  });
-  if (right) return;
-  const std::string at = pointed.empty() ? "nothing" : PlayPathOf(screen.scene, *pointed.front());
-  screen.Fault(paw, "points at " + at + ", not at what step " + std::to_string(step) + " asks for");
+  const auto asked = [&](const engine::SceneObject* object) {
+    for (const engine::SceneObject* at = object; at != nullptr; at = at->Parent())
+      if ((placedByCode && at == placedOn) || MovesStepOn(*at, step) || HoldsOrGives(*at, food)) return true;
+    return false;
+  };
+  const std::string asks = ", not at what step " + std::to_string(step) + " asks for";
+  const std::vector<engine::SceneObject*> pointed = PointedAt(screen, paw);
+  if (!std::any_of(pointed.begin(), pointed.end(), asked)) {
+    const std::string at = pointed.empty() ? "nothing" : PlayPathOf(screen.scene, *pointed.front());
+    screen.Fault(paw, "points at " + at + asks);
+    return;
+  }
+  if (const engine::SceneObject* pressed = PressedThrough(screen, paw); pressed != nullptr && !asked(pressed))
+    screen.Fault(paw,
+                 "stands on " + PlayPathOf(screen.scene, *pressed) + ", which a tap on it presses" + asks);
+}
+
+// The elements that show a picture or a text, in the order they are drawn.
+void CollectDrawn(engine::SceneObject& object, std::vector<engine::SceneObject*>& out) {
+  if (!object.IsActiveInScene()) return;
+  if (object.Get<engine::UiRect>() && (object.Get<engine::UiImage>() || object.Get<engine::UiText>()))
+    out.push_back(&object);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectDrawn(object.Child(i), out);
+}
+
+bool IsBackdrop(Screen& screen, engine::SceneObject& object) {
+  const auto* image = object.Get<engine::UiImage>();
+  return image && image->IsEnabled() && image->raycastTarget && TakesPresses(object) &&
+         FillsTheScreen(screen, object);
+}
+
+// Everything drawn before the last backdrop is under an open window: out of sight and reach.
+void FindBackdrop(Screen& screen) {
+  std::vector<engine::SceneObject*> drawn;
+  for (engine::Canvas* canvas : engine::CanvasesInOrder(screen.scene)) CollectDrawn(canvas->Object(), drawn);
+  for (std::size_t i = drawn.size(); i-- > 0;)
+    if (IsBackdrop(screen, *drawn[i])) {
+      screen.behindBackdrop.insert(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
 }
 
 void CheckPaws(Screen& screen, engine::SceneObject& object) {
   if (!object.IsActiveInScene()) return;
-  if (object.Name() == kPawName) CheckPaw(screen, object);
+  if (object.Name() == kPawName && !screen.behindBackdrop.contains(&object)) CheckPaw(screen, object);
   for (std::size_t i = 0; i < object.ChildCount(); ++i) CheckPaws(screen, object.Child(i));
 }
 
@@ -233,21 +324,54 @@ void Visit(Screen& screen, engine::SceneObject& object, const engine::Camera& ca
   if (const auto* group = object.Get<engine::UiGroup>();
       group && group->IsEnabled() && !group->blocksRaycasts)
     blocked = true;
-  if (object.Name() == kPawName) CheckPaw(screen, object);
-  if (!blocked && IsInteractive(object)) CheckElement(screen, object);
-  if (const auto* text = object.Get<engine::UiText>(); text && object.Get<engine::UiRect>())
-    CheckText(screen, *text, camera);
+  if (!screen.behindBackdrop.contains(&object)) {
+    if (object.Name() == kPawName) CheckPaw(screen, object);
+    if (!blocked && IsInteractive(object)) CheckElement(screen, object);
+    if (const auto* text = object.Get<engine::UiText>(); text && object.Get<engine::UiRect>())
+      CheckText(screen, *text, camera);
+  }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(screen, object.Child(i), camera, blocked);
 }
 
 }  // namespace
 
+bool CallsIntoStep(const engine::ActionList& list, int step) {
+  const auto& bindings = list.Bindings();
+  return std::any_of(bindings.begin(), bindings.end(), [step](const engine::ActionBinding& binding) {
+    const engine::Component* target = binding.target.Get();
+    if (target == nullptr) return false;
+    const auto* trigger = target->Object().Get<game::TuttorialStepTrigger>();
+    return trigger != nullptr && trigger->index == step;
+  });
+}
+
+std::vector<PawAim> PawsOfStep(engine::Scene& scene, int step) {
+  const engine::Display& display = scene.GetPlatform().display;
+  Screen screen{
+      scene, nullptr, static_cast<float>(display.pixelWidth), static_cast<float>(display.pixelHeight),
+      {},    {}};
+  FindBackdrop(screen);
+  std::vector<PawAim> aims;
+  const std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& object) {
+    if (!object.IsActiveInScene()) return;
+    if (object.Name() == kPawName && !screen.behindBackdrop.contains(&object))
+      if (const auto* trigger = StepOf(object); trigger != nullptr && trigger->index == step) {
+        const std::vector<engine::SceneObject*> pointed = PointedAt(screen, object);
+        aims.push_back({&object, pointed.empty() ? nullptr : pointed.front()});
+      }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) visit(object.Child(i));
+  };
+  for (engine::Canvas* canvas : engine::CanvasesInOrder(scene)) visit(canvas->Object());
+  return aims;
+}
+
 std::vector<LayoutFault> CheckScreen(engine::Scene& scene, engine::SdlRenderer& texts) {
   const engine::Display& display = scene.GetPlatform().display;
   Screen screen{
-      scene, texts, static_cast<float>(display.pixelWidth), static_cast<float>(display.pixelHeight), {}};
+      scene, &texts, static_cast<float>(display.pixelWidth), static_cast<float>(display.pixelHeight), {}, {}};
   const engine::Camera* camera = engine::Camera::Main(scene);
   if (camera == nullptr) return {};
+  FindBackdrop(screen);
   for (engine::Canvas* canvas : engine::CanvasesInOrder(scene)) {
     // Signs in the world scroll with it, off the screen as often as on.
     if (canvas->worldSpace && canvas->underInterface) {

@@ -32,7 +32,8 @@ constexpr OptionDoc kOptions[] = {
      "Show every state of the interface headless at --window-size (the HUD, every window and tab, the "
      "consent, a guest, each tutorial step) in English, Russian and the pseudo-locale; list every element "
      "off the screen or covered, every text that overflows its box or is under the least size, every "
-     "tutorial paw off its target, and exit non-zero on any"},
+     "tutorial paw off its target, and exit non-zero on any; with --screenshot DIR each state is saved "
+     "there"},
     {"--seed", "N", "Seed of the random source (default 1); a fixed seed replays a run"},
     {"--pseudo-locale", "",
      "Show every text 40% longer with accented letters, to find texts that do not fit"},

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.checkLayout)
-    return app::CheckLayout(options.contentDir, options.windowWidth, options.windowHeight, std::cerr);
+    return app::CheckLayout(options.contentDir, options.windowWidth, options.windowHeight, options.screenshot,
+                            std::cerr);
   if (options.dataDir.empty()) {
     std::cerr << "tidepaw: no home folder to keep the progress in: set HOME, or give --data-dir\n";
     return 1;
