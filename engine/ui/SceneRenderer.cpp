@@ -24,6 +24,9 @@ namespace {
 constexpr Color kDisabledTint{0.6f, 0.6f, 0.6f, 0.75f};
 constexpr Color kPressedTint{0.85f, 0.85f, 0.85f, 1.0f};
 
+// How far under a whole pixel a computed size may fall and still count as that pixel.
+constexpr float kPixelSlack = 0.01f;
+
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
@@ -63,8 +66,10 @@ TextDraw TextDrawIn(const UiText& text, const ScreenBox& box, float alpha) {
   draw.w = box.w;
   draw.h = box.h;
   const float pixelsPerUnit = box.h / unitsHigh;
-  draw.pixelSize = std::max(text.size, UiText::kLeastSize) * pixelsPerUnit;
-  draw.minPixelSize = UiText::kLeastSize * pixelsPerUnit;
+  // The least size in whole pixels, rounded up: a size a float's error puts a hair under it
+  // would otherwise round down to the pixel below.
+  draw.minPixelSize = std::ceil(UiText::kLeastSize * pixelsPerUnit - kPixelSlack);
+  draw.pixelSize = std::max(text.size * pixelsPerUnit, draw.minPixelSize);
   draw.color = text.color;
   draw.color.a *= alpha;
   draw.align = text.alignment;

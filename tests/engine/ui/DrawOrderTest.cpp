@@ -126,21 +126,26 @@ TEST_F(UiScene, AnElementShowsWhereItsBoxIsOnScreen) {
   EXPECT_NEAR(draw.rotation, 90.0f, 1e-3f);
 }
 
-// On a 1080 x 2400 screen a canvas unit is 2 pixels: a text made smaller than the least size is
-// drawn at it, a larger one at its own, and either may shrink no further than the least size.
+// A text made smaller than the least size is drawn at it, a larger one at its own, and either may
+// shrink no further than the least size, in whole pixels rounded up: on a 2520 x 1080 screen a
+// canvas unit is 1.125 pixels and 20 units are 22.5, drawn at 23.
 TEST_F(UiScene, NoTextIsDrawnUnderTheLeastSize) {
-  scene.GetPlatform().display = {1080, 2400, 1.0f};
   struct Case {
-    float size, drawn;
+    int width, height;
+    float size, drawn, least;
   };
-  for (const Case c : {Case{17, 2 * engine::UiText::kLeastSize}, Case{28, 56}}) {
+  for (const Case c : {Case{1080, 2400, 17, 40, 40}, Case{1080, 2400, 28, 56, 40},
+                       Case{2520, 1080, 12, 23, 23}, Case{2520, 1080, 32, 36, 23}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " size " +
+                 std::to_string(c.size));
+    scene.GetPlatform().display = {c.width, c.height, 1.0f};
     SceneObject& label = Element("label", *canvas, {200, 40});
     label.Add<engine::UiText>().text = "Tap the berries";
     label.Get<engine::UiText>()->size = c.size;
     scene.Tick(kFrame);
     ASSERT_EQ(renderer.texts.size(), 1u);
-    EXPECT_FLOAT_EQ(renderer.texts[0].pixelSize, c.drawn);
-    EXPECT_FLOAT_EQ(renderer.texts[0].minPixelSize, 2 * engine::UiText::kLeastSize);
+    EXPECT_NEAR(renderer.texts[0].pixelSize, c.drawn, 1e-3f);
+    EXPECT_FLOAT_EQ(renderer.texts[0].minPixelSize, c.least);
     scene.Destroy(label);
   }
 }
