@@ -69,7 +69,10 @@ TextDraw TextDrawIn(const UiText& text, const ScreenBox& box, float alpha) {
   // The least size in whole pixels, rounded up: a size a float's error puts a hair under it
   // would otherwise round down to the pixel below.
   draw.minPixelSize = std::ceil(UiText::kLeastSize * pixelsPerUnit - kPixelSlack);
-  draw.pixelSize = std::max(text.size * pixelsPerUnit, draw.minPixelSize);
+  // A text made at the least size keeps to its whole pixels too; one made under it is drawn as
+  // made, for the layout check to name.
+  draw.pixelSize = text.size * pixelsPerUnit;
+  if (text.size >= UiText::kLeastSize) draw.pixelSize = std::max(draw.pixelSize, draw.minPixelSize);
   draw.color = text.color;
   draw.color.a *= alpha;
   draw.align = text.alignment;

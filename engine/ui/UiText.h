@@ -12,8 +12,8 @@ namespace engine {
 // An interface text label. With a localisation key the shown text comes from the locale table.
 class UiText : public Component {
  public:
-  // No text is drawn smaller than this, canvas units (20 px on a 960 px high screen): a smaller
-  // size is drawn at it, and shrinking to fit a box stops at it.
+  // The least size a text is drawn at, canvas units (20 px on a 960 px high screen): shrinking
+  // to fit a box stops at it, and a size made under it is a fault the layout check names.
   static constexpr float kLeastSize = 20.0f;
 
   std::string text;

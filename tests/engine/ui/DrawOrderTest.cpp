@@ -126,16 +126,17 @@ TEST_F(UiScene, AnElementShowsWhereItsBoxIsOnScreen) {
   EXPECT_NEAR(draw.rotation, 90.0f, 1e-3f);
 }
 
-// A text made smaller than the least size is drawn at it, a larger one at its own, and either may
-// shrink no further than the least size, in whole pixels rounded up: on a 2520 x 1080 screen a
-// canvas unit is 1.125 pixels and 20 units are 22.5, drawn at 23.
-TEST_F(UiScene, NoTextIsDrawnUnderTheLeastSize) {
+// A text is drawn at its own size and may shrink no further than the least size, in whole pixels
+// rounded up: on a 2520 x 1080 screen a canvas unit is 1.125 pixels and 20 units are 22.5, so 23.
+// A text made under the least size is drawn as made, for the layout check to name.
+TEST_F(UiScene, ShrinkingStopsAtTheLeastSizeInWholePixels) {
   struct Case {
     int width, height;
     float size, drawn, least;
   };
-  for (const Case c : {Case{1080, 2400, 17, 40, 40}, Case{1080, 2400, 28, 56, 40},
-                       Case{2520, 1080, 12, 23, 23}, Case{2520, 1080, 32, 36, 23}}) {
+  for (const Case c :
+       {Case{1080, 2400, 20, 40, 40}, Case{1080, 2400, 28, 56, 40}, Case{2520, 1080, 20, 23, 23},
+        Case{2520, 1080, 17, 19.125f, 23}, Case{2520, 1080, 32, 36, 23}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " size " +
                  std::to_string(c.size));
     scene.GetPlatform().display = {c.width, c.height, 1.0f};
