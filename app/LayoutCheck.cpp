@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/LayoutPaws.h"
 #include "app/LayoutRules.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

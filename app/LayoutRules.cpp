@@ -3,102 +3,57 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <functional>
-#include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "app/LayoutPaws.h"
+#include "app/LayoutScreen.h"
 #include "app/ScreenCover.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/PointerHandler.h"
 #include "engine/ui/SceneRenderer.h"
-#include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
-#include "game/craft/Bench.h"
-#include "game/food/EnergyPanelOpen.h"
-#include "game/interact/Interactable.h"
-#include "game/interact/TakedInteractable.h"
-#include "game/tasks/TaskPanel.h"
-#include "game/tutorial/FoodTuttorialStep.h"
-#include "game/tutorial/TaskAwait.h"
-#include "game/tutorial/TuttorialStepTrigger.h"
-#include "game/ui/InventoryItemUI.h"
-#include "game/world/IslandOpen.h"
 
 namespace app {
 namespace {
 
-// Rounding of a layout flush with an edge, in pixels.
-constexpr float kEdgeSlack = 0.5f;
-// The object a tutorial paw stands on; it points with its lower edge.
-constexpr std::string_view kPawName = "TutorialPointer";
-constexpr engine::PointerKind kPressKinds[] = {engine::kPointerDown, engine::kPointerClick,
-                                               engine::kBeginDrag, engine::kDrop};
-
 std::string RoundPixels(float value) { return std::to_string(std::lround(value)); }
 
-struct Screen {
-  engine::Scene& scene;
-  // Measures texts; none where only paws are looked at.
-  engine::SdlRenderer* texts;
-  float width, height;
-  std::vector<LayoutFault> faults;
-  // The elements drawn under a backdrop that fills the screen: a window is open over them, and
-  // they are out of reach on purpose.
-  std::set<const engine::SceneObject*> behindBackdrop;
+bool Holds(const ScreenBox& outer, const ScreenBox& inner) {
+  return inner.left >= outer.left - kEdgeSlack && inner.right <= outer.right + kEdgeSlack &&
+         inner.top >= outer.top - kEdgeSlack && inner.bottom <= outer.bottom + kEdgeSlack;
+}
 
-  void Fault(const engine::SceneObject& object, std::string what) {
-    faults.push_back({PlayPathOf(scene, object), std::move(what)});
+// Whether the cover belongs to a panel laid over the whole element, within what holds them both
+// (a window's list dropped down over its cells): covering the element is what that panel is for.
+bool LaidOver(LayoutScreen& screen, const engine::SceneObject& cover, const engine::SceneObject& object,
+              const ScreenBox& box) {
+  for (const engine::SceneObject* panel = cover.Parent(); panel != nullptr; panel = panel->Parent()) {
+    if (IsWithin(object, *panel)) return false;
+    const auto* image = panel->Get<engine::UiImage>();
+    ScreenBox at;
+    if (image && image->IsEnabled() && ScreenBoxOf(screen.scene, *panel, at) && Holds(at, box)) return true;
   }
-};
-
-// An element a player can press: shown, catching presses, and answering them itself.
-bool IsInteractive(engine::SceneObject& object) {
-  const auto* image = object.Get<engine::UiImage>();
-  if (image == nullptr || !image->IsEnabled() || !image->raycastTarget ||
-      object.Get<engine::UiRect>() == nullptr)
-    return false;
-  return std::any_of(std::begin(kPressKinds), std::end(kPressKinds), [&object](engine::PointerKind kind) {
-    const engine::Component* handler = engine::FindPointerHandler(&object, kind);
-    return handler != nullptr && &handler->Object() == &object;
-  });
+  return false;
 }
 
-// Presses reach the element: no group on it or above it lets them through.
-bool TakesPresses(const engine::SceneObject& object) {
-  for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent())
-    if (const auto* group = at->Get<engine::UiGroup>(); group && group->IsEnabled() && !group->blocksRaycasts)
-      return false;
-  return true;
-}
-
-// A backdrop that fills the screen (a window's dimmed backdrop) covers what lies under it on
-// purpose: that is a window being modal, not a layout fault.
-bool FillsTheScreen(Screen& screen, const engine::SceneObject& object) {
-  ScreenBox box;
-  return ScreenBoxOf(screen.scene, object, box) && box.left <= kEdgeSlack && box.top <= kEdgeSlack &&
-         box.right >= screen.width - kEdgeSlack && box.bottom >= screen.height - kEdgeSlack;
-}
-
-void CheckElement(Screen& screen, engine::SceneObject& object) {
+void CheckElement(LayoutScreen& screen, engine::SceneObject& object, bool inTheWorld) {
   ScreenBox box;
   if (!ScreenBoxOf(screen.scene, object, box) || FillsTheScreen(screen, object)) return;
   // Wholly out of sight is parked there (a banner waiting to slide in), not cut by the edge.
   if (box.right <= 0.0f || box.left >= screen.width || box.bottom <= 0.0f || box.top >= screen.height) return;
-  if (box.left < -kEdgeSlack || box.top < -kEdgeSlack || box.right > screen.width + kEdgeSlack ||
-      box.bottom > screen.height + kEdgeSlack) {
+  // A sign in the world scrolls with it: the edge cuts it as the camera moves.
+  const bool cut = box.left < -kEdgeSlack || box.top < -kEdgeSlack || box.right > screen.width + kEdgeSlack ||
+                   box.bottom > screen.height + kEdgeSlack;
+  if (cut && inTheWorld) return;
+  if (cut) {
     screen.Fault(object, "leaves the screen: it lies at " + RoundPixels(box.left) + "," +
                              RoundPixels(box.top) + " to " + RoundPixels(box.right) + "," +
                              RoundPixels(box.bottom));
@@ -114,14 +69,45 @@ void CheckElement(Screen& screen, engine::SceneObject& object) {
     const engine::Vec3 world =
         object.LocalToWorld({local.x + local.w * at.x, local.y + local.h * at.y, 0.0f});
     const engine::SceneObject* cover = CoverOf(screen.scene, object, world);
-    if (cover != nullptr && !FillsTheScreen(screen, *cover)) {
+    if (cover == nullptr || FillsTheScreen(screen, *cover)) continue;
+    if (!LaidOver(screen, *cover, object, box))
       screen.Fault(object, "is covered by " + PlayPathOf(screen.scene, *cover));
-      return;
-    }
+    return;
   }
 }
 
-void CheckText(Screen& screen, const engine::UiText& text, const engine::Camera& camera) {
+// Where a line's letters show: as wide as the line is drawn, placed in its box by its alignment,
+// and as tall as its small letters, the band that reads as the text.
+ScreenBox Ink(const engine::TextDraw& line, int width) {
+  const float w = static_cast<float>(width);
+  float left = line.x + (line.w - w) * 0.5f;
+  if (line.align == engine::TextAlign::Left) left = line.x;
+  if (line.align == engine::TextAlign::Right) left = line.x + line.w - w;
+  const float middle = line.y + line.h * 0.5f;
+  constexpr float kSmallLetters = 0.25f;  // half the height of a small letter, as a share of the size
+  return {left, middle - line.pixelSize * kSmallLetters, left + w, middle + line.pixelSize * kSmallLetters};
+}
+
+// The element a player can press that the letters run into, other than one the text belongs to
+// (a button's own label) or that belongs to the text, and other than one lying over the middle of
+// the text's box, which covers the text rather than meets it; nullptr when none.
+const engine::SceneObject* RunsInto(LayoutScreen& screen, const engine::SceneObject& text,
+                                    const engine::TextDraw& box, const ScreenBox& ink) {
+  const engine::Vec2 middle{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
+  for (const engine::SceneObject* element : screen.pressable) {
+    if (IsWithin(text, *element) || IsWithin(*element, text)) continue;
+    ScreenBox at;
+    if (!ScreenBoxOf(screen.scene, *element, at)) continue;
+    const bool overMiddle =
+        middle.x >= at.left && middle.x <= at.right && middle.y >= at.top && middle.y <= at.bottom;
+    if (!overMiddle && std::min(ink.right, at.right) - std::max(ink.left, at.left) > 1.0f &&
+        std::min(ink.bottom, at.bottom) - std::max(ink.top, at.top) > 1.0f)
+      return element;
+  }
+  return nullptr;
+}
+
+void CheckText(LayoutScreen& screen, const engine::UiText& text, const engine::Camera& camera) {
   if (!text.IsEnabled() || text.ShownText().empty() || text.color.a <= 0.0f) return;
   const engine::TextDraw draw = engine::TextDrawOf(text, camera);
   if (draw.x + draw.w <= 0.0f || draw.x >= screen.width || draw.y + draw.h <= 0.0f || draw.y >= screen.height)
@@ -141,245 +127,38 @@ void CheckText(Screen& screen, const engine::UiText& text, const engine::Camera&
                                       RoundPixels(least) + " px: \"" + line.text + "\"");
       return;
     }
-  }
-}
-
-// The step a paw belongs to: the nearest step trigger on it or above it.
-const game::TuttorialStepTrigger* StepOf(const engine::SceneObject& paw) {
-  for (const engine::SceneObject* at = &paw; at != nullptr; at = at->Parent())
-    if (const auto* trigger = at->Get<game::TuttorialStepTrigger>()) return trigger;
-  return nullptr;
-}
-
-std::vector<const game::TaskAwait*> WaitsForTasks(engine::Scene& scene) {
-  std::vector<const game::TaskAwait*> found;
-  scene.Walk([&found](engine::SceneObject& object) {
-    if (const auto* await = object.Get<game::TaskAwait>()) found.push_back(await);
-  });
-  return found;
-}
-
-// Whether the object's own actions (what a tap on it, its opening or its outcome runs) call into
-// the step: the step's trigger or another component of the step's object.
-bool MovesStepOn(const engine::SceneObject& object, int step) {
-  if (const auto* interactable = object.Get<game::Interactable>())
-    if (CallsIntoStep(interactable->onInteractEvent, step)) return true;
-  if (const auto* building = object.Get<game::Building>())
-    if (CallsIntoStep(building->onInteract, step)) return true;
-  if (const auto* island = object.Get<game::IslandOpen>())
-    if (CallsIntoStep(island->onOpenIsland, step)) return true;
-  if (const auto* tasks = object.Get<game::TaskPanel>())
-    if (CallsIntoStep(tasks->onTaskComplete, step)) return true;
-  if (const auto* opener = object.Get<game::EnergyPanelOpen>())
-    if (CallsIntoStep(opener->openEnergyPanel, step)) return true;
-  if (const auto* button = object.Get<engine::UiButton>())
-    if (CallsIntoStep(button->onClick, step)) return true;
-  // A step that waits for a request moves on with the requests board.
-  if (object.Get<game::TaskPanel>() != nullptr)
-    for (const game::TaskAwait* await : WaitsForTasks(object.GetScene()))
-      if (CallsIntoStep(await->onTaskStart, step)) return true;
-  return false;
-}
-
-// The food a food step is about, or none for another step.
-const game::ItemData* FoodOfStep(engine::Scene& scene, int step) {
-  const game::ItemData* food = nullptr;
-  scene.Walk([&](engine::SceneObject& object) {
-    const auto* trigger = object.Get<game::TuttorialStepTrigger>();
-    const auto* foodStep = object.Get<game::FoodTuttorialStep>();
-    if (trigger != nullptr && foodStep != nullptr && trigger->index == step) food = foodStep->berriesData;
-  });
-  return food;
-}
-
-bool HoldsOrGives(const engine::SceneObject& object, const game::ItemData* food) {
-  if (food == nullptr) return false;
-  if (const auto* slot = object.Get<game::InventoryItemUI>(); slot && slot->GetItemData() == food)
-    return true;
-  if (const auto* pickUp = object.Get<game::TakedInteractable>())
-    for (const game::InventoryItem& item : pickUp->items)
-      if (item.ItemData == food) return true;
-  return false;
-}
-
-// The topmost drawn element (an image in a rect) under a world point, other than the paw and
-// backdrops, or nullptr.
-engine::SceneObject* DrawnAt(Screen& screen, const engine::SceneObject& paw, engine::Vec3 world) {
-  engine::SceneObject* found = nullptr;
-  const std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& object) {
-    if (!object.IsActiveInScene() || &object == &paw) return;
-    const auto* rect = object.Get<engine::UiRect>();
-    const auto* image = object.Get<engine::UiImage>();
-    if (rect && image && image->IsEnabled()) {
-      const engine::Vec3 local = object.WorldToLocal(world);
-      if (rect->LocalBox().Contains({local.x, local.y}) && !FillsTheScreen(screen, object)) found = &object;
-    }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) visit(object.Child(i));
-  };
-  for (engine::Canvas* canvas : engine::CanvasesInOrder(screen.scene)) visit(canvas->Object());
-  return found;
-}
-
-// What the paw points at: the paw is placed by its pivot (the edge it points with: its lower edge
-// when it stands over a world object), so it is what lies at the pivot, or a little further that
-// way: an element drawn there, else a world object's collider; the walkable ground does not
-// count. That object and all its parents.
-std::vector<engine::SceneObject*> PointedAt(Screen& screen, const engine::SceneObject& paw) {
-  std::vector<engine::SceneObject*> found;
-  const auto* rect = paw.Get<engine::UiRect>();
-  if (rect == nullptr) return found;
-  const engine::Box box = rect->LocalBox();
-  const engine::Vec2 middle{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
-  for (const float beyond : {0.0f, 0.25f, 0.5f, 0.75f}) {
-    // The pivot is the origin of the paw's own plane.
-    const engine::Vec3 world = paw.LocalToWorld({-middle.x * beyond, -middle.y * beyond, 0.0f});
-    engine::SceneObject* hit = DrawnAt(screen, paw, world);
-    if (hit == nullptr)
-      if (engine::Collider2D* collider = engine::Physics2D::OverlapPoint(screen.scene, world);
-          collider != nullptr && !collider->walkable)
-        hit = &collider->Object();
-    if (hit == nullptr) continue;
-    for (engine::SceneObject* at = hit; at != nullptr; at = at->Parent()) found.push_back(at);
-    break;
-  }
-  return found;
-}
-
-// What a tap on the middle of the paw would press, as a player taps what the paw marks: the
-// element that catches presses there, else a collider other than the walkable ground.
-const engine::SceneObject* PressedThrough(Screen& screen, const engine::SceneObject& paw) {
-  const auto* rect = paw.Get<engine::UiRect>();
-  const engine::Camera* camera = engine::Camera::Main(screen.scene);
-  if (rect == nullptr || camera == nullptr) return nullptr;
-  const engine::Box box = rect->LocalBox();
-  const engine::Vec3 middle = paw.LocalToWorld({box.x + box.w * 0.5f, box.y + box.h * 0.5f, 0.0f});
-  if (const engine::SceneObject* element =
-          engine::RaycastElements(screen.scene, camera->WorldToScreen(middle));
-      element != nullptr && !FillsTheScreen(screen, *element))
-    return element;
-  const engine::Collider2D* collider = engine::Physics2D::OverlapPoint(screen.scene, middle);
-  return collider != nullptr && !collider->walkable ? &collider->Object() : nullptr;
-}
-
-void CheckPaw(Screen& screen, const engine::SceneObject& paw) {
-  const game::TuttorialStepTrigger* trigger = StepOf(paw);
-  if (trigger == nullptr) return;
-  const int step = trigger->index;
-  // A paw a step's code set onto an element points at that element.
-  const engine::SceneObject* placedOn = trigger->Object().Parent();
-  const bool placedByCode = trigger->Object().Name().ends_with("(Clone)") && placedOn != nullptr &&
-                            placedOn->Get<engine::UiRect>() != nullptr &&
-                            placedOn->Get<engine::UiImage>() != nullptr;
-  const game::ItemData* food = FoodOfStep(screen.scene, step);
-  const auto asked = [&](const engine::SceneObject* object) {
-    for (const engine::SceneObject* at = object; at != nullptr; at = at->Parent())
-      if ((placedByCode && at == placedOn) || MovesStepOn(*at, step) || HoldsOrGives(*at, food)) return true;
-    return false;
-  };
-  const std::string asks = ", not at what step " + std::to_string(step) + " asks for";
-  const std::vector<engine::SceneObject*> pointed = PointedAt(screen, paw);
-  if (!std::any_of(pointed.begin(), pointed.end(), asked)) {
-    const std::string at = pointed.empty() ? "nothing" : PlayPathOf(screen.scene, *pointed.front());
-    screen.Fault(paw, "points at " + at + asks);
-    return;
-  }
-  if (const engine::SceneObject* pressed = PressedThrough(screen, paw); pressed != nullptr && !asked(pressed))
-    screen.Fault(paw,
-                 "stands on " + PlayPathOf(screen.scene, *pressed) + ", which a tap on it presses" + asks);
-}
-
-// The elements that show a picture or a text, in the order they are drawn.
-void CollectDrawn(engine::SceneObject& object, std::vector<engine::SceneObject*>& out) {
-  if (!object.IsActiveInScene()) return;
-  if (object.Get<engine::UiRect>() && (object.Get<engine::UiImage>() || object.Get<engine::UiText>()))
-    out.push_back(&object);
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectDrawn(object.Child(i), out);
-}
-
-bool IsBackdrop(Screen& screen, engine::SceneObject& object) {
-  const auto* image = object.Get<engine::UiImage>();
-  return image && image->IsEnabled() && image->raycastTarget && TakesPresses(object) &&
-         FillsTheScreen(screen, object);
-}
-
-// Everything drawn before the last backdrop is under an open window: out of sight and reach.
-void FindBackdrop(Screen& screen) {
-  std::vector<engine::SceneObject*> drawn;
-  for (engine::Canvas* canvas : engine::CanvasesInOrder(screen.scene)) CollectDrawn(canvas->Object(), drawn);
-  for (std::size_t i = drawn.size(); i-- > 0;)
-    if (IsBackdrop(screen, *drawn[i])) {
-      screen.behindBackdrop.insert(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(i));
+    if (const engine::SceneObject* under = RunsInto(screen, text.Object(), draw, Ink(line, width))) {
+      screen.Fault(text.Object(),
+                   "runs into " + PlayPathOf(screen.scene, *under) + ": \"" + line.text + "\"");
       return;
     }
+  }
 }
 
-void CheckPaws(Screen& screen, engine::SceneObject& object) {
-  if (!object.IsActiveInScene()) return;
-  if (object.Name() == kPawName && !screen.behindBackdrop.contains(&object)) CheckPaw(screen, object);
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) CheckPaws(screen, object.Child(i));
-}
-
-void Visit(Screen& screen, engine::SceneObject& object, const engine::Camera& camera, bool blocked) {
+void Visit(LayoutScreen& screen, engine::SceneObject& object, const engine::Camera& camera, bool blocked,
+           bool inTheWorld) {
   if (!object.IsActiveInScene()) return;
   if (const auto* group = object.Get<engine::UiGroup>();
       group && group->IsEnabled() && !group->blocksRaycasts)
     blocked = true;
   if (!screen.behindBackdrop.contains(&object)) {
     if (object.Name() == kPawName) CheckPaw(screen, object);
-    if (!blocked && IsInteractive(object)) CheckElement(screen, object);
+    if (!blocked && IsPressable(object)) CheckElement(screen, object, inTheWorld);
     if (const auto* text = object.Get<engine::UiText>(); text && object.Get<engine::UiRect>())
       CheckText(screen, *text, camera);
   }
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(screen, object.Child(i), camera, blocked);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    Visit(screen, object.Child(i), camera, blocked, inTheWorld);
 }
 
 }  // namespace
 
-bool CallsIntoStep(const engine::ActionList& list, int step) {
-  const auto& bindings = list.Bindings();
-  return std::any_of(bindings.begin(), bindings.end(), [step](const engine::ActionBinding& binding) {
-    const engine::Component* target = binding.target.Get();
-    if (target == nullptr) return false;
-    const auto* trigger = target->Object().Get<game::TuttorialStepTrigger>();
-    return trigger != nullptr && trigger->index == step;
-  });
-}
-
-std::vector<PawAim> PawsOfStep(engine::Scene& scene, int step) {
-  const engine::Display& display = scene.GetPlatform().display;
-  Screen screen{
-      scene, nullptr, static_cast<float>(display.pixelWidth), static_cast<float>(display.pixelHeight),
-      {},    {}};
-  FindBackdrop(screen);
-  std::vector<PawAim> aims;
-  const std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& object) {
-    if (!object.IsActiveInScene()) return;
-    if (object.Name() == kPawName && !screen.behindBackdrop.contains(&object))
-      if (const auto* trigger = StepOf(object); trigger != nullptr && trigger->index == step) {
-        const std::vector<engine::SceneObject*> pointed = PointedAt(screen, object);
-        aims.push_back({&object, pointed.empty() ? nullptr : pointed.front()});
-      }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) visit(object.Child(i));
-  };
-  for (engine::Canvas* canvas : engine::CanvasesInOrder(scene)) visit(canvas->Object());
-  return aims;
-}
-
 std::vector<LayoutFault> CheckScreen(engine::Scene& scene, engine::SdlRenderer& texts) {
-  const engine::Display& display = scene.GetPlatform().display;
-  Screen screen{
-      scene, &texts, static_cast<float>(display.pixelWidth), static_cast<float>(display.pixelHeight), {}, {}};
   const engine::Camera* camera = engine::Camera::Main(scene);
   if (camera == nullptr) return {};
-  FindBackdrop(screen);
-  for (engine::Canvas* canvas : engine::CanvasesInOrder(scene)) {
-    // Signs in the world scroll with it, off the screen as often as on.
-    if (canvas->worldSpace && canvas->underInterface) {
-      CheckPaws(screen, canvas->Object());
-      continue;
-    }
-    Visit(screen, canvas->Object(), *camera, false);
-  }
+  LayoutScreen screen(scene, &texts);
+  for (engine::Canvas* canvas : engine::CanvasesInOrder(scene))
+    Visit(screen, canvas->Object(), *camera, false, canvas->worldSpace && canvas->underInterface);
   return screen.faults;
 }
 

@@ -4,9 +4,7 @@
 #include <vector>
 
 namespace engine {
-class ActionList;
 class Scene;
-class SceneObject;
 class SdlRenderer;
 }  // namespace engine
 
@@ -27,18 +25,6 @@ struct LayoutFault {
   std::string path;
   std::string what;
 };
-
-// Whether the list calls an operation of a tutorial step's object (its trigger, or the step's own
-// logic) for step number `step`: what "asks for" means for the objects a step points at.
-bool CallsIntoStep(const engine::ActionList& list, int step);
-
-// The tutorial paws shown for step number `step`, each with the element or world object it points
-// at (nullptr when it points at nothing).
-struct PawAim {
-  engine::SceneObject* paw = nullptr;
-  engine::SceneObject* at = nullptr;
-};
-std::vector<PawAim> PawsOfStep(engine::Scene& scene, int step);
 
 // Applies every rule to the scene as its interface is laid out now. `texts` measures texts with
 // the font the game draws them in.

@@ -115,6 +115,37 @@ TEST_F(LayoutRules, AButtonUnderAnotherIsNamedWithWhatCoversIt) {
   EXPECT_EQ(Faults(), std::vector<std::string>{"Canvas/Plus: is covered by Canvas/Gift"});
 }
 
+TEST_F(LayoutRules, AListDroppedDownOverAWindowsCellsCoversThemOnPurpose) {
+  SceneObject& window = Element("Window", *canvas, {400.0f, 400.0f}, {0.0f, 0.0f}, false);
+  Element("Cell", window, {60.0f, 60.0f}, {0.0f, 0.0f}, true);
+  SceneObject& list = Element("List", window, {300.0f, 200.0f}, {0.0f, 0.0f}, false);
+  Element("Row", list, {300.0f, 60.0f}, {0.0f, 0.0f}, true);
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+  // A row of the list alone, laid over the cell, is a fault again: nothing holds it over the cell.
+  list.Get<engine::UiRect>()->size = {300.0f, 30.0f};
+  EXPECT_EQ(Faults(), std::vector<std::string>{"Canvas/Window/Cell: is covered by Canvas/Window/List/Row"});
+}
+
+TEST_F(LayoutRules, ASignInTheWorldIsJudgedOnlyForWhatTheInterfaceLaysOverIt) {
+  const auto sign = [this](const std::string& name, float x) -> SceneObject& {
+    SceneObject& object = scene.CreateObject(name);
+    object.SetLocalPosition({x, 0.0f, 0.0f});
+    auto& own = object.Add<engine::Canvas>();
+    own.worldSpace = true;
+    own.underInterface = true;
+    own.worldScale = 5.0f / 480.0f;
+    object.Add<engine::UiRect>().size = {80.0f, 80.0f};
+    object.Add<engine::UiImage>();
+    object.Add<engine::UiButton>();
+    return object;
+  };
+  // The camera scrolls over the world: a sign the edge cuts is no fault, one under the board is.
+  sign("EdgeSign", 2.8f);
+  sign("BoardSign", 0.0f);
+  Element("Board", *canvas, {200.0f, 200.0f}, {0.0f, 0.0f}, true);
+  EXPECT_EQ(Faults(), std::vector<std::string>{"BoardSign: is covered by Canvas/Board"});
+}
+
 TEST_F(LayoutRules, ATextTooBigForItsBoxOrTooSmallToReadIsNamed) {
   Text("Tall", {300.0f, 20.0f}, 40.0f, "Hi");
   Text("Tiny", {300.0f, 40.0f}, 14.0f, "small print");
@@ -122,6 +153,15 @@ TEST_F(LayoutRules, ATextTooBigForItsBoxOrTooSmallToReadIsNamed) {
                           "Canvas/Tall: overflows its box: \"Hi\" takes " +
                               std::to_string(texts->TextWidth("Hi", 40.0f)) + "x40 px in 300x20",
                           "Canvas/Tiny: is drawn at 14 px, under the least of 20 px: \"small print\""}));
+}
+
+TEST_F(LayoutRules, ALongerTextThatRunsIntoAButtonBesideItIsNamed) {
+  Element("Close", *canvas, {60.0f, 60.0f}, {170.0f, 0.0f}, true);
+  engine::UiText& title = Text("Title", {400.0f, 40.0f}, 24.0f, "Shed");
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+  title.text = "Storage shed of the cat";
+  EXPECT_EQ(Faults(),
+            std::vector<std::string>{"Canvas/Title: runs into Canvas/Close: \"Storage shed of the cat\""});
 }
 
 TEST_F(LayoutRules, APawMustPointAtWhatItsStepAsksFor) {
