@@ -22,15 +22,15 @@
 #include "engine/ui/UiButton.h"
 #include "game/StoreKeys.h"
 #include "game/ads/ConsentWindow.h"
+#include "game/bag/Inventory.h"
 #include "game/craft/Bench.h"
 #include "game/craft/CraftPanel.h"
 #include "game/guests/GuestPanel.h"
 #include "game/interact/Building.h"
-#include "game/items/Inventory.h"
 #include "game/presentation/TextAnimation.h"
 #include "game/tutorial/FoodTuttorialStep.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/windows/UIWindowBehaviour.h"
 #include "game/world/IslandOpen.h"
 
 namespace app {
@@ -305,7 +305,7 @@ class Checker {
   }
 
   void Consent() {
-    auto* consent = game::ConsentWindow::Instance;
+    game::ConsentWindow* consent = game::ConsentWindow::Instance;
     if (consent == nullptr) return;
     consent->Ask();
     Frames(2);

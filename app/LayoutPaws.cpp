@@ -26,7 +26,7 @@
 #include "game/tutorial/FoodTuttorialStep.h"
 #include "game/tutorial/TaskAwait.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
-#include "game/ui/InventoryItemUI.h"
+#include "game/widgets/InventoryItemUI.h"
 #include "game/world/IslandOpen.h"
 
 namespace app {
