@@ -81,6 +81,12 @@ class Checker {
   }
 
   int Run() {
+    // Without a font no text could be measured, and a check that looked at none would pass.
+    if (!texts_ || texts_->TextWidth("Tidepaw", kMinTextPixels) < 0) {
+      out_ << "tidepaw: no font to measure the texts with: install DejaVu Sans, or name a font file in "
+              "TIDEPAW_FONT\n";
+      return 1;
+    }
     if (!session_->Ok()) {
       out_ << "tidepaw: the content has " << session_->Faults().size() << " fault(s):\n";
       for (const auto& fault : session_->Faults()) out_ << "  " << fault.ToString() << "\n";
