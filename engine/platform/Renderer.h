@@ -32,6 +32,10 @@ struct TextDraw {
   float outlinePixels = 0.0f;
   // Break a too-wide text between words into lines before shrinking it.
   bool wrap = false;
+  // The smallest size shrinking may reach, pixels: below it a text is no longer read, so a text
+  // still too wide at it is drawn at it. 0 sets no floor.
+  float minPixelSize = 0.0f;
+
   bool operator==(const TextDraw&) const = default;
 };
 

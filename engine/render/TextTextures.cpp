@@ -35,6 +35,14 @@ TextTextures::~TextTextures() {
   if (ttfStarted_) TTF_Quit();
 }
 
+namespace {
+// The whole pixel size below `wanted` (at least 1), but never below the text's floor.
+int ShrunkSize(const TextDraw& draw, float wanted) {
+  const int floor = static_cast<int>(std::lround(draw.minPixelSize));
+  return std::max({1, floor, static_cast<int>(std::floor(wanted))});
+}
+}  // namespace
+
 float TextTextures::RimOf(const TextDraw& draw) {
   const bool outlined = ToByte(draw.outline.a) > 0 && draw.outlinePixels >= 0.5f;
   return outlined ? std::round(draw.outlinePixels) : 0.0f;
@@ -62,7 +70,7 @@ std::vector<TextDraw> TextTextures::LayOut(const TextDraw& draw) {
   TextDraw line = draw;
   line.wrap = false;
   line.pixelSize = static_cast<float>(
-      tooWide ? std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * room / width)))
+      tooWide ? ShrunkSize(draw, static_cast<float>(pixelSize) * room / static_cast<float>(width))
               : pixelSize);
   return {line};
 }
@@ -77,8 +85,9 @@ std::vector<TextDraw> TextTextures::WrapLines(const TextDraw& draw, float room) 
     const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
     const float needed = lineHeight * static_cast<float>(texts.size());
     // Lines taller than the box together: a size that fits them by height, broken again.
-    if (needed > draw.h && attempt + 1 < kWrapAttempts) {
-      pixelSize = std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * draw.h / needed)));
+    const int shorter = ShrunkSize(draw, static_cast<float>(pixelSize) * draw.h / needed);
+    if (needed > draw.h && attempt + 1 < kWrapAttempts && shorter < pixelSize) {
+      pixelSize = shorter;
       continue;
     }
     TextDraw line = draw;
@@ -95,6 +104,10 @@ std::vector<TextDraw> TextTextures::WrapLines(const TextDraw& draw, float room) 
       lines.insert(lines.end(), fitted.begin(), fitted.end());
       top += line.h;
     }
+    // One paragraph reads at one size: a line that had to shrink takes the others with it.
+    float smallest = line.pixelSize;
+    for (const TextDraw& each : lines) smallest = std::min(smallest, each.pixelSize);
+    for (TextDraw& each : lines) each.pixelSize = smallest;
     return lines;
   }
   return {};

@@ -420,6 +420,39 @@ TEST_F(SdlRendererTest, AWrappingTextTooWideForItsBoxBreaksIntoLinesInsideItBefo
   }
 }
 
+// A paragraph with one long word: that word's line has to shrink, and the other lines with it,
+// so the paragraph does not read in three sizes.
+TEST_F(SdlRendererTest, TheLinesOfOneWrappedParagraphShareOneSize) {
+  auto renderer = Make(kSprites, 256, 128);
+  for (const char* text : {"a b Unbelievablyextraordinary c d", "да нет Достопримечательности и так"}) {
+    SCOPED_TRACE(text);
+    TextDraw draw = Text(text, 0, 0, 120, 120);
+    draw.pixelSize = 22;
+    draw.wrap = true;
+    const std::vector<TextDraw> lines = renderer->LayOut(draw);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_LT(lines.front().pixelSize, 22.0f) << "the long word's line shrinks";
+    for (const TextDraw& line : lines) EXPECT_EQ(line.pixelSize, lines.front().pixelSize) << line.text;
+  }
+}
+
+// Shrinking to fit stops at the floor, for a single line and a paragraph: a text is rather
+// drawn past its box than too small to read.
+TEST_F(SdlRendererTest, ShrinkingToFitStopsAtTheLeastSize) {
+  auto renderer = Make(kSprites, 256, 64);
+  for (bool wrap : {false, true}) {
+    SCOPED_TRACE(wrap ? "wrapping" : "one line");
+    TextDraw draw = Text("Keep one bag slot free for this", 0, 0, 60, 24);
+    draw.pixelSize = 24;
+    draw.wrap = wrap;
+    const std::vector<TextDraw> free = renderer->LayOut(draw);
+    ASSERT_FALSE(free.empty());
+    EXPECT_LT(free.front().pixelSize, 16.0f) << "without a floor it shrinks far";
+    draw.minPixelSize = 16;
+    for (const TextDraw& line : renderer->LayOut(draw)) EXPECT_EQ(line.pixelSize, 16.0f) << line.text;
+  }
+}
+
 TEST_F(SdlRendererTest, AWrappingTextThatFitsStaysOnOneLine) {
   auto renderer = Make(kSprites, 256, 64);
   TextDraw draw = Text("Wood", 20, 4, 200, 56);
