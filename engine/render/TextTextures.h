@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <compare>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/platform/Renderer.h"
@@ -56,7 +56,12 @@ class TextTextures {
     int rim = 0;
     Uint32 face = 0;
     Uint32 outline = 0;
-    auto operator<=>(const OutlinedKey&) const = default;
+    // Spelt out rather than a defaulted <=>: the browser build's standard library has no
+    // three-way comparison of strings.
+    bool operator<(const OutlinedKey& other) const {
+      return std::tie(text, pixelSize, rim, face, outline) <
+             std::tie(other.text, other.pixelSize, other.rim, other.face, other.outline);
+    }
   };
   struct CachedFont {
     SdlOwned<TTF_Font> font;
