@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "game/ui/InventoryItemUI.h"
 #include "game/ui/UIWindowBehaviour.h"
 #include "tests/Frame.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace {
 
@@ -179,6 +182,56 @@ TEST_F(ShippedGame, TheBagBouncesTheSlotThatGotItemsAndAnswersNoRoomWithTrashBou
   ASSERT_FALSE(bag.IsCanItemAdd(wood, 10000));
   EXPECT_EQ(played("Canvas/Bag/TrashButton", "Bounce"), 1);
   EXPECT_EQ(played("Canvas/Bag", "Flash"), 1);
+}
+
+TEST_F(ShippedGame, APickUpPopUpDrawsAndTakesPressesUnderTheConsentAndTheAdvertCard) {
+  // Outlives the fixture, which keeps it as its renderer.
+  static ui_test::RecordingRenderer renderer;
+  platform_.SetRenderer(renderer);
+  for (const char* modal : {"Canvas/ConsentWindow", "Canvas/AdCard"}) {
+    SCOPED_TRACE(modal);
+    engine::SceneObject& window = *Scene().FindByPath(modal);
+    window.Show();
+    engine::SceneObject* popUp =
+        session_->Content().FindTemplate("ItemGain").Instantiate(Scene(), window.WorldPosition());
+    ASSERT_NE(popUp, nullptr);
+    popUp->Find("Count")->Get<engine::UiText>()->SetText("+24");
+    renderer.texts.clear();
+    Frames(1);
+    std::vector<std::string> drawn;
+    for (const engine::TextDraw& text : renderer.texts) drawn.push_back(text.text);
+    const auto place = [&drawn](const std::string& text) {
+      return std::find(drawn.begin(), drawn.end(), text) - drawn.begin();
+    };
+    // The fixture loads no locale tables: a label shows its key.
+    const std::string title = std::string(modal) == "Canvas/ConsentWindow" ? "consent.title" : "ad.label";
+    ASSERT_LT(place(title), std::ssize(drawn));
+    EXPECT_LT(place("+24"), place(title)) << "the pop-up is drawn over the window";
+    const engine::Camera& camera = *engine::Camera::Main(Scene());
+    const engine::SceneObject* pressed =
+        engine::RaycastElements(Scene(), camera.WorldToScreen(popUp->WorldPosition()));
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_TRUE(pressed->Path().starts_with(modal)) << pressed->Path();
+    window.Hide();
+    Scene().Destroy(*popUp);
+  }
+}
+
+TEST_F(ShippedGame, TheEnergyPanelListsTheBagInEvenRows) {
+  for (const int added : {0, 2, 6}) {
+    SCOPED_TRACE(std::to_string(8 + added) + " slots");
+    if (added > 0) game::Inventory::Instance->AddSlots(added - game::Inventory::Instance->Slots() + 8);
+    Scene().FindByPath("Canvas/EnergyBar/Plus")->Get<engine::UiButton>()->Click();
+    Frames(2);
+    engine::SceneObject& side = *Scene().FindByPath("Canvas/EnergyPanel(Clone)/Bag");
+    std::map<float, int> rows;
+    for (std::size_t i = 0; i < side.ChildCount(); ++i)
+      if (side.Child(i).IsShown()) ++rows[side.Child(i).LocalPosition().y];
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.begin()->second, rows.rbegin()->second);
+    CloseOpenWindow();
+    Frames(1);
+  }
 }
 
 // Where the view's edges and the interface bands lie: a pop-up must fit between them.

@@ -7,8 +7,11 @@
 #include "app/GameSession.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiRect.h"
 #include "game/food/EnergyPanel.h"
 #include "game/food/FoodChooseButton.h"
 #include "game/interact/TakedInteractable.h"
@@ -164,6 +167,42 @@ TEST(ShippedFoodStep, APanelCheckWithNoPanelOpenAndASecondEatAfterThePassDoNothi
   game.Frame();
   EXPECT_TRUE(game.store.journal.empty());
   EXPECT_EQ(game::TuttorialStepTrigger::currentStep, 4);
+}
+
+// A paw in the world points down at its step's object with its lower edge, and a player who taps
+// the paw itself reaches that object or the walkable ground around it, never another object.
+TEST(ShippedPaws, AWorldPawPointsAtItsStepsObjectAndATapOnItPressesNothingElse) {
+  const struct {
+    int step;
+    std::string paw, object;
+  } cases[] = {
+      {0, "Tutorial/Step0/TutorialPointer", "World/Home/ToolCrate"},
+      {1, "Tutorial/Step1/TutorialPointer", "World/Home/Pine2"},
+      {2, "Tutorial/Step2/TutorialPointer", "World/Home/Rock1"},
+      {3, "Tutorial/Step3/TutorialPointer", "World/Home/BerryBush2"},
+      {5, "Tutorial/Step5/TutorialPointer", "World/Home/Workbench"},
+      {8, "Tutorial/Step8/TutorialPointer", "World/Home/StorageShed"},
+      {10, "Tutorial/Step10/TutorialPointer", "World/Meadow/Garden"},
+  };
+  const auto objectAt = [](engine::Scene& scene, engine::Vec3 world) -> std::string {
+    const engine::Collider2D* hit = engine::Physics2D::OverlapPoint(scene, world);
+    return hit == nullptr || hit->walkable ? "" : hit->Object().Path();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paw);
+    ShippedTutorial game(c.step, {}, {{"Island1", 1}});
+    game.Frame();
+    ASSERT_TRUE(game.Shown(c.paw));
+    const engine::SceneObject& paw = *game.Scene().FindByPath(c.paw);
+    const engine::Box box = paw.Get<engine::UiRect>()->LocalBox();
+    const engine::Vec3 tip = paw.LocalToWorld({box.x + box.w * 0.5f, box.y, 0.0f});
+    const engine::Vec3 below = paw.LocalToWorld({box.x + box.w * 0.5f, box.y - box.h * 0.25f, 0.0f});
+    const engine::Vec3 middle = paw.LocalToWorld({box.x + box.w * 0.5f, box.y + box.h * 0.5f, 0.0f});
+    EXPECT_TRUE(objectAt(game.Scene(), tip) == c.object || objectAt(game.Scene(), below) == c.object)
+        << "points at '" << objectAt(game.Scene(), below) << "'";
+    const std::string pressed = objectAt(game.Scene(), middle);
+    EXPECT_TRUE(pressed.empty() || pressed == c.object) << "a tap on the paw presses " << pressed;
+  }
 }
 
 TEST(ShippedChain, ASceneBuiltAgainStartsTheChainAtItsFirstNumber) {
