@@ -1,5 +1,8 @@
 #include "game/tutorial/FoodTuttorialStep.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -47,6 +50,8 @@ void FoodTuttorialStep::Subscribe(bool on) {
 
 void FoodTuttorialStep::CheckInventory() {
   if (!Object().IsActiveInScene() || Inventory::Instance == nullptr) return;
+  // Food moved between the bag and the tray changes where the paw belongs.
+  if (GetScene().FindFirstActive<EnergyPanel>() != nullptr) CheckPanel();
   if (!Inventory::Instance->IsCanItemTake(berriesData, 1)) return;
   engine::Log::Debug("enterFoodCheck");
   startFoodStep.Invoke();
@@ -62,16 +67,36 @@ engine::Routine FoodTuttorialStep::CheckPanelTimer() {
   co_await engine::NextFrame();
   EnergyPanel* panel = GetScene().FindFirstActive<EnergyPanel>();
   if (panel == nullptr) co_return;
-  for (const engine::Handle<FoodChooseButton>& slot : panel->UIItems()) {
-    if (!slot) continue;
-    const Stack& held = slot->ContainedItem();
-    if (!held || held->ItemData != berriesData) continue;
+  // Berries already on the tray (a tap on them in the bag puts them there) are eaten with Eat; a
+  // tap on them would give them back, so the paw goes to Eat instead.
+  const std::vector<engine::Handle<FoodChooseButton>>& slots = panel->UIItems();
+  if (std::any_of(slots.begin(), slots.end(), [this](const engine::Handle<FoodChooseButton>& slot) {
+        return HoldsBerries(slot.Get()) && slot->IsTaked();
+      })) {
+    for (const engine::Handle<engine::SceneObject>& copy : slotPointers_)
+      if (copy) GetScene().Destroy(*copy);
+    slotPointers_.clear();
+    if (!PointsAtEat()) DeletePointer();
+    co_return;
+  }
+  for (const engine::Handle<FoodChooseButton>& slot : slots) {
+    if (!HoldsBerries(slot.Get())) continue;
     pointerOnScene_ = PlaceCopy(pointer, slot->Object(), panel->Object());
+    slotPointers_.emplace_back(pointerOnScene_);
     if (auto* button = slot->Object().Get<engine::UiButton>())
       button->onClick.Add([step = engine::Handle<FoodTuttorialStep>(this)] {
         if (step) step->DeletePointer();
       });
   }
+}
+
+bool FoodTuttorialStep::HoldsBerries(const FoodChooseButton* slot) const {
+  return slot != nullptr && slot->ContainedItem() && slot->ContainedItem()->ItemData == berriesData;
+}
+
+bool FoodTuttorialStep::PointsAtEat() const {
+  const engine::SceneObject* eat = GetScene().FindByName(kEatButton);
+  return pointerOnScene_ && eat != nullptr && pointerOnScene_->Parent() == eat;
 }
 
 void FoodTuttorialStep::DeletePointer() {

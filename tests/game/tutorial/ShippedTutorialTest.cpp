@@ -18,6 +18,8 @@
 #include "game/items/Inventory.h"
 #include "game/tasks/TaskPanel.h"
 #include "game/tutorial/FoodTuttorialStep.h"
+#include "game/tutorial/TutorialBubble.h"
+#include "game/tutorial/TutorialSpeech.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
 #include "game/ui/UIWindowBehaviour.h"
 #include "tests/Frame.h"
@@ -54,6 +56,11 @@ class ShippedTutorial {
   bool Shown(const std::string& path) {
     const engine::SceneObject* object = Scene().FindByPath(path);
     return object != nullptr && object->IsActiveInScene();
+  }
+  // The words the guide's bubble says now.
+  std::string Speaking() {
+    const game::TutorialBubble* bubble = Scene().FindByPath("TutorialBubble")->Get<game::TutorialBubble>();
+    return bubble->Speaker() != nullptr ? bubble->Speaker()->textKey : "";
   }
   bool Passed(int step) { return store.GetInt("Tuttorial" + std::to_string(step)) > 0; }
   game::FoodTuttorialStep& FoodStep() {
@@ -149,6 +156,21 @@ TEST(ShippedFoodStep, EverySlotWithBerriesGetsAPointerAndATapOnEitherMovesTheTra
     EXPECT_TRUE(game.Shown("Tutorial/Step4"));
     EXPECT_EQ(game::TuttorialStepTrigger::currentStep, 4);
   }
+}
+
+TEST(ShippedFoodStep, BerriesTappedInTheBagLandOnTheTrayAndThePawGoesStraightToEatWithItsWords) {
+  ShippedTutorial game(3, {{"bag", "24,2,Axe,Berries"}}, {{"energy", 50}});
+  EXPECT_EQ(game.Speaking(), "tut.3b");
+  game::Inventory::Instance->GetUIItems().at(1)->ClickOnItem();
+  game.Advance(0.2f);
+  ASSERT_TRUE(game.Shown(kPanel));
+  EXPECT_EQ(game.PointersInPanel("FoodPointer"), 0)
+      << "no paw on the tray, where a tap gives the berries back";
+  EXPECT_EQ(game.PointersInPanel("EatPointer"), 1);
+  EXPECT_EQ(game.Speaking(), "tut.3c");
+  game.Scene().FindByPath(kPanel + "/EatButton")->Get<engine::UiButton>()->Click();
+  game.Frame();
+  EXPECT_TRUE(game.Passed(3));
 }
 
 TEST(ShippedFoodStep, APanelCheckWithNoPanelOpenAndASecondEatAfterThePassDoNothing) {
