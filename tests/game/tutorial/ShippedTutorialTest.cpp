@@ -37,7 +37,8 @@ const std::string kPanel = "Canvas/EnergyPanel(Clone)";
 class ShippedTutorial {
  public:
   ShippedTutorial(int stepsPassed, const std::map<std::string, std::string>& texts = {},
-                  const std::map<std::string, int>& numbers = {}) {
+                  const std::map<std::string, int>& numbers = {}, engine::Display display = {}) {
+    platform_.display = display;
     store.SetInt("adsConsent", 1);
     for (int step = 0; step < stepsPassed; ++step) store.SetInt("Tuttorial" + std::to_string(step), 1);
     for (const auto& [key, value] : texts) store.SetText(key, value);
@@ -224,6 +225,48 @@ TEST(ShippedPaws, AWorldPawPointsAtItsStepsObjectAndATapOnItPressesNothingElse) 
         << "points at '" << objectAt(game.Scene(), below) << "'";
     const std::string pressed = objectAt(game.Scene(), middle);
     EXPECT_TRUE(pressed.empty() || pressed == c.object) << "a tap on the paw presses " << pressed;
+  }
+}
+
+// Where an element lies in the world, from its rect as the last layout left it.
+engine::Box WorldBox(const engine::SceneObject& object) {
+  const engine::Box box = object.Get<engine::UiRect>()->LocalBox();
+  const engine::Vec3 low = object.LocalToWorld({box.x, box.y, 0.0f});
+  const engine::Vec3 high = object.LocalToWorld({box.x + box.w, box.y + box.h, 0.0f});
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST(ShippedBubble, AStepsWordsStayInSightClearOfTheWindowTheStepNeedsOnEveryScreen) {
+  for (const engine::Display display : {engine::Display{540, 960, 1.0f}, engine::Display{600, 800, 1.0f},
+                                        engine::Display{1080, 2400, 1.0f}}) {
+    const std::string size = std::to_string(display.pixelWidth) + "x" + std::to_string(display.pixelHeight);
+    const auto expectClear = [](ShippedTutorial& game, const std::string& window, const std::string& words) {
+      SCOPED_TRACE(words);
+      ASSERT_TRUE(game.Shown(window));
+      game.Advance(0.1f);
+      EXPECT_EQ(game.Speaking(), words);
+      ASSERT_TRUE(game.Shown("TutorialBubble/Frame"))
+          << "the bubble steps aside from the window its step needs";
+      const engine::Box bubble = WorldBox(*game.Scene().FindByPath("TutorialBubble/Frame"));
+      const engine::Box covered = WorldBox(*game.Scene().FindByPath(window));
+      const bool overlap = bubble.x < covered.x + covered.w && covered.x < bubble.x + bubble.w &&
+                           bubble.y < covered.y + covered.h && covered.y < bubble.y + bubble.h;
+      EXPECT_FALSE(overlap) << "the bubble covers the window";
+    };
+    SCOPED_TRACE(size);
+    {
+      ShippedTutorial game(3, {{"bag", "24,2,Axe,Berries"}}, {{"energy", 50}}, display);
+      game::Inventory::Instance->GetUIItems().at(1)->ClickOnItem();
+      game.Advance(0.3f);
+      expectClear(game, kPanel, "tut.3c");
+    }
+    {
+      ShippedTutorial game(7, {}, {}, display);
+      engine::SceneObject& workbench = *game.Scene().FindByPath("World/Home/Workbench");
+      workbench.Get<game::UIWindowBehaviour>()->OpenCraftWindow(&workbench);
+      game.Advance(0.3f);
+      expectClear(game, "Canvas/BenchCraftPanel(Clone)", "tut.7");
+    }
   }
 }
 
