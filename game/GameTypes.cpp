@@ -36,6 +36,7 @@
 #include "game/food/EnergyPanelOpen.h"
 #include "game/food/FoodChooseButton.h"
 #include "game/guests/Guest.h"
+#include "game/guests/GuestMarker.h"
 #include "game/guests/GuestPanel.h"
 #include "game/guests/GuestSpawn.h"
 #include "game/house/BagExpander.h"
@@ -213,6 +214,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<EnergyPanelBounceAnimation>("EnergyPanelBounceAnimation");
   registry.AddComponent<Guest>("Guest");
   registry.AddComponent<GuestSpawn>("GuestSpawn");
+  registry.AddComponent<GuestMarker>("GuestMarker");
   registry.AddComponent<GuestPanel>("GuestPanel");
   registry.AddComponent<VideoRewardAd>("VideoRewardAd");
   registry.AddComponent<RewardController>("RewardController");
