@@ -234,6 +234,35 @@ TEST_F(ShippedGame, TheEnergyPanelListsTheBagInEvenRows) {
   }
 }
 
+// Where an element lies in the world, from its rect as the last layout left it.
+engine::Box WorldBox(const engine::SceneObject& object) {
+  const engine::Box box = object.Get<engine::UiRect>()->LocalBox();
+  const engine::Vec3 low = object.LocalToWorld({box.x, box.y, 0.0f});
+  const engine::Vec3 high = object.LocalToWorld({box.x + box.w, box.y + box.h, 0.0f});
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST_F(ShippedGame, WindowTextsKeepClearOfTheCloseButtonAndOfTheFramesBorder) {
+  Scene().FindByPath("World/Home/StorageShed")->Get<game::UIWindowBehaviour>()->OpenWindow();
+  Frames(2);
+  const engine::Box title = WorldBox(*Scene().FindByPath("Canvas/StorageWindow(Clone)/Title"));
+  const engine::Box close = WorldBox(*Scene().FindByPath("Canvas/StorageWindow(Clone)/Close"));
+  EXPECT_LT(title.x + title.w, close.x) << "a longer title shrinks inside its box, short of the close button";
+  CloseOpenWindow();
+  Frames(1);
+
+  Scene().FindByPath("Canvas/GiftButton")->Get<engine::UiButton>()->Click();
+  Frames(2);
+  Scene().FindByPath("Canvas/GiftsWindow(Clone)/Tabs/DailyTab")->Get<engine::UiButton>()->Click();
+  Frames(2);
+  const engine::Box room = WorldBox(*Scene().FindByPath("Canvas/GiftsWindow(Clone)/DailyPage/Room"));
+  const engine::Box window = WorldBox(*Scene().FindByPath("Canvas/GiftsWindow(Clone)"));
+  // The frame's border is some 80 canvas units deep at the bottom; a canvas unit is this many
+  // world units.
+  const float unit = window.h / 720.0f;
+  EXPECT_GT(room.y - window.y, 85.0f * unit) << "the hint stands on the frame's border";
+}
+
 // Where the view's edges and the interface bands lie: a pop-up must fit between them.
 struct View {
   float left, right, bottom, top;
