@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/SpriteRef.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
@@ -33,7 +34,7 @@ class HousePanel : public engine::Component {
   // Shown instead of the upgrade button at the highest level; may be unset.
   engine::Handle<engine::SceneObject> completeText;
   // Raised after every upgrade, once the new level is stored.
-  static inline engine::Event<> OnHouseUpgrade;
+  static inline engine::SceneEvent<> OnHouseUpgrade;
 
   // Does nothing at the highest level or when the bag cannot pay.
   void UpgradeHouse();

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "game/items/InventoryItem.h"
 
@@ -19,7 +20,7 @@ class SkinBuyButton : public engine::Component {
   // Shows the price; may be unset.
   engine::Handle<InventoryItemUI> costView;
   // Outfit `index` was just bought.
-  static inline engine::Event<int> OnSkinBuy;
+  static inline engine::SceneEvent<int> OnSkinBuy;
 
   // Does nothing when the bag cannot pay or the outfit is bought already.
   void Buy();

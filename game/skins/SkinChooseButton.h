@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
@@ -29,7 +30,7 @@ class SkinChooseButton : public engine::Component {
   std::string wearKey = "ui.skins.wear";
   std::string wornKey = "ui.skins.worn";
   // The player chose outfit `index`.
-  static inline engine::Event<int> OnSkinChoose;
+  static inline engine::SceneEvent<int> OnSkinChoose;
 
   void SkinChoose();
 

@@ -4,8 +4,8 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/ads/ConsentWindow.h"
 #include "game/tutorial/TutorialSpeech.h"
-#include "game/ui/MainCanvas.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/windows/MainCanvas.h"
+#include "game/windows/UIWindowBehaviour.h"
 
 namespace game {
 
