@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiRect.h"
 #include "game/bag/Inventory.h"
 #include "game/food/EnergyPanel.h"
 #include "game/food/FoodChooseButton.h"
@@ -46,6 +47,25 @@ void FoodTuttorialStep::Subscribe(bool on) {
     InventoryItemUI::OnItemClick.Remove(this, &FoodTuttorialStep::CheckPanelOnItemClick);
   }
   subscribed_ = on;
+}
+
+void FoodTuttorialStep::LateUpdate() {
+  if (!bagPointer || !bagPointer->IsActiveInScene() || Inventory::Instance == nullptr) return;
+  for (const engine::Handle<InventoryItemUI>& slot : Inventory::Instance->GetUIItems()) {
+    if (!slot || !slot->ContainedItem() || slot->ContainedItem()->ItemData != berriesData) continue;
+    const auto* rect = slot->Object().Get<engine::UiRect>();
+    const engine::Box box = rect != nullptr ? rect->LocalBox() : engine::Box{};
+    // The paw points down with its lower edge, over the slot and just above the bag's frame,
+    // which is drawn over it.
+    engine::Vec3 at = slot->Object().LocalToWorld({box.x + box.w * 0.5f, box.y + box.h, 0.0f});
+    const engine::SceneObject& bag = Inventory::Instance->Object();
+    if (const auto* frame = bag.Get<engine::UiRect>()) {
+      const engine::Box own = frame->LocalBox();
+      at.y = std::max(at.y, bag.LocalToWorld({0.0f, own.y + own.h, 0.0f}).y);
+    }
+    bagPointer->SetWorldPosition(at);
+    return;
+  }
 }
 
 void FoodTuttorialStep::CheckInventory() {
@@ -125,6 +145,7 @@ void FoodTuttorialStep::Describe(engine::TypeBuilder<FoodTuttorialStep>& type) {
       .Field("pointerEatButton", &FoodTuttorialStep::pointerEatButton)
       .Field("berriesData", &FoodTuttorialStep::berriesData)
       .Field("startFoodStep", &FoodTuttorialStep::startFoodStep)
+      .Field("bagPointer", &FoodTuttorialStep::bagPointer)
       .Operation("CheckInventory", &FoodTuttorialStep::CheckInventory)
       .Operation("CheckPanel", &FoodTuttorialStep::CheckPanel);
 }

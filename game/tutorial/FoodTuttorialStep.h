@@ -27,6 +27,9 @@ class FoodTuttorialStep : public engine::Component {
   const ItemData* berriesData = nullptr;
   // Runs each time berries are found held while the step is shown.
   engine::ActionList startFoodStep;
+  // The paw over the bag, shown once berries are held: it is kept standing on the bag slot that
+  // holds them, wherever the bag lays that slot out. Optional.
+  engine::Handle<engine::SceneObject> bagPointer;
 
   void CheckInventory();
   // Bound to the energy panel's opening.
@@ -46,6 +49,8 @@ class FoodTuttorialStep : public engine::Component {
   void OnShown() override;
   void OnHidden() override;
   void OnDestroyed() override;
+  // After the frame's work, where the last layout left the bag's slots.
+  void LateUpdate() override;
 
  private:
   void CheckPanelOnItemClick(InventoryItemUI* item);

@@ -122,6 +122,24 @@ TEST(ShippedFoodStep, BerriesHeldWhenTheStepComesUpStartItAtOnce) {
   EXPECT_TRUE(game.Shown("Tutorial/Step3/BagHint"));
 }
 
+TEST(ShippedFoodStep, TheBagPawStandsOverWhicheverSlotHoldsTheBerries) {
+  for (const std::size_t slot : {std::size_t{0}, std::size_t{3}, std::size_t{6}}) {
+    SCOPED_TRACE("berries in slot " + std::to_string(slot));
+    // Wood in the slots before it, then the berries: the saved list gives the counts, then the names.
+    std::string counts, names;
+    for (std::size_t k = 0; k <= slot; ++k) {
+      counts += k == slot ? "2," : "1,";
+      names += k == slot ? "Berries" : "Wood,";
+    }
+    ShippedTutorial game(3, {{"bag", counts + names}});
+    game.Advance(0.1f);
+    const engine::SceneObject& paw = *game.Scene().FindByPath("Tutorial/Step3/BagHint/TutorialPointer");
+    const engine::SceneObject& view = game::Inventory::Instance->GetUIItems().at(slot)->Object();
+    EXPECT_NEAR(paw.WorldPosition().x, view.WorldPosition().x, 0.05f);
+    EXPECT_GT(paw.WorldPosition().y, view.WorldPosition().y) << "the paw stands over the slot";
+  }
+}
+
 TEST(ShippedFoodStep, WithoutBerriesTheBushPointerStaysUntilABushIsPicked) {
   ShippedTutorial game(3, {{"bag", "24,Axe"}});
   EXPECT_TRUE(game.Shown("Tutorial/Step3/TutorialPointer"));
