@@ -5,6 +5,7 @@
 
 #include "app/ScriptAdCommands.h"
 #include "app/ScriptInputCommands.h"
+#include "app/ScriptLayoutCommands.h"
 #include "app/ScriptScreenCommands.h"
 #include "app/ScriptSessionCommands.h"
 #include "app/ScriptStoreCommands.h"
@@ -25,6 +26,7 @@ constexpr Command kCommands[] = {
     {"expect-active", "PATH true|false", ExpectActive},
     {"expect-near", "PATH X Y", ExpectNear},
     {"expect-text", "PATH TEXT...", ExpectText},
+    {"expect-on-screen", "PATH", ExpectOnScreen},
     {"open-window", "PATH", OpenWindow},
     {"screenshot", "FILE...", TakeScreenshot},
     {"set-pref", "KEY VALUE...", SetPref},
