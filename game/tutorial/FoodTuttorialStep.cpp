@@ -55,15 +55,11 @@ void FoodTuttorialStep::LateUpdate() {
     if (!slot || !slot->ContainedItem() || slot->ContainedItem()->ItemData != berriesData) continue;
     const auto* rect = slot->Object().Get<engine::UiRect>();
     const engine::Box box = rect != nullptr ? rect->LocalBox() : engine::Box{};
-    // The paw points down with its lower edge, over the slot and just above the bag's frame,
-    // which is drawn over it.
-    engine::Vec3 at = slot->Object().LocalToWorld({box.x + box.w * 0.5f, box.y + box.h, 0.0f});
-    const engine::SceneObject& bag = Inventory::Instance->Object();
-    if (const auto* frame = bag.Get<engine::UiRect>()) {
-      const engine::Box own = frame->LocalBox();
-      at.y = std::max(at.y, bag.LocalToWorld({0.0f, own.y + own.h, 0.0f}).y);
-    }
-    bagPointer->SetWorldPosition(at);
+    // The paw points down with its lower edge, just inside the slot's upper edge; the bag's
+    // frame, drawn over it, hides its tip.
+    const float inside = box.h * 0.1f;
+    bagPointer->SetWorldPosition(
+        slot->Object().LocalToWorld({box.x + box.w * 0.5f, box.y + box.h - inside, 0.0f}));
     return;
   }
 }
@@ -101,7 +97,9 @@ engine::Routine FoodTuttorialStep::CheckPanelTimer() {
   }
   for (const engine::Handle<FoodChooseButton>& slot : slots) {
     if (!HoldsBerries(slot.Get())) continue;
-    pointerOnScene_ = PlaceCopy(pointer, slot->Object(), panel->Object());
+    // Under the slot itself, which the panel may not have laid out yet in this frame: the paw
+    // follows it there.
+    pointerOnScene_ = PlaceCopy(pointer, slot->Object(), slot->Object());
     slotPointers_.emplace_back(pointerOnScene_);
     if (auto* button = slot->Object().Get<engine::UiButton>())
       button->onClick.Add([step = engine::Handle<FoodTuttorialStep>(this)] {

@@ -158,7 +158,7 @@ TEST(ShippedFoodStep, EverySlotWithBerriesGetsAPointerAndATapOnEitherMovesTheTra
     EXPECT_EQ(game.PointersInPanel("FoodPointer"), 2);
     const engine::SceneObject* tracked = game.FoodStep().PointerOnScene();
     ASSERT_NE(tracked, nullptr);
-    EXPECT_EQ(tracked->Parent(), &panel.Object());
+    EXPECT_EQ(tracked->Parent(), &panel.UIItems().at(1)->Object()) << "on the later slot with berries";
     panel.UIItems().at(tapped)->Object().Get<engine::UiButton>()->Click();
     game.Frame();
     EXPECT_EQ(game.PointersInPanel("FoodPointer"), 1);
