@@ -27,6 +27,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::str
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
   return std::unique_ptr<SdlWindow>(new SdlWindow(window));
 }
 

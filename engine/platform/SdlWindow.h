@@ -23,7 +23,13 @@ class SdlWindow {
   // number going to the next finger down.
   static constexpr int kMousePointer = 0;
 
-  // A resizable high-density window. Null, with an error line, when there is no display.
+  // The smallest the window may be made, in screen coordinates: a small phone's portrait, where
+  // the interface's least text size still draws at a readable 10 pixels and above.
+  static constexpr int kMinimumWidth = 320;
+  static constexpr int kMinimumHeight = 480;
+
+  // A resizable high-density window, never smaller than the minimum. Null, with an error line,
+  // when there is no display.
   static std::unique_ptr<SdlWindow> Open(int width, int height, const std::string& title);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;

@@ -1,11 +1,19 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RunningList.h"
 
 namespace engine {
+namespace {
+
+// However tall the bands are said to be, a tenth of the view stays for the world.
+constexpr float kMostCovered = 0.45f;
+
+}  // namespace
 
 Camera* Camera::Main(Scene& scene) {
   const std::vector<Camera*>& running = RunningList<Camera>::Of(scene);
@@ -22,6 +30,20 @@ void Camera::OnShown() { RunningList<Camera>::Join(*this); }
 void Camera::OnHidden() { RunningList<Camera>::Leave(*this); }
 
 float Camera::Aspect() const { return GetScene().GetPlatform().display.Aspect(); }
+
+WorldBox Camera::VisibleWorld() const {
+  const Vec3 centre = Object().WorldPosition();
+  const float halfWidth = HalfWidth();
+  const float top = std::clamp(coveredTop, 0.0f, kMostCovered);
+  const float bottom = std::clamp(coveredBottom, 0.0f, kMostCovered);
+  return {{centre.x - halfWidth, centre.y - size + 2.0f * size * bottom},
+          {centre.x + halfWidth, centre.y + size - 2.0f * size * top}};
+}
+
+float Camera::VisibleCentreRise() const {
+  const WorldBox visible = VisibleWorld();
+  return (visible.min.y + visible.max.y) * 0.5f - Object().WorldPosition().y;
+}
 
 float Camera::PixelsPerUnit() const {
   const auto& display = GetScene().GetPlatform().display;
@@ -45,7 +67,10 @@ Vec2 Camera::WorldToScreen(Vec3 world) const {
 }
 
 void Camera::Describe(TypeBuilder<Camera>& type) {
-  type.Field("size", &Camera::size, Bounds{0.1, 1000}).Field("background", &Camera::background);
+  type.Field("size", &Camera::size, Bounds{0.1, 1000})
+      .Field("background", &Camera::background)
+      .Field("coveredTop", &Camera::coveredTop, Bounds{0, 0.45})
+      .Field("coveredBottom", &Camera::coveredBottom, Bounds{0, 0.45});
 }
 
 }  // namespace engine

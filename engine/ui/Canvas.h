@@ -14,8 +14,22 @@ namespace engine {
 class Canvas : public Component {
  public:
   bool worldSpace = false;
-  // Canvas units across the camera's full height, for a camera-bound canvas. Default 960.
+  // The size the interface is made for, canvas units (default 540 x 960, a 9:16 phone). A
+  // camera-bound canvas is scaled so that this box fits the screen whole, by the smaller of the
+  // two ratios, and then covers the screen: the longer side gets the extra room.
+  float referenceWidth = 540.0f;
   float referenceHeight = 960.0f;
+  // The player's interface size, multiplying that scale (1 is the made size). 0.5 to 3.
+  float scaleFactor = 1.0f;
+  // The narrowest the canvas may get, canvas units: a scale factor that would leave less room
+  // across is cut back to fit it, so a larger interface never pushes the bands into each other.
+  // 0 (the default) sets no bound.
+  float minimumWidth = 0.0f;
+  // The bands of the screen the interface covers, canvas units from the top and from the bottom
+  // edge; layout hands them to the main camera so that the world's playable part is framed in
+  // the rest (`Camera::VisibleWorld`). Default 0.
+  float coverTop = 0.0f;
+  float coverBottom = 0.0f;
   // World units per canvas unit, for a world-space canvas. Default 0.0135 (the main canvas's
   // scale with a camera of size 6.5).
   float worldScale = 0.0135f;
@@ -32,6 +46,10 @@ class Canvas : public Component {
 
   // The canvas is part of another canvas's tree.
   bool IsNested() const;
+
+  // Screen pixels per canvas unit of a camera-bound canvas on a screen of this size; 0 for an
+  // empty screen.
+  float PixelsPerUnit(int screenWidth, int screenHeight) const;
 
   static void Describe(TypeBuilder<Canvas>& type);
 

@@ -24,6 +24,9 @@ namespace {
 constexpr Color kDisabledTint{0.6f, 0.6f, 0.6f, 0.75f};
 constexpr Color kPressedTint{0.85f, 0.85f, 0.85f, 1.0f};
 
+// How far under a whole pixel a computed size may fall and still count as that pixel.
+constexpr float kPixelSlack = 0.01f;
+
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
@@ -62,13 +65,20 @@ TextDraw TextDrawIn(const UiText& text, const ScreenBox& box, float alpha) {
   draw.y = box.centre.y - box.h * 0.5f;
   draw.w = box.w;
   draw.h = box.h;
-  draw.pixelSize = text.size * box.h / unitsHigh;
+  const float pixelsPerUnit = box.h / unitsHigh;
+  // The least size in whole pixels, rounded up: a size a float's error puts a hair under it
+  // would otherwise round down to the pixel below.
+  draw.minPixelSize = std::ceil(UiText::kLeastSize * pixelsPerUnit - kPixelSlack);
+  // A text made at the least size keeps to its whole pixels too; one made under it is drawn as
+  // made, for the layout check to name.
+  draw.pixelSize = text.size * pixelsPerUnit;
+  if (text.size >= UiText::kLeastSize) draw.pixelSize = std::max(draw.pixelSize, draw.minPixelSize);
   draw.color = text.color;
   draw.color.a *= alpha;
   draw.align = text.alignment;
   draw.outline = text.outlineColor;
   draw.outline.a *= alpha;
-  draw.outlinePixels = text.outlineWidth * box.h / unitsHigh;
+  draw.outlinePixels = text.outlineWidth * pixelsPerUnit;
   draw.wrap = text.wrap;
   return draw;
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/UiRect.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -13,7 +15,37 @@ void UiRect::Arrange(const Box& parent) {
   const Vec3 current = Object().LocalPosition();
   if (hasPlaced_ && (current.x != placed_.x || current.y != placed_.y))
     offset = {current.x - anchored.x, current.y - anchored.y};
-  SetPlaced({anchored.x + offset.x, anchored.y + offset.y});
+  const Vec2 wanted{anchored.x + offset.x, anchored.y + offset.y};
+  SetPlaced(fitMargin > 0.0f ? Fitted(parent, wanted) : wanted);
+}
+
+namespace {
+
+// Moves a span [low, high] into [min, max] as little as it takes; a span wider than the room is
+// centred on it.
+float ShiftInto(float low, float high, float min, float max) {
+  if (high - low > max - min) return (min + max - low - high) * 0.5f;
+  if (low < min) return min - low;
+  if (high > max) return max - high;
+  return 0.0f;
+}
+
+}  // namespace
+
+Vec2 UiRect::Fitted(const Box& parent, Vec2 wanted) {
+  const float roomX = std::max(parent.w - 2.0f * fitMargin, 0.0f);
+  const float roomY = std::max(parent.h - 2.0f * fitMargin, 0.0f);
+  float scale = 1.0f;
+  if (width_ > roomX) scale = std::min(scale, roomX / width_);
+  if (height_ > roomY) scale = std::min(scale, roomY / height_);
+  const Vec3 was = Object().LocalScale();
+  Object().SetLocalScale({scale, scale, was.z});
+  const float left = wanted.x - width_ * pivot.x * scale;
+  const float bottom = wanted.y - height_ * pivot.y * scale;
+  return {wanted.x +
+              ShiftInto(left, left + width_ * scale, parent.x + fitMargin, parent.x + parent.w - fitMargin),
+          wanted.y + ShiftInto(bottom, bottom + height_ * scale, parent.y + fitMargin,
+                               parent.y + parent.h - fitMargin)};
 }
 
 Box UiRect::PlacedIn(const Box& parent) const {
@@ -57,7 +89,8 @@ void UiRect::Describe(TypeBuilder<UiRect>& type) {
       .Field("pivot", &UiRect::pivot, Bounds{-10, 10})
       .Field("size", &UiRect::size, Bounds{-10000, 10000})
       .Field("offset", &UiRect::offset, Bounds{-10000, 10000})
-      .Field("ignoreLayout", &UiRect::ignoreLayout);
+      .Field("ignoreLayout", &UiRect::ignoreLayout)
+      .Field("fitMargin", &UiRect::fitMargin, Bounds{0, 1000});
 }
 
 }  // namespace engine

@@ -13,11 +13,12 @@ struct Box {
 };
 
 // The place of an interface element inside its parent's rect, in canvas units (the main canvas
-// is 960 units tall). Anchors are fractions of the parent's rect; with both anchors equal the
-// element keeps its size, with them apart it stretches and `size` is added to the span. `offset`
-// moves the pivot away from the anchors' point. Layout groups place their children themselves.
-// An element moved by code (a new world position, a new parent keeping its world position)
-// stays where it was put: the next layout takes the new place as its offset.
+// is made for 540 x 960 units and fits that box on any screen). Anchors are fractions of the
+// parent's rect; with both anchors equal the element keeps its size, with them apart it stretches
+// and `size` is added to the span. `offset` moves the pivot away from the anchors' point. Layout
+// groups place their children themselves. An element moved by code (a new world position, a new
+// parent keeping its world position) stays where it was put: the next layout takes the new place
+// as its offset.
 class UiRect : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
@@ -29,6 +30,11 @@ class UiRect : public Component {
   // Placed by its own anchors even under a layout group, which lays out the other children as
   // if this one were not there: a marker pinned onto a row, not a cell of it.
   bool ignoreLayout = false;
+  // Above 0, the element fits inside its parent's rect with this much room kept on every side,
+  // canvas units: one too large for it is drawn smaller, as a whole (its object's scale), and
+  // moved in from the edges, so a window shows whole on any screen. 0 (the default) leaves the
+  // element as it is.
+  float fitMargin = 0.0f;
 
   // The element's rect in its own plane (its pivot at the origin), as the last layout left it.
   Box LocalBox() const { return {-width_ * pivot.x, -height_ * pivot.y, width_, height_}; }
@@ -55,6 +61,8 @@ class UiRect : public Component {
 
  private:
   void SetPlaced(Vec2 position);
+  // The element's anchored place, scaled and moved so that it lies inside `parent` by the margin.
+  Vec2 Fitted(const Box& parent, Vec2 wanted);
 
   float width_ = 100.0f;
   float height_ = 100.0f;

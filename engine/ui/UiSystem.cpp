@@ -105,10 +105,9 @@ bool UiSystem::LayoutHolds() const {
 }
 
 void UiSystem::LayOut() {
-  const Camera* camera = Camera::Main(scene_);
+  Camera* camera = Camera::Main(scene_);
   laidOut_ = true;
   laidOutDisplay_ = scene_.GetPlatform().display;
-  const float aspect = laidOutDisplay_.Aspect();
   for (Canvas* canvas : CanvasesInOrder(scene_)) {
     // A camera-bound canvas inside another was placed by its parent's layout.
     if (!canvas->worldSpace && canvas->IsNested()) continue;
@@ -116,13 +115,18 @@ void UiSystem::LayOut() {
     UiRect* rect = root.Get<UiRect>();
     Box box;
     if (!canvas->worldSpace) {
-      const float height = canvas->referenceHeight;
-      const float width = height * aspect;
+      const float perUnit = canvas->PixelsPerUnit(laidOutDisplay_.pixelWidth, laidOutDisplay_.pixelHeight);
+      const float height = perUnit > 0.0f ? static_cast<float>(laidOutDisplay_.pixelHeight) / perUnit : 0.0f;
+      const float width = perUnit > 0.0f ? static_cast<float>(laidOutDisplay_.pixelWidth) / perUnit : 0.0f;
       if (camera != nullptr && height > 0.0f) {
         const float scale = 2.0f * camera->size / height;
         const Vec3 centre = camera->Object().WorldPosition();
         root.SetLocalScale({scale, scale, 1.0f});
         root.SetWorldPosition({centre.x, centre.y, 0.0f});
+        if (canvas->coverTop > 0.0f || canvas->coverBottom > 0.0f) {
+          camera->coveredTop = canvas->coverTop / height;
+          camera->coveredBottom = canvas->coverBottom / height;
+        }
       }
       box = {-width * 0.5f, -height * 0.5f, width, height};
       if (rect) rect->SetBox(width, height);

@@ -12,6 +12,10 @@ namespace engine {
 // An interface text label. With a localisation key the shown text comes from the locale table.
 class UiText : public Component {
  public:
+  // The least size a text is drawn at, canvas units (20 px on a 960 px high screen): shrinking
+  // to fit a box stops at it, and a size made under it is a fault the layout check names.
+  static constexpr float kLeastSize = 20.0f;
+
   std::string text;
   // Key into the locale tables; empty means the text is shown as it stands.
   std::string key;

@@ -16,7 +16,8 @@ namespace game {
 // shows when the player answers.
 class ConsentWindow : public engine::SingleInstance<ConsentWindow> {
  public:
-  // The labels the explanation is spread over, top to bottom, since a label draws one line.
+  // The labels the explanation is spread over, top to bottom; a single wrapping label takes it
+  // whole and breaks it at one size.
   std::vector<engine::Handle<engine::UiText>> lines;
   // Locale key of the explanation.
   std::string bodyKey = "consent.body";

@@ -23,16 +23,30 @@ engine::Camera* CameraFollow::ActiveCamera() const {
 engine::Vec3 CameraFollow::ClampedCentre(engine::Vec3 point) const {
   const engine::Camera* camera = ActiveCamera();
   if (camera == nullptr) return point;
+  // The point goes to the middle of what the interface leaves visible, not of the screen.
+  const engine::WorldBox visible = camera->VisibleWorld();
+  const float halfHeight = (visible.max.y - visible.min.y) * 0.5f;
+  const float rise = camera->VisibleCentreRise();
   return {ClampAxis(point.x, camera->HalfWidth(), boundsMin.x, boundsMax.x),
-          ClampAxis(point.y, camera->size, boundsMin.y, boundsMax.y), point.z};
+          ClampAxis(point.y, halfHeight, boundsMin.y, boundsMax.y) - rise, point.z};
+}
+
+engine::Vec3 CameraFollow::Goal() const {
+  const bool visiting = GetScene().Time() < visitUntil_;
+  return ClampedCentre(visiting ? visitAt_ : target->WorldPosition());
 }
 
 void CameraFollow::Snap() {
   engine::Camera* camera = ActiveCamera();
   if (camera == nullptr || !target) return;
   engine::SceneObject& moved = camera->Object();
-  const engine::Vec3 goal = ClampedCentre(target->WorldPosition());
+  const engine::Vec3 goal = Goal();
   moved.SetWorldPosition({goal.x, goal.y, moved.WorldPosition().z});
+}
+
+void CameraFollow::Visit(engine::Vec3 point, float seconds) {
+  visitAt_ = point;
+  visitUntil_ = GetScene().Time() + seconds;
 }
 
 void CameraFollow::OnFirstActivated() { Snap(); }
@@ -42,7 +56,7 @@ void CameraFollow::LateUpdate() {
   if (camera == nullptr || !target) return;
   engine::SceneObject& moved = camera->Object();
   const engine::Vec3 at = moved.WorldPosition();
-  const engine::Vec3 goal = ClampedCentre(target->WorldPosition());
+  const engine::Vec3 goal = Goal();
   // The same share of the way each second whatever the frame rate, so runs replay alike.
   const float dt = GetScene().DeltaTime();
   const float share = smoothTime <= 0.0f ? 1.0f : 1.0f - std::exp(-dt / smoothTime);

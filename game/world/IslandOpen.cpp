@@ -6,8 +6,16 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/bag/Inventory.h"
 #include "game/items/SaveSystem.h"
+#include "game/world/CameraFollow.h"
+#include "game/world/IslandOpenAnimation.h"
 
 namespace game {
+namespace {
+
+// How long the camera shows a bought island that has no opening animation to time it, seconds.
+constexpr float kShownWithoutAnimation = 2.0f;
+
+}  // namespace
 
 bool IslandOpen::IsOpen() const {
   return SaveSystem::Instance != nullptr && SaveSystem::Instance->IsIslandOpened(islandIndex);
@@ -29,6 +37,13 @@ void IslandOpen::ShowIsland() {
   if (navMeshSurface && navMeshSurface->HasStarted()) navMeshSurface->Rebuild();
 }
 
+void IslandOpen::FrameIsland(float seconds) {
+  auto* follow = GetScene().FindFirstActive<CameraFollow>();
+  if (follow == nullptr) return;
+  const engine::SceneObject* island = Object().Parent();
+  follow->Visit((island ? *island : Object()).WorldPosition(), seconds);
+}
+
 void IslandOpen::IslandBuy() {
   // A second tap on a sign that is still fading, or a stale button, must not charge twice.
   if (IsOpen()) return;
@@ -44,8 +59,12 @@ void IslandOpen::IslandBuy() {
     bag->ItemTake(costItem.ItemData, costItem.Count);
     if (SaveSystem::Instance != nullptr) SaveSystem::Instance->OpenIsland(islandIndex);
   }
-  if (animatedObject.IsSet()) animatedObject.Instantiate(GetScene(), here);
+  float held = kShownWithoutAnimation;
+  if (animatedObject.IsSet())
+    if (engine::SceneObject* puff = animatedObject.Instantiate(GetScene(), here))
+      if (const auto* animation = puff->Get<IslandOpenAnimation>()) held = animation->duration;
   ShowIsland();
+  FrameIsland(held);
   analyticEvent.Invoke();
 }
 

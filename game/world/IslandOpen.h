@@ -45,6 +45,9 @@ class IslandOpen : public engine::Component {
  private:
   // Shows the island and lets the cat walk onto it; the open mark is the caller's.
   void ShowIsland();
+  // Points the camera at the island (the sign's parent) while the opening plays, so the player
+  // sees what was bought on any screen.
+  void FrameIsland(float seconds);
 };
 
 }  // namespace game

@@ -202,11 +202,11 @@ TEST_F(ScriptFixture, ATapWhereSomethingElseTakesThePressFailsNamingIt) {
     std::string report;
   };
   const Case cases[] = {
-      // The open window's dimmed backdrop lies over the gear and over the world.
+      // The open window lies over the gear and over the world: its dimmed backdrop, its frame.
       {"tap Canvas/SettingsButton\n",
        "t.play:1: tap Canvas/SettingsButton: it is covered there by \"Canvas/SettingsWindow(Clone)/Dim\"\n"},
       {"tap World/Home/ToolCrate\n",
-       "t.play:1: tap World/Home/ToolCrate: it is covered there by \"Canvas/SettingsWindow(Clone)/Dim\"\n"},
+       "t.play:1: tap World/Home/ToolCrate: it is covered there by \"Canvas/SettingsWindow(Clone)/Frame\"\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Play(c.script), 1) << c.script;

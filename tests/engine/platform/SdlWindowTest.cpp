@@ -7,8 +7,8 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/platform/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlWindow.h"
 
@@ -110,6 +110,13 @@ TEST_F(SdlWindowTest, ResizingUpdatesTheDisplay) {
   // Fingers are placed on the new size.
   EXPECT_EQ(Pump({Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)}),
             (std::vector<PointerSample>{{1, PointerPhase::Down, 200, 360}}));
+}
+
+TEST_F(SdlWindowTest, TheWindowIsNeverMadeSmallerThanTheMinimum) {
+  SDL_SetWindowSize(window_->Handle(), 200, 300);
+  Pump({});
+  EXPECT_EQ(platform_.display.pixelWidth, SdlWindow::kMinimumWidth);
+  EXPECT_EQ(platform_.display.pixelHeight, SdlWindow::kMinimumHeight);
 }
 
 TEST_F(SdlWindowTest, OnlyAPressedLeftMouseButtonIsAPointer) {

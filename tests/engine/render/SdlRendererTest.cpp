@@ -420,6 +420,39 @@ TEST_F(SdlRendererTest, AWrappingTextTooWideForItsBoxBreaksIntoLinesInsideItBefo
   }
 }
 
+// A paragraph with one long word: that word's line has to shrink, and the other lines with it,
+// so the paragraph does not read in three sizes.
+TEST_F(SdlRendererTest, TheLinesOfOneWrappedParagraphShareOneSize) {
+  auto renderer = Make(kSprites, 256, 128);
+  for (const char* text : {"a b Unbelievablyextraordinary c d", "да нет Достопримечательности и так"}) {
+    SCOPED_TRACE(text);
+    TextDraw draw = Text(text, 0, 0, 120, 120);
+    draw.pixelSize = 22;
+    draw.wrap = true;
+    const std::vector<TextDraw> lines = renderer->LayOut(draw);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_LT(lines.front().pixelSize, 22.0f) << "the long word's line shrinks";
+    for (const TextDraw& line : lines) EXPECT_EQ(line.pixelSize, lines.front().pixelSize) << line.text;
+  }
+}
+
+// Shrinking to fit stops at the floor, for a single line and a paragraph: a text is rather
+// drawn past its box than too small to read.
+TEST_F(SdlRendererTest, ShrinkingToFitStopsAtTheLeastSize) {
+  auto renderer = Make(kSprites, 256, 64);
+  for (bool wrap : {false, true}) {
+    SCOPED_TRACE(wrap ? "wrapping" : "one line");
+    TextDraw draw = Text("Keep one bag slot free for this", 0, 0, 60, 24);
+    draw.pixelSize = 24;
+    draw.wrap = wrap;
+    const std::vector<TextDraw> free = renderer->LayOut(draw);
+    ASSERT_FALSE(free.empty());
+    EXPECT_LT(free.front().pixelSize, 16.0f) << "without a floor it shrinks far";
+    draw.minPixelSize = 16;
+    for (const TextDraw& line : renderer->LayOut(draw)) EXPECT_EQ(line.pixelSize, 16.0f) << line.text;
+  }
+}
+
 TEST_F(SdlRendererTest, AWrappingTextThatFitsStaysOnOneLine) {
   auto renderer = Make(kSprites, 256, 64);
   TextDraw draw = Text("Wood", 20, 4, 200, 56);
@@ -517,6 +550,40 @@ TEST_F(SdlRendererTest, WindowRendererScreenshotShowsTheFrameAlreadyPresented) {
     SDL_FreeSurface(read);
   }
   SDL_DestroyWindow(window);
+}
+
+// A window's frame is never held up by a rasteriser: a sprite already shown at one size and drawn
+// at another is drawn at the size it has, and the new size is made after the frame, one a frame.
+// The first showing of a sprite, and every offscreen frame, is drawn exactly.
+TEST_F(SdlRendererTest, AWindowRasterisesANewSizeOfAShownSpriteAfterTheFrame) {
+  SDL_Window* window = SDL_CreateWindow("sizes", 0, 0, 200, 200, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    auto renderer = SdlRenderer::ForWindow(window, kSprites);
+    ASSERT_NE(renderer, nullptr);
+    Frame(*renderer, kBlue, {Box(50, 50, 24, 24, Of(kWhite), "apple")});
+    EXPECT_EQ(renderer->GetStats().rasterisations, 1);
+
+    renderer->BeginFrame(Of(kBlue));
+    renderer->DrawSprite(Box(50, 50, 90, 90, Of(kWhite), "apple"));
+    renderer->DrawSprite(Box(150, 150, 60, 60, Of(kWhite), "apple"));
+    renderer->DrawSprite(Box(150, 50, 24, 24, Of(kWhite), "wood"));
+    EXPECT_EQ(renderer->GetStats().rasterisations, 2) << "only the first showing of wood, inside the frame";
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->GetStats().rasterisations, 3) << "one waiting size after the frame";
+    Frame(*renderer, kBlue,
+          {Box(50, 50, 90, 90, Of(kWhite), "apple"), Box(150, 150, 60, 60, Of(kWhite), "apple")});
+    EXPECT_EQ(renderer->GetStats().rasterisations, 4);
+    Frame(*renderer, kBlue,
+          {Box(50, 50, 90, 90, Of(kWhite), "apple"), Box(150, 150, 60, 60, Of(kWhite), "apple")});
+    EXPECT_EQ(renderer->GetStats().rasterisations, 4) << "both sizes made, nothing waits";
+  }
+  SDL_DestroyWindow(window);
+
+  auto offscreen = Make(kSprites, 200, 200);
+  Frame(*offscreen, kBlue, {Box(50, 50, 24, 24, Of(kWhite), "apple")});
+  Frame(*offscreen, kBlue, {Box(50, 50, 90, 90, Of(kWhite), "apple")});
+  EXPECT_EQ(offscreen->GetStats().rasterisations, 2);
 }
 
 TEST_F(SdlRendererTest, ScreenshotIntoMissingFolderFailsWithOneErrorLine) {

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteView.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiText.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace ui_test {
@@ -138,6 +139,31 @@ TEST_F(UiScene, AnElementShowsWhereItsBoxIsOnScreen) {
   EXPECT_NEAR(draw.w, 80.0f, 1e-3f);
   EXPECT_NEAR(draw.h, 40.0f, 1e-3f);
   EXPECT_NEAR(draw.rotation, 90.0f, 1e-3f);
+}
+
+// A text is drawn at its own size and may shrink no further than the least size, in whole pixels
+// rounded up: on a 2520 x 1080 screen a canvas unit is 1.125 pixels and 20 units are 22.5, so 23.
+// A text made under the least size is drawn as made, for the layout check to name.
+TEST_F(UiScene, ShrinkingStopsAtTheLeastSizeInWholePixels) {
+  struct Case {
+    int width, height;
+    float size, drawn, least;
+  };
+  for (const Case c :
+       {Case{1080, 2400, 20, 40, 40}, Case{1080, 2400, 28, 56, 40}, Case{2520, 1080, 20, 23, 23},
+        Case{2520, 1080, 17, 19.125f, 23}, Case{2520, 1080, 32, 36, 23}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " size " +
+                 std::to_string(c.size));
+    scene.GetPlatform().display = {c.width, c.height, 1.0f};
+    SceneObject& label = Element("label", *canvas, {200, 40});
+    label.Add<engine::UiText>().text = "Tap the berries";
+    label.Get<engine::UiText>()->size = c.size;
+    scene.Tick(kFrame);
+    ASSERT_EQ(renderer.texts.size(), 1u);
+    EXPECT_NEAR(renderer.texts[0].pixelSize, c.drawn, 1e-3f);
+    EXPECT_FLOAT_EQ(renderer.texts[0].minPixelSize, c.least);
+    scene.Destroy(label);
+  }
 }
 
 }  // namespace

@@ -45,39 +45,110 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ScaleCase {
   const char* name;
-  float referenceHeight, cameraSize;
+  int width, height;  // the screen, pixels
+  float cameraSize;
   Vec3 cameraAt;
-  int width, height;
+  float scaleFactor, minimumWidth;
+  Vec2 canvas;  // the canvas's size that follows, canvas units
 };
 
-class ReferenceHeight : public UiScene, public ::testing::WithParamInterface<ScaleCase> {};
+class ReferenceSize : public UiScene, public ::testing::WithParamInterface<ScaleCase> {};
 
-TEST_P(ReferenceHeight, TheCanvasCoversTheCameraViewAtAnyDisplayCameraOrHeight) {
+// The canvas of the 540 x 960 reference, with bands of 192 units at the top and 96 at the bottom
+// declared, on screens of every shape: it covers the camera's view, a canvas unit is as many
+// pixels across as up, and the camera's visible world stops where the bands begin.
+TEST_P(ReferenceSize, TheReferenceBoxFitsByTheSmallerRatioAndTheCanvasCoversTheScreen) {
   const ScaleCase& c = GetParam();
   scene.GetPlatform().display = {c.width, c.height, 1.0f};
-  canvas->Get<engine::Canvas>()->referenceHeight = c.referenceHeight;
+  auto& own = *canvas->Get<engine::Canvas>();
+  own.scaleFactor = c.scaleFactor;
+  own.minimumWidth = c.minimumWidth;
+  own.coverTop = 192;
+  own.coverBottom = 96;
   camera->size = c.cameraSize;
   camera->Object().SetLocalPosition(c.cameraAt);
-  // A square in the top right corner, a tenth of the canvas's height on each side.
-  SceneObject& corner = Element("Corner", *canvas, {c.referenceHeight / 10, c.referenceHeight / 10});
+  SceneObject& corner = Element("Corner", *canvas, {100, 100});
   auto& rect = *corner.Get<engine::UiRect>();
   rect.anchorMin = rect.anchorMax = rect.pivot = {1, 1};
   scene.Tick(kFrame);
 
+  EXPECT_NEAR(canvas->Get<engine::UiRect>()->Width(), c.canvas.x, 0.01f);
+  EXPECT_NEAR(canvas->Get<engine::UiRect>()->Height(), c.canvas.y, 0.01f);
+  const float perUnit = static_cast<float>(c.width) / c.canvas.x;
   const Vec2 topRight = camera->WorldToScreen(corner.LocalToWorld({0, 0, 0}));
   EXPECT_NEAR(topRight.x, static_cast<float>(c.width), 0.5f);
   EXPECT_NEAR(topRight.y, 0.0f, 0.5f);
-  const Vec2 bottomLeft = camera->WorldToScreen(corner.LocalToWorld({-rect.Width(), -rect.Height(), 0}));
-  EXPECT_NEAR(topRight.y - bottomLeft.y, -c.height / 10.0f, 0.5f) << "a tenth of the screen's height";
-  EXPECT_NEAR(canvas->LocalScale().x, 2.0f * c.cameraSize / c.referenceHeight, 1e-6f);
+  const Vec2 bottomLeft = camera->WorldToScreen(corner.LocalToWorld({-100, -100, 0}));
+  EXPECT_NEAR(topRight.x - bottomLeft.x, 100 * perUnit, 0.5f);
+  EXPECT_NEAR(bottomLeft.y - topRight.y, 100 * perUnit, 0.5f) << "square on every screen";
+
+  const engine::WorldBox visible = camera->VisibleWorld();
+  EXPECT_NEAR(camera->WorldToScreen({visible.max.x, visible.max.y, 0}).y, 192 * perUnit, 0.5f);
+  EXPECT_NEAR(camera->WorldToScreen({visible.min.x, visible.min.y, 0}).y, c.height - 96 * perUnit, 0.5f);
+  EXPECT_NEAR(camera->WorldToScreen({visible.min.x, 0, 0}).x, 0.0f, 0.5f);
+  EXPECT_NEAR(camera->WorldToScreen({visible.max.x, 0, 0}).x, static_cast<float>(c.width), 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Canvases, ReferenceHeight,
-                         ::testing::Values(ScaleCase{"Default", 960, 5, {}, 540, 960},
-                                           ScaleCase{"HalfHeightMovedCamera", 480, 5, {3, -2, -10}, 540, 960},
-                                           ScaleCase{"HighDensityPhone", 1920, 8, {}, 1080, 2400},
-                                           ScaleCase{"Landscape", 960, 5, {1, 1, 0}, 960, 540}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Canvases, ReferenceSize,
+    ::testing::Values(ScaleCase{"NineBySixteen", 540, 960, 5, {}, 1, 0, {540, 960}},
+                      ScaleCase{"TwentyByNineMovedCamera", 1080, 2400, 8, {3, -2, -10}, 1, 0, {540, 1200}},
+                      ScaleCase{"NarrowerThanTheReference", 480, 960, 5, {}, 1, 0, {540, 1080}},
+                      ScaleCase{"ThreeByFour", 600, 800, 6.5f, {}, 1, 0, {720, 960}},
+                      ScaleCase{"Landscape", 1280, 720, 5, {1, 1, 0}, 1, 0, {1280 / 0.75f, 960}},
+                      ScaleCase{"LargerInterface", 1080, 1920, 5, {}, 1.5f, 0, {360, 640}},
+                      ScaleCase{
+                          "LargerInterfaceHeldAtTheMinimumWidth", 720, 960, 5, {}, 1.5f, 540, {540, 720}},
+                      ScaleCase{"NoRoomToGrowKeepsTheMadeSize", 540, 960, 5, {}, 1.5f, 540, {540, 960}},
+                      ScaleCase{"SmallerInterface", 540, 960, 5, {}, 0.8f, 540, {675, 1200}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FitCase {
+  const char* name;
+  int width, height;
+  float scaleFactor;
+  Vec2 size, offset;
+  float scale;  // the element's scale that follows
+};
+
+class FitInside : public UiScene, public ::testing::WithParamInterface<FitCase> {};
+
+// A window with a 20-unit margin: drawn at its own size where it fits, smaller where it does not,
+// and always whole on screen with the margin kept, whatever its offset asked.
+TEST_P(FitInside, AnElementThatFitsItsParentIsDrawnSmallerAndMovedInsideTheMargin) {
+  const FitCase& c = GetParam();
+  scene.GetPlatform().display = {c.width, c.height, 1.0f};
+  canvas->Get<engine::Canvas>()->scaleFactor = c.scaleFactor;
+  SceneObject& window = Element("Window", *canvas, c.size, c.offset);
+  window.Get<engine::UiRect>()->fitMargin = 20;
+  SceneObject& close = Element("Close", window, {64, 64});
+  auto& corner = *close.Get<engine::UiRect>();
+  corner.anchorMin = corner.anchorMax = corner.pivot = {1, 1};
+  scene.Tick(kFrame);
+
+  EXPECT_NEAR(window.LocalScale().x, c.scale, 1e-3f);
+  EXPECT_NEAR(window.LocalScale().y, c.scale, 1e-3f);
+  const float perUnit = static_cast<float>(c.width) / canvas->Get<engine::UiRect>()->Width();
+  const float margin = 20 * perUnit - 0.5f;
+  const Vec2 low = camera->WorldToScreen(window.LocalToWorld({-c.size.x / 2, -c.size.y / 2, 0}));
+  const Vec2 high = camera->WorldToScreen(window.LocalToWorld({c.size.x / 2, c.size.y / 2, 0}));
+  EXPECT_GE(low.x, margin);
+  EXPECT_LE(high.x, c.width - margin);
+  EXPECT_GE(high.y, margin);
+  EXPECT_LE(low.y, c.height - margin);
+  // Presses follow the drawn window: its close button answers where it shows.
+  const Vec2 closeAt = camera->WorldToScreen(close.LocalToWorld({-32, -32, 0}));
+  EXPECT_EQ(ui->Raycast(closeAt), &close);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FitInside,
+    ::testing::Values(
+        FitCase{"FitsAsItIs", 540, 960, 1, {480, 700}, {0, 20}, 1},
+        FitCase{"TooTallForALandscapeScreenAtALargerSize", 1280, 720, 1.5f, {500, 720}, {}, 600.0f / 720},
+        FitCase{"TooWideAtALargerSize", 1080, 1920, 1.5f, {500, 400}, {}, 320.0f / 500},
+        FitCase{"PushedOffTheTopByItsOffsetComesBack", 540, 960, 1, {480, 700}, {0, 300}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiScene, AWorldSpaceCanvasStaysAtItsObjectAtItsWorldScale) {
   SceneObject& popUp = MakeCanvas("PopUp", 0, true);

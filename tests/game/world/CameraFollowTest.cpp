@@ -99,5 +99,42 @@ TEST_F(FollowedCat, TheGlideCoversTheSameWayAtAnyFrameRate) {
   EXPECT_NEAR(at60, 4.0f * (1.0f - std::exp(-1.0f)), 1e-3f);
 }
 
+// With the interface over the top fifth and the bottom tenth of the screen, the cat is held in the
+// middle of the rest, and what shows of the world between the bands stays within its edges.
+TEST_F(FollowedCat, TheCatIsHeldInTheMiddleOfTheWorldTheInterfaceLeavesVisible) {
+  camera->size = 5.0f;
+  camera->coveredTop = 0.2f;
+  camera->coveredBottom = 0.1f;
+  // The visible world is 7 high and its middle lies 0.5 under the camera's centre.
+  const std::vector<ClampCase> cases = {
+      {"in the middle", {1.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 0.0f}},
+      {"at the south shore", {0.0f, -5.5f, 0.0f}, {0.0f, -2.0f, 0.0f}},
+      {"at the north shore", {0.0f, 5.5f, 0.0f}, {0.0f, 3.0f, 0.0f}},
+  };
+  for (const ClampCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    const Vec3 eye = follow->ClampedCentre(row.cat);
+    EXPECT_LT(Distance(eye, row.eye), 1e-4f);
+    camera->Object().SetLocalPosition(eye);
+    const engine::WorldBox visible = camera->VisibleWorld();
+    EXPECT_GE(visible.min.y, follow->boundsMin.y - 1e-4f);
+    EXPECT_LE(visible.max.y, follow->boundsMax.y + 1e-4f);
+    EXPECT_GT(row.cat.y, visible.min.y) << "the cat is not under the bag";
+    EXPECT_LT(row.cat.y, visible.max.y) << "the cat is not under the top band";
+  }
+}
+
+// A newly bought island is shown while its opening plays, then the camera goes back to the cat.
+TEST_F(FollowedCat, AVisitHoldsThePointInViewForItsTimeThenTheCameraReturnsToTheCat) {
+  camera->size = 5.0f;
+  cat.SetLocalPosition({-3.0f, -1.0f, 0.0f});
+  scene.Tick(1.0f / 60.0f);
+  follow->Visit({4.0f, 0.5f, 0.0f}, 2.0f);
+  for (int frame = 0; frame < 110; ++frame) scene.Tick(1.0f / 60.0f);
+  EXPECT_LT(Distance(Eye(), {4.0f, 0.5f, 0.0f}), 0.05f) << "on the island before the time is up";
+  for (int frame = 0; frame < 180; ++frame) scene.Tick(1.0f / 60.0f);
+  EXPECT_LT(Distance(Eye(), {-3.0f, -1.0f, 0.0f}), 0.05f) << "back on the cat";
+}
+
 }  // namespace
 }  // namespace game_test
