@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {
+
+bool Canvas::IsNested() const {
+  for (const SceneObject* at = Object().Parent(); at != nullptr; at = at->Parent())
+    if (at->Get<Canvas>() != nullptr) return true;
+  return false;
+}
 
 float Canvas::PixelsPerUnit(int screenWidth, int screenHeight) const {
   if (screenWidth <= 0 || screenHeight <= 0) return 0.0f;
@@ -27,7 +34,8 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
       .Field("coverBottom", &Canvas::coverBottom, Bounds{0, 10000})
       .Field("worldScale", &Canvas::worldScale, Bounds{0.0001, 10})
       .Field("sortOrder", &Canvas::sortOrder, Bounds{-1000000, 1000000})
-      .Field("underInterface", &Canvas::underInterface);
+      .Field("underInterface", &Canvas::underInterface)
+      .Field("modal", &Canvas::modal);
 }
 
 }  // namespace engine

@@ -38,6 +38,14 @@ class Canvas : public Component {
   // the camera-bound interface, so a window or the bag row covers it. Default false (pop-ups
   // show over everything).
   bool underInterface = false;
+  // A canvas inside a camera-bound one that holds a modal window (a consent, a full-screen
+  // advert): it is laid out with its parent, but draws and takes presses after every other
+  // canvas, pop-ups included, so nothing shows through what the player must answer first.
+  // Default false.
+  bool modal = false;
+
+  // The canvas is part of another canvas's tree.
+  bool IsNested() const;
 
   // Screen pixels per canvas unit of a camera-bound canvas on a screen of this size; 0 for an
   // empty screen.

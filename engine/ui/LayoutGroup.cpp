@@ -29,12 +29,17 @@ void VerticalLayout::Arrange(const Box& own, const std::vector<UiRect*>& childre
 }
 
 void GridLayout::Arrange(const Box& own, const std::vector<UiRect*>& children) const {
-  const int perRow = std::max(1, columns);
+  const int count = static_cast<int>(children.size());
+  int perRow = std::max(1, columns);
+  if (balanced && count > 0) {
+    const int rows = (count + perRow - 1) / perRow;
+    perRow = (count + rows - 1) / rows;
+  }
   const float top = own.y + own.h - padding;
   for (std::size_t i = 0; i < children.size(); ++i) {
     const int row = static_cast<int>(i) / perRow;
     const int column = static_cast<int>(i) % perRow;
-    const int inThisRow = std::min<int>(perRow, static_cast<int>(children.size()) - row * perRow);
+    const int inThisRow = std::min<int>(perRow, count - row * perRow);
     const float rowWidth = cellSize.x * inThisRow + spacing.x * (inThisRow - 1);
     const float left = own.x + own.w * 0.5f - rowWidth * 0.5f;
     UiRect* child = children[i];
@@ -56,7 +61,8 @@ void VerticalLayout::Describe(TypeBuilder<VerticalLayout>& type) { type.Base<Lay
 void GridLayout::Describe(TypeBuilder<GridLayout>& type) {
   type.Base<LayoutGroup>()
       .Field("cellSize", &GridLayout::cellSize, Bounds{1, 10000})
-      .Field("columns", &GridLayout::columns, Bounds{1, 100});
+      .Field("columns", &GridLayout::columns, Bounds{1, 100})
+      .Field("balanced", &GridLayout::balanced);
 }
 
 }  // namespace engine

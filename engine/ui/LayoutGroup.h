@@ -44,6 +44,9 @@ class GridLayout : public LayoutGroup {
   Vec2 cellSize{100.0f, 100.0f};
   // Cells per row, at least 1. Default 4.
   int columns = 4;
+  // Spreads the cells evenly over the rows they need, `columns` at most a row (8 cells in rows
+  // of 7 show as two rows of 4), so no row is left with a lone cell. Default false.
+  bool balanced = false;
 
   void Arrange(const Box& own, const std::vector<UiRect*>& children) const override;
   static void Describe(TypeBuilder<GridLayout>& type);

@@ -87,8 +87,10 @@ class UiPainter {
  public:
   UiPainter(Renderer& renderer, const Camera& camera) : renderer_(renderer), camera_(camera) {}
 
-  void Paint(SceneObject& object, float alpha) {
+  void Paint(SceneObject& object, float alpha, bool root = true) {
     if (!object.IsActiveInScene()) return;
+    // A canvas inside this one draws in its own turn.
+    if (!root && object.Get<Canvas>() != nullptr) return;
     if (const UiGroup* group = object.Get<UiGroup>(); group && group->IsEnabled()) alpha *= group->alpha;
     if (const UiRect* rect = object.Get<UiRect>()) {
       const ScreenBox box = Project(object, rect->LocalBox(), camera_);
@@ -96,7 +98,7 @@ class UiPainter {
         PaintImage(object, *image, box, alpha);
       if (const UiText* text = object.Get<UiText>(); text && text->IsEnabled()) PaintText(*text, box, alpha);
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Paint(object.Child(i), alpha);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Paint(object.Child(i), alpha, false);
   }
 
  private:

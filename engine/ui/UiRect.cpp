@@ -8,13 +8,10 @@
 namespace engine {
 
 void UiRect::Arrange(const Box& parent) {
-  const float left = parent.x + parent.w * anchorMin.x;
-  const float right = parent.x + parent.w * anchorMax.x;
-  const float bottom = parent.y + parent.h * anchorMin.y;
-  const float top = parent.y + parent.h * anchorMax.y;
-  width_ = (right - left) + size.x;
-  height_ = (top - bottom) + size.y;
-  const Vec2 anchored{left + (right - left) * pivot.x, bottom + (top - bottom) * pivot.y};
+  const Box placed = PlacedIn(parent);
+  width_ = placed.w;
+  height_ = placed.h;
+  const Vec2 anchored{placed.x + placed.w * pivot.x - offset.x, placed.y + placed.h * pivot.y - offset.y};
   const Vec3 current = Object().LocalPosition();
   if (hasPlaced_ && (current.x != placed_.x || current.y != placed_.y))
     offset = {current.x - anchored.x, current.y - anchored.y};
@@ -49,6 +46,17 @@ Vec2 UiRect::Fitted(const Box& parent, Vec2 wanted) {
               ShiftInto(left, left + width_ * scale, parent.x + fitMargin, parent.x + parent.w - fitMargin),
           wanted.y + ShiftInto(bottom, bottom + height_ * scale, parent.y + fitMargin,
                                parent.y + parent.h - fitMargin)};
+}
+
+Box UiRect::PlacedIn(const Box& parent) const {
+  const float left = parent.x + parent.w * anchorMin.x;
+  const float right = parent.x + parent.w * anchorMax.x;
+  const float bottom = parent.y + parent.h * anchorMin.y;
+  const float top = parent.y + parent.h * anchorMax.y;
+  const float width = (right - left) + size.x;
+  const float height = (top - bottom) + size.y;
+  const Vec2 at{left + (right - left) * pivot.x + offset.x, bottom + (top - bottom) * pivot.y + offset.y};
+  return {at.x - width * pivot.x, at.y - height * pivot.y, width, height};
 }
 
 void UiRect::PlaceAt(Vec2 position) {

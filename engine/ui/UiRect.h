@@ -43,6 +43,9 @@ class UiRect : public Component {
 
   // Places the element inside the parent's local box and sets its object's local position.
   void Arrange(const Box& parent);
+  // The box the element's anchors, size and offset give it inside the parent's local box, in the
+  // parent's plane, without placing anything: where it would stand.
+  Box PlacedIn(const Box& parent) const;
   // Places the element with its pivot at `position` in the parent's plane, at its own size;
   // what layout groups call.
   void PlaceAt(Vec2 position);

@@ -47,8 +47,10 @@ void ArrangeChildren(SceneObject& parent, const Box& box) {
   }
 }
 
-void CollectTargets(SceneObject& object, bool blocked, std::vector<SceneObject*>& out) {
+void CollectTargets(SceneObject& object, bool blocked, std::vector<SceneObject*>& out, bool root = true) {
   if (!object.IsActiveInScene()) return;
+  // A canvas inside this one answers in its own turn.
+  if (!root && object.Get<Canvas>() != nullptr) return;
   if (const UiGroup* group = object.Get<UiGroup>(); group && group->IsEnabled() && !group->blocksRaycasts)
     blocked = true;
   if (!blocked) {
@@ -56,7 +58,7 @@ void CollectTargets(SceneObject& object, bool blocked, std::vector<SceneObject*>
     if (image && image->IsEnabled() && image->raycastTarget && object.Get<UiRect>() && !object.IsFlat())
       out.push_back(&object);
   }
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectTargets(object.Child(i), blocked, out);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectTargets(object.Child(i), blocked, out, false);
 }
 
 PointerHandler* AsHandler(const Handle<Component>& component) {
@@ -85,6 +87,7 @@ UiSystem& UiSystem::Install(Scene& scene) {
 std::vector<Canvas*> CanvasesInOrder(Scene& scene) {
   std::vector<Canvas*> canvases = RunningList<Canvas>::Of(scene);
   const auto layer = [](const Canvas* canvas) {
+    if (canvas->modal) return 3;
     if (!canvas->worldSpace) return 1;
     return canvas->underInterface ? 0 : 2;
   };
@@ -106,6 +109,8 @@ void UiSystem::LayOut() {
   laidOut_ = true;
   laidOutDisplay_ = scene_.GetPlatform().display;
   for (Canvas* canvas : CanvasesInOrder(scene_)) {
+    // A camera-bound canvas inside another was placed by its parent's layout.
+    if (!canvas->worldSpace && canvas->IsNested()) continue;
     SceneObject& root = canvas->Object();
     UiRect* rect = root.Get<UiRect>();
     Box box;

@@ -49,15 +49,11 @@ void AdsController::PrintStatus(const std::string& message) {
 void AdsController::RequestAndLoadInterstitialAd() {
   PrintStatus("Requesting Interstitial ad.");
   if (interstitialAd_) interstitialAd_->Destroy();
-  ConsentWindow::AfterConsent(
-      GetScene(), WhileAlive([](AdsController& controller) {
-        controller.Service().LoadInterstitial(
-            controller.interstitialAdUnitId, controller.CreateAdRequest(),
-            controller.WhileAlive([](AdsController& c, std::shared_ptr<engine::FullScreenAd> ad,
-                                     const std::optional<engine::AdError>& error) {
-              c.OnInterstitialLoad(std::move(ad), error);
-            }));
-      }));
+  Service().LoadInterstitial(interstitialAdUnitId, CreateAdRequest(),
+                             WhileAlive([](AdsController& c, std::shared_ptr<engine::FullScreenAd> ad,
+                                           const std::optional<engine::AdError>& error) {
+                               c.OnInterstitialLoad(std::move(ad), error);
+                             }));
 }
 
 void AdsController::OnInterstitialLoad(std::shared_ptr<engine::FullScreenAd> ad,
@@ -83,10 +79,9 @@ void AdsController::OnInterstitialLoad(std::shared_ptr<engine::FullScreenAd> ad,
 }
 
 void AdsController::ShowInterstitialAd() {
-  if (interstitialAd_ && interstitialAd_->CanShowAd())
-    interstitialAd_->Show();
-  else
-    PrintStatus("Interstitial ad is not ready yet.");
+  if (!interstitialAd_ || !interstitialAd_->CanShowAd())
+    return PrintStatus("Interstitial ad is not ready yet.");
+  ConsentWindow::AfterConsent(GetScene(), WhileAlive([ad = interstitialAd_](AdsController&) { ad->Show(); }));
 }
 
 void AdsController::DestroyInterstitialAd() {
@@ -95,14 +90,11 @@ void AdsController::DestroyInterstitialAd() {
 
 void AdsController::RequestAndLoadRewardedAd() {
   PrintStatus("Requesting Rewarded ad.");
-  ConsentWindow::AfterConsent(
-      GetScene(), WhileAlive([](AdsController& controller) {
-        controller.Service().LoadRewarded(
-            controller.rewardedAdUnitId, controller.CreateAdRequest(),
-            controller.WhileAlive(
-                [](AdsController& c, std::shared_ptr<engine::FullScreenAd> ad,
-                   const std::optional<engine::AdError>& error) { c.OnRewardedLoad(std::move(ad), error); }));
-      }));
+  Service().LoadRewarded(rewardedAdUnitId, CreateAdRequest(),
+                         WhileAlive([](AdsController& c, std::shared_ptr<engine::FullScreenAd> ad,
+                                       const std::optional<engine::AdError>& error) {
+                           c.OnRewardedLoad(std::move(ad), error);
+                         }));
 }
 
 void AdsController::OnRewardedLoad(std::shared_ptr<engine::FullScreenAd> ad,
@@ -136,11 +128,13 @@ void AdsController::OnRewardedLoad(std::shared_ptr<engine::FullScreenAd> ad,
 
 void AdsController::ShowRewardedAd() {
   if (!rewardedAd_) return PrintStatus("Rewarded ad is not ready yet.");
-  rewardedAd_->Show(WhileAlive([](AdsController& c) {
-    OnRewardGranted.Raise();
-    c.OnReward.Invoke();
-  }));
   IsRewardReady = false;
+  ConsentWindow::AfterConsent(GetScene(), WhileAlive([ad = rewardedAd_](AdsController& controller) {
+                                ad->Show(controller.WhileAlive([](AdsController& c) {
+                                  OnRewardGranted.Raise();
+                                  c.OnReward.Invoke();
+                                }));
+                              }));
 }
 
 void AdsController::LoadConsentScene() {

@@ -10,9 +10,10 @@
 
 namespace game {
 
-// The small window that tells the player what the adverts are, once, before the first advert is
-// asked for. Its answer is stored, so it never comes back; the loads that waited for it go on
-// when the player answers.
+// The small window that tells the player what the adverts are, once, when the player first
+// reaches for an advert (a gift, Finish now, the offer banner): never unasked, over whatever the
+// player was doing. Its answer is stored, so it never comes back; the advert that waited for it
+// shows when the player answers.
 class ConsentWindow : public engine::SingleInstance<ConsentWindow> {
  public:
   // The labels the explanation is spread over, top to bottom; a single wrapping label takes it

@@ -16,12 +16,6 @@ void VideoRewardAd::OnDestroyed() {
 }
 
 void VideoRewardAd::LoadAd() {
-  ConsentWindow::AfterConsent(GetScene(), [self = engine::Handle<VideoRewardAd>(this)] {
-    if (VideoRewardAd* ad = self.Get()) ad->RequestLoad();
-  });
-}
-
-void VideoRewardAd::RequestLoad() {
   engine::Log::Debug("Loading Ad: " + adUnitId_);
   GetScene().GetPlatform().VideoAds().Load(adUnitId_, *this);
 }
@@ -39,6 +33,12 @@ void VideoRewardAd::OnAdFailedToLoad(const std::string& placement, engine::Video
 }
 
 void VideoRewardAd::ShowAd() {
+  ConsentWindow::AfterConsent(GetScene(), [self = engine::Handle<VideoRewardAd>(this)] {
+    if (VideoRewardAd* ad = self.Get()) ad->StartView();
+  });
+}
+
+void VideoRewardAd::StartView() {
   isAdLoaded = false;
   view_ = View::Showing;
   GetScene().GetPlatform().VideoAds().Show(adUnitId_, *this);

@@ -28,10 +28,12 @@ class VideoRewardAd : public engine::Component,
   // Runs once for every view of the placement that played to its end.
   engine::ActionList OnReward;
 
-  // Asks the service for an advert; the first time, after the player answered the consent window.
+  // Asks the service for an advert.
   void LoadAd();
-  // Shows the loaded advert. A view that is not played to its end, or a show that fails, asks for
-  // a new advert at once, since the spent one can never be shown again.
+  // Shows the loaded advert; the first time, once the player has answered the consent window, so
+  // that it is asked when the player reaches for an advert and never before. A view that is not
+  // played to its end, or a show that fails, asks for a new advert at once, since the spent one
+  // can never be shown again.
   void ShowAd();
 
   const std::string& AdUnitId() const { return adUnitId_; }
@@ -56,7 +58,7 @@ class VideoRewardAd : public engine::Component,
   // Whether a view asked for by ShowAd is under way; only its first end counts.
   enum class View { None, Showing };
 
-  void RequestLoad();
+  void StartView();
 
   std::string adUnitId_;
   View view_ = View::None;

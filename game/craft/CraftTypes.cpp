@@ -9,6 +9,7 @@
 #include "game/craft/GardenGrow.h"
 #include "game/craft/Recipe.h"
 #include "game/craft/RecipeCrafter.h"
+#include "game/craft/RecipeListScroll.h"
 #include "game/craft/RecipeUI.h"
 #include "game/craft/Shop.h"
 
@@ -19,6 +20,7 @@ void RegisterCraftTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<RecipeCrafter>("RecipeCrafter");
   registry.AddComponent<Bench>("Bench");
   registry.AddComponent<RecipeUI>("RecipeUI");
+  registry.AddComponent<RecipeListScroll>("RecipeListScroll");
   registry.AddComponent<CraftItemButton>("CraftItemButton");
   registry.AddComponent<CraftOnDropItem>("CraftOnDropItem");
   registry.AddComponent<CraftBuildingPanel>("CraftBuildingPanel");

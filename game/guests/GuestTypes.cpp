@@ -1,6 +1,7 @@
 #include "game/guests/GuestTypes.h"
 
 #include "game/guests/Guest.h"
+#include "game/guests/GuestMarker.h"
 #include "game/guests/GuestPanel.h"
 #include "game/guests/GuestSpawn.h"
 
@@ -9,6 +10,7 @@ namespace game {
 void RegisterGuestTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Guest>("Guest");
   registry.AddComponent<GuestSpawn>("GuestSpawn");
+  registry.AddComponent<GuestMarker>("GuestMarker");
   registry.AddComponent<GuestPanel>("GuestPanel");
 }
 

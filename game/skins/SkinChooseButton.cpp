@@ -32,13 +32,19 @@ void SkinChooseButton::OnBought(int index) {
 }
 
 void SkinChooseButton::ShowWorn(int) {
-  if (button && skins_) button->SetInteractable(skins_->Worn() != skinIndex);
+  if (!skins_) return;
+  const bool worn = skins_->Worn() == skinIndex;
+  if (button) button->SetInteractable(!worn);
+  if (label) label->key = worn ? wornKey : wearKey;
 }
 
 void SkinChooseButton::Describe(engine::TypeBuilder<SkinChooseButton>& type) {
   type.Field("skinIndex", &SkinChooseButton::skinIndex, engine::Bounds{0, 100})
       .Field("isStartSkin", &SkinChooseButton::isStartSkin)
       .Field("button", &SkinChooseButton::button)
+      .Field("label", &SkinChooseButton::label)
+      .Field("wearKey", &SkinChooseButton::wearKey)
+      .Field("wornKey", &SkinChooseButton::wornKey)
       .Operation("SkinChoose", &SkinChooseButton::SkinChoose);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneStatic.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
 
 namespace game {
 
@@ -13,7 +16,8 @@ class SkinController;
 
 // Puts an outfit on. Offered only for the start outfit and for outfits bought: it hides itself
 // otherwise, and shows itself once its outfit is bought while the window is open. The button of
-// the outfit worn is greyed, so the list tells which one the cat has on.
+// the outfit worn cannot be pressed and says so in words, so the list tells which one the cat has
+// on.
 class SkinChooseButton : public engine::Component {
  public:
   int skinIndex = 0;
@@ -21,6 +25,10 @@ class SkinChooseButton : public engine::Component {
   bool isStartSkin = false;
   // Greyed while its outfit is worn; may be unset.
   engine::Handle<engine::UiButton> button;
+  // The button's label: it reads `wearKey`, or `wornKey` while its outfit is worn; may be unset.
+  engine::Handle<engine::UiText> label;
+  std::string wearKey = "ui.skins.wear";
+  std::string wornKey = "ui.skins.worn";
   // The player chose outfit `index`.
   static inline engine::SceneEvent<int> OnSkinChoose;
 

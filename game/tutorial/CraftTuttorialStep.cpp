@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/UiButton.h"
+#include "game/craft/RecipeListScroll.h"
 
 namespace game {
 
@@ -50,7 +51,10 @@ void CraftTuttorialStep::CheckRecipesUI() {
       button->onClick.Add([step = engine::Handle<CraftTuttorialStep>(this)] {
         if (step) step->CheckCraftPanel();
       });
-    if (entry->recipe == neededRecipe) PointAt(entry->Object());
+    if (entry->recipe != neededRecipe) continue;
+    const engine::SceneObject* list = entry->Object().Parent();
+    if (auto* scroll = list != nullptr ? list->Get<RecipeListScroll>() : nullptr) scroll->ScrollTo(*entry);
+    PointAt(entry->Object());
   }
 }
 

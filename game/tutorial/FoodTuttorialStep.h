@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -10,11 +12,13 @@
 
 namespace game {
 
+class FoodChooseButton;
 class InventoryItemUI;
 
 // The step that teaches eating: once berries are held it starts, then inside the energy panel a
-// pointer marks each slot holding berries, a tap there moves it to the eat button, and eating
-// passes the step through the pointer, which hides every pointer of the step.
+// pointer marks each bag slot holding berries, a tap there moves it to the eat button, and eating
+// passes the step through the pointer, which hides every pointer of the step. Berries already on
+// the tray send the pointer to the eat button at once: a tap on the tray would give them back.
 class FoodTuttorialStep : public engine::Component {
  public:
   // Step triggers of the food step's number.
@@ -23,6 +27,9 @@ class FoodTuttorialStep : public engine::Component {
   const ItemData* berriesData = nullptr;
   // Runs each time berries are found held while the step is shown.
   engine::ActionList startFoodStep;
+  // The paw over the bag, shown once berries are held: it is kept standing on the bag slot that
+  // holds them, wherever the bag lays that slot out. Optional.
+  engine::Handle<engine::SceneObject> bagPointer;
 
   void CheckInventory();
   // Bound to the energy panel's opening.
@@ -42,13 +49,20 @@ class FoodTuttorialStep : public engine::Component {
   void OnShown() override;
   void OnHidden() override;
   void OnDestroyed() override;
+  // After the frame's work, where the last layout left the bag's slots.
+  void LateUpdate() override;
 
  private:
   void CheckPanelOnItemClick(InventoryItemUI* item);
   engine::Routine CheckPanelTimer();
+  bool PointsAtEat() const;
+  bool HoldsBerries(const FoodChooseButton* slot) const;
   void Subscribe(bool on);
 
   engine::Handle<engine::SceneObject> pointerOnScene_;
+  // The copies placed on bag slots, tracked or not, so that they go once the berries are on the
+  // tray.
+  std::vector<engine::Handle<engine::SceneObject>> slotPointers_;
   bool subscribed_ = false;
 };
 

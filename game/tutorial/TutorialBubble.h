@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/data/TypeBuilderFwd.h"
@@ -21,6 +23,9 @@ class TutorialBubble : public engine::Component {
   // The bubble's frame, moved to the place the speaking step asks for.
   engine::Handle<engine::UiRect> frame;
   engine::Handle<engine::SceneObject> okButton;
+  // Other places the bubble may stand, tried in order when the speaking step's own place would
+  // cover the window the step needs; may be empty.
+  std::vector<engine::Handle<engine::UiRect>> places;
 
   // The speaker's words replace whatever was said before.
   void Say(TutorialSpeech& speaker);
@@ -37,10 +42,15 @@ class TutorialBubble : public engine::Component {
  protected:
   void OnFirstActivated() override;
   // Over an open window the bubble would take the window's presses: it steps aside unless its
-  // step is about that window, and stands where it hides nothing the window asks for.
+  // step needs that window, and then stands at the first of its places clear of the window. The
+  // consent asked over anything sends it aside too.
   void Update() override;
 
  private:
+  void StandAt(const engine::UiRect& place);
+  // The speaker's place, or else the first of `places`, that leaves `window` uncovered.
+  const engine::UiRect* PlaceClearOf(const engine::SceneObject& window) const;
+
   engine::Handle<TutorialSpeech> speaker_;
 };
 

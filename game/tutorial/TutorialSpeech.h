@@ -25,7 +25,8 @@ class TutorialSpeech : public engine::Component {
   // Where the bubble stands while this step speaks, so that it hides nothing the step asks for;
   // unset: where the last step left it.
   engine::Handle<engine::UiRect> place;
-  // The step is about an open window: the bubble stays over it.
+  // The step needs the window open now (it is about what the window shows): the bubble stays
+  // over it instead of stepping aside, at a place clear of the window.
   bool inWindow = false;
 
   void Pass();

@@ -33,6 +33,8 @@ class UIWindowBehaviour : public engine::Component {
   void OpenCraftWindow(engine::SceneObject* subject);
   // Called on the open copy: destroys it and gives the world back its taps.
   void CloseWindow();
+  // This is the copy open now, not the window's opener.
+  bool IsOpenCopy() const { return isOpenCopy_; }
 
   static void Describe(engine::TypeBuilder<UIWindowBehaviour>& type);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "game/widgets/InventoryItemUI.h"
 #include "game/windows/UIWindowBehaviour.h"
 #include "tests/Frame.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace {
 
@@ -179,6 +182,85 @@ TEST_F(ShippedGame, TheBagBouncesTheSlotThatGotItemsAndAnswersNoRoomWithTrashBou
   ASSERT_FALSE(bag.IsCanItemAdd(wood, 10000));
   EXPECT_EQ(played("Canvas/Bag/TrashButton", "Bounce"), 1);
   EXPECT_EQ(played("Canvas/Bag", "Flash"), 1);
+}
+
+TEST_F(ShippedGame, APickUpPopUpDrawsAndTakesPressesUnderTheConsentAndTheAdvertCard) {
+  // Outlives the fixture, which keeps it as its renderer.
+  static ui_test::RecordingRenderer renderer;
+  platform_.SetRenderer(renderer);
+  for (const char* modal : {"Canvas/ConsentWindow", "Canvas/AdCard"}) {
+    SCOPED_TRACE(modal);
+    engine::SceneObject& window = *Scene().FindByPath(modal);
+    window.Show();
+    engine::SceneObject* popUp =
+        session_->Content().FindTemplate("ItemGain").Instantiate(Scene(), window.WorldPosition());
+    ASSERT_NE(popUp, nullptr);
+    popUp->Find("Count")->Get<engine::UiText>()->SetText("+24");
+    renderer.texts.clear();
+    Frames(1);
+    std::vector<std::string> drawn;
+    for (const engine::TextDraw& text : renderer.texts) drawn.push_back(text.text);
+    const auto place = [&drawn](const std::string& text) {
+      return std::find(drawn.begin(), drawn.end(), text) - drawn.begin();
+    };
+    // The fixture loads no locale tables: a label shows its key.
+    const std::string title = std::string(modal) == "Canvas/ConsentWindow" ? "consent.title" : "ad.label";
+    ASSERT_LT(place(title), std::ssize(drawn));
+    EXPECT_LT(place("+24"), place(title)) << "the pop-up is drawn over the window";
+    const engine::Camera& camera = *engine::Camera::Main(Scene());
+    const engine::SceneObject* pressed =
+        engine::RaycastElements(Scene(), camera.WorldToScreen(popUp->WorldPosition()));
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_TRUE(pressed->Path().starts_with(modal)) << pressed->Path();
+    window.Hide();
+    Scene().Destroy(*popUp);
+  }
+}
+
+TEST_F(ShippedGame, TheEnergyPanelListsTheBagInEvenRows) {
+  for (const int added : {0, 2, 6}) {
+    SCOPED_TRACE(std::to_string(8 + added) + " slots");
+    if (added > 0) game::Inventory::Instance->AddSlots(added - game::Inventory::Instance->Slots() + 8);
+    Scene().FindByPath("Canvas/EnergyBar/Plus")->Get<engine::UiButton>()->Click();
+    Frames(2);
+    engine::SceneObject& side = *Scene().FindByPath("Canvas/EnergyPanel(Clone)/Bag");
+    std::map<float, int> rows;
+    for (std::size_t i = 0; i < side.ChildCount(); ++i)
+      if (side.Child(i).IsShown()) ++rows[side.Child(i).LocalPosition().y];
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.begin()->second, rows.rbegin()->second);
+    CloseOpenWindow();
+    Frames(1);
+  }
+}
+
+// Where an element lies in the world, from its rect as the last layout left it.
+engine::Box WorldBox(const engine::SceneObject& object) {
+  const engine::Box box = object.Get<engine::UiRect>()->LocalBox();
+  const engine::Vec3 low = object.LocalToWorld({box.x, box.y, 0.0f});
+  const engine::Vec3 high = object.LocalToWorld({box.x + box.w, box.y + box.h, 0.0f});
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST_F(ShippedGame, WindowTextsKeepClearOfTheCloseButtonAndOfTheFramesBorder) {
+  Scene().FindByPath("World/Home/StorageShed")->Get<game::UIWindowBehaviour>()->OpenWindow();
+  Frames(2);
+  const engine::Box title = WorldBox(*Scene().FindByPath("Canvas/StorageWindow(Clone)/Title"));
+  const engine::Box close = WorldBox(*Scene().FindByPath("Canvas/StorageWindow(Clone)/Close"));
+  EXPECT_LT(title.x + title.w, close.x) << "a longer title shrinks inside its box, short of the close button";
+  CloseOpenWindow();
+  Frames(1);
+
+  Scene().FindByPath("Canvas/GiftButton")->Get<engine::UiButton>()->Click();
+  Frames(2);
+  Scene().FindByPath("Canvas/GiftsWindow(Clone)/Tabs/DailyTab")->Get<engine::UiButton>()->Click();
+  Frames(2);
+  const engine::Box room = WorldBox(*Scene().FindByPath("Canvas/GiftsWindow(Clone)/DailyPage/Room"));
+  const engine::Box window = WorldBox(*Scene().FindByPath("Canvas/GiftsWindow(Clone)"));
+  // The frame's border is some 80 canvas units deep at the bottom; a canvas unit is this many
+  // world units.
+  const float unit = window.h / 720.0f;
+  EXPECT_GT(room.y - window.y, 85.0f * unit) << "the hint stands on the frame's border";
 }
 
 // Where the view's edges and the interface bands lie: a pop-up must fit between them.

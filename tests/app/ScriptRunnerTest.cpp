@@ -186,11 +186,11 @@ TEST_F(ScriptFixture, OpenWindowOpensAWindowOnlyThroughAWindowBehaviourAndOneAtA
 }
 
 TEST_F(ScriptFixture, ATapOnAnObjectNotShownFailsInsteadOfPressingNothing) {
-  // The consent window comes up only once the first advert is asked for.
-  EXPECT_EQ(Play("frames 3\ntap Canvas/ConsentWindow/Frame/ConsentOk\n"), 1);
+  // The consent window comes up only once an advert is to be shown.
+  EXPECT_EQ(Play("wait 5\ntap Canvas/ConsentWindow/Frame/ConsentOk\n"), 1);
   EXPECT_EQ(report_.str(), "t.play:2: tap Canvas/ConsentWindow/Frame/ConsentOk: it is not shown\n");
   EXPECT_EQ(store_.HasKey("adsConsent"), false);
-  EXPECT_EQ(Play("ads load\nframes 1\ntap Canvas/ConsentWindow/Frame/ConsentOk\nexpect-pref adsConsent 1\n"),
+  EXPECT_EQ(Play("ads show\nframes 1\ntap Canvas/ConsentWindow/Frame/ConsentOk\nexpect-pref adsConsent 1\n"),
             0)
       << report_.str();
 }

@@ -40,6 +40,21 @@ TEST_F(CanvasOrder, AWorldSignLiesUnderTheInterfaceAndPopUpsOverIt) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"Sign", "Canvas", "PopUp"}));
 }
 
+TEST_F(CanvasOrder,
+       AModalWindowInsideTheMainCanvasDrawsOnceAfterThePopUpsWhereItsParentPlacedItAndTakesThePress) {
+  Layer("PopUp", 50, true);
+  SceneObject& consent = Element("consent", *canvas, {100, 100}, {40, 0});
+  consent.Add<engine::Canvas>().modal = true;
+  Element("ok", consent, {20, 20});
+  Element("bag", *canvas, {20, 20});
+  scene.Tick(kFrame);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Canvas", "PopUp", "consent"}));
+  EXPECT_EQ(renderer.SpriteIds(), (std::vector<std::string>{"bag", "PopUp", "consent", "ok"}));
+  EXPECT_NEAR(consent.LocalPosition().x, 40.0f, 1e-3f)
+      << "laid out inside its parent, not as a screen of its own";
+  EXPECT_EQ(engine::RaycastElements(scene, Screen({0, 0})), &consent) << "over the pop-up";
+}
+
 TEST_F(CanvasOrder, ACanvasShownAgainKeepsItsSceneOrderAndAHiddenOrDestroyedOneLeaves) {
   SceneObject& first = Layer("First", 0);
   SceneObject& second = Layer("Second", 0);

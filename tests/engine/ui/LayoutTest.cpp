@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/platform/Platform.h"
 #include "engine/ui/LayoutGroup.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -229,6 +231,28 @@ TEST_F(Grouped, AGridFillsRowsFromTheTopEachRowCentredAndGivesItsChildrenTheCell
   ExpectAt(*b, {55, 100});
   ExpectAt(*c, {0, -10});
   EXPECT_EQ(b->Get<engine::UiRect>()->size, (Vec2{100, 100}));
+}
+
+TEST_F(UiScene, ABalancedGridSpreadsItsCellsEvenlyOverTheRowsTheyNeed) {
+  const struct {
+    int cells, columns;
+    std::vector<int> rows;
+  } cases[] = {{8, 7, {4, 4}}, {7, 7, {7}}, {9, 7, {5, 4}}, {14, 7, {7, 7}}, {3, 1, {1, 1, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cells) + " cells, " + std::to_string(c.columns) + " columns");
+    SceneObject& bag = Element("Bag" + std::to_string(c.cells), *canvas, {400, 400});
+    auto& grid = bag.Add<engine::GridLayout>();
+    grid.cellSize = {10, 10};
+    grid.columns = c.columns;
+    grid.balanced = true;
+    for (int k = 0; k < c.cells; ++k) Element("Cell", bag, {10, 10});
+    scene.Tick(kFrame);
+    std::map<float, int> perRow;
+    for (std::size_t k = 0; k < bag.ChildCount(); ++k) ++perRow[-bag.Child(k).LocalPosition().y];
+    std::vector<int> rows;
+    for (const auto& [y, cells] : perRow) rows.push_back(cells);
+    EXPECT_EQ(rows, c.rows);
+  }
 }
 
 TEST_F(Grouped, ADisabledGroupLeavesItsChildrenToTheirOwnRects) {

@@ -23,24 +23,33 @@ struct ConsentWorld : AdsWorld {
   bool Shown() const { return window->Object().IsShown(); }
 };
 
-TEST(ConsentWindow, TheFirstLoadWaitsForTheAnswerWhichIsStoredAndNeverAskedForAgain) {
+TEST(ConsentWindow, LoadsNeverAskTheFirstShowWaitsForTheAnswerWhichIsStoredAndNeverAskedForAgain) {
   ConsentWorld world;
-  world.ad->LoadAd();
-  world.ad->LoadAd();
+  world.Load();
+  EXPECT_FALSE(world.Shown()) << "loading an advert is not reaching for one";
+  EXPECT_EQ(world.Provider().LoadsAsked(), 1);
+  ASSERT_TRUE(game::VideoRewardAd::isAdLoaded);
+
+  world.ad->ShowAd();
   EXPECT_TRUE(world.Shown());
   EXPECT_TRUE(game::UIWindowBehaviour::IsWindowOpen);
-  world.Run(3.0f);
-  EXPECT_EQ(world.Provider().LoadsAsked(), 0);
+  world.Run(1.0f);
+  EXPECT_FALSE(world.Provider().IsShowing()) << "the advert waits for the answer";
 
   world.window->Accept();
   EXPECT_FALSE(world.Shown());
   EXPECT_FALSE(game::UIWindowBehaviour::IsWindowOpen);
   EXPECT_EQ(world.scene.Prefs().GetInt(game::store_keys::kAdsConsent), 1);
-  EXPECT_EQ(world.Provider().LoadsAsked(), 2);
+  world.Run(kFrame);
+  EXPECT_TRUE(world.Provider().IsShowing()) << "what the player reached for goes on";
+  world.Run(kWholeView);
+  EXPECT_EQ(world.rewards, 1);
 
-  world.ad->LoadAd();
+  world.Load();
+  world.ad->ShowAd();
   EXPECT_FALSE(world.Shown());
-  EXPECT_EQ(world.Provider().LoadsAsked(), 3);
+  world.Run(kFrame);
+  EXPECT_TRUE(world.Provider().IsShowing());
 }
 
 TEST(ConsentWindow, OnlyAStoredOneCountsAsAnswered) {
@@ -51,19 +60,23 @@ TEST(ConsentWindow, OnlyAStoredOneCountsAsAnswered) {
   for (const Case c : {Case{std::nullopt, true}, Case{0, true}, Case{2, true}, Case{1, false}}) {
     SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
     ConsentWorld world(c.stored);
-    world.ad->LoadAd();
+    world.Load();
+    world.ad->ShowAd();
+    world.Run(kFrame);
     EXPECT_EQ(world.Shown(), c.asks);
-    EXPECT_EQ(world.Provider().LoadsAsked(), c.asks ? 0 : 1);
+    EXPECT_EQ(world.Provider().IsShowing(), !c.asks);
     if (c.asks) world.window->Accept();
   }
 }
 
-TEST(ConsentWindow, ALoadThatWaitedForAnAdvertNowGoneAsksNothing) {
+TEST(ConsentWindow, AShowThatWaitedForAnAdvertNowGoneShowsNothing) {
   ConsentWorld world;
-  world.ad->LoadAd();
+  world.Load();
+  world.ad->ShowAd();
   world.scene.Destroy(world.ad->Object());
   world.window->Accept();
-  EXPECT_EQ(world.Provider().LoadsAsked(), 0);
+  world.Run(kFrame);
+  EXPECT_FALSE(world.Provider().IsShowing());
 }
 
 }  // namespace

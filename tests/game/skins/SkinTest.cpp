@@ -48,6 +48,7 @@ struct Wardrobe {
       engine::SceneObject& chooseObject = scene.CreateObject("Choose" + std::to_string(k));
       auto& button = chooseObject.Add<game::SkinChooseButton>();
       button.button = &chooseObject.Add<engine::UiButton>();
+      button.label = &scene.CreateObject("Label", &chooseObject).Add<engine::UiText>();
       button.skinIndex = k;
       button.isStartSkin = k == 0;
       choose.push_back(&button);
@@ -69,6 +70,12 @@ struct Wardrobe {
     for (const auto* button : choose) pressable.push_back(button->button->interactable);
     return pressable;
   }
+  // What each choose button's label reads, by outfit.
+  std::vector<std::string> Labels() const {
+    std::vector<std::string> keys;
+    for (const auto* button : choose) keys.push_back(button->label->key);
+    return keys;
+  }
   int Worn() const {
     const auto shown = std::find_if(looks.begin(), looks.end(), [](auto* look) { return look->IsShown(); });
     EXPECT_EQ(std::count_if(looks.begin(), looks.end(), [](auto* look) { return look->IsShown(); }), 1);
@@ -86,6 +93,19 @@ TEST(Skins, AtFirstLaunchTheStartOutfitIsWornAndOnlyItsChooseButtonAndTheBuyButt
     EXPECT_FALSE(wardrobe.choose[static_cast<std::size_t>(k)]->Object().IsShown());
     EXPECT_TRUE(wardrobe.buy[static_cast<std::size_t>(k - 1)]->Object().IsShown());
   }
+}
+
+TEST(Skins, TheWornOutfitsButtonSaysWornAndEveryOtherSaysWearAfterEachChange) {
+  Wardrobe wardrobe;
+  const std::string wear = "ui.skins.wear", worn = "ui.skins.worn";
+  EXPECT_EQ(wardrobe.Labels(), (std::vector<std::string>{worn, wear, wear, wear}));
+  wardrobe.bag->ItemAdd(&wardrobe.world.items.shell, 5);
+  wardrobe.buy[0]->Buy();
+  EXPECT_EQ(wardrobe.Labels(), (std::vector<std::string>{wear, worn, wear, wear}));
+  wardrobe.choose[0]->SkinChoose();
+  EXPECT_EQ(wardrobe.Labels(), (std::vector<std::string>{worn, wear, wear, wear}));
+  wardrobe.Restart();
+  EXPECT_EQ(wardrobe.Labels(), (std::vector<std::string>{worn, wear, wear, wear}));
 }
 
 TEST(Skins, ABuyTakesThePriceWearsTheOutfitMarksItBoughtInOneBatchAndPaysOnce) {

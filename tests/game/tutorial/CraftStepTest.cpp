@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "game/StoreKeys.h"
+#include "game/craft/RecipeListScroll.h"
 #include "game/tutorial/CraftTuttorialStep.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
 #include "tests/game/craft/BenchFixture.h"
@@ -89,6 +90,18 @@ TEST_F(CraftStep, LeadsFromTheListsOpenerToTheRecipeToItsFirstCellAndPassesWhenT
   EXPECT_EQ(game::TuttorialStepTrigger::currentStep, kStep + 1);
   EXPECT_FALSE(step->Object().IsActiveInScene());
   EXPECT_EQ(step->PointerOnScene(), nullptr);
+}
+
+TEST_F(CraftStep, ThePawOnTheNeededRecipeScrollsTheListToIt) {
+  auto& scroll = window.list->Add<game::RecipeListScroll>();
+  scroll.visibleRows = 1;
+  Open();
+  window.list->Show();
+  ASSERT_FALSE(Entry(window.bench.shells).IsShown()) << "the list opens on its first row";
+  window.opener->onClick.Invoke();
+  EXPECT_EQ(PointedAt(), &Entry(window.bench.shells));
+  EXPECT_TRUE(Entry(window.bench.shells).IsShown());
+  EXPECT_FALSE(Entry(window.bench.blocks).IsShown());
 }
 
 TEST_F(CraftStep, AWindowOpenedOnTheNeededRecipePointsStraightAtItsFirstCell) {
