@@ -518,7 +518,8 @@ TEST(CheckContent, AFinishNowRewardOutsideTheListOrPayingForOtherWorkAndABannerO
        [](Json& scene, Json&) {
          ComponentOf(BenchIn(scene, "Cove", "Kiln"), "Bench")["finishNowReward"] = 4;
        },
-       "scene/World/Cove.json: World/Cove/Kiln: Bench.finishNowReward: reward 4 calls InstaCraft on World/Meadow/Oven, "
+       "scene/World/Cove.json: World/Cove/Kiln: Bench.finishNowReward: reward 4 calls InstaCraft on "
+       "World/Meadow/Oven, "
        "not InstaCraft on this bench"},
       {"a finish-now reward that pays energy",
        [](Json& scene, Json&) {
@@ -532,7 +533,8 @@ TEST(CheckContent, AFinishNowRewardOutsideTheListOrPayingForOtherWorkAndABannerO
          Json& rewards = ComponentOf(*FindObject(scene["objects"], "Rewards"), "RewardController")["rewards"];
          rewards[3] = Json::array({{{"target", "World/Home/Workbench"}, {"operation", "Show"}}});
        },
-       "scene/World/Home.json: World/Home/Workbench: Bench.finishNowReward: reward 3 calls no operation of a component, "
+       "scene/World/Home.json: World/Home/Workbench: Bench.finishNowReward: reward 3 calls no operation of a "
+       "component, "
        "not InstaCraft on this bench"},
       {"a banner that never waits",
        [](Json& scene, Json&) {
