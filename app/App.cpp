@@ -16,6 +16,7 @@
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowFrames.h"
+#include "app/WindowPlacement.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/data/LoadError.h"
@@ -114,6 +115,7 @@ struct App::Parts {
   std::unique_ptr<engine::EventLogAnalytics> analytics;
   std::unique_ptr<engine::PrefsStore> store;
   std::unique_ptr<engine::SdlWindow> window;
+  std::unique_ptr<WindowPlaceKeeper> windowKeeper;
   std::unique_ptr<engine::SdlRenderer> renderer;
   std::unique_ptr<engine::SdlAudioDevice> audio;
   std::unique_ptr<GameSession> session;
@@ -125,11 +127,14 @@ struct App::Parts {
 };
 
 bool App::Parts::OpenWindow() {
-  window = engine::SdlWindow::Open(options.windowWidth, options.windowHeight, "Tidepaw");
+  window = engine::SdlWindow::Open(ChooseWindowPlace(options, *store, engine::SdlWindow::UsableAreas()),
+                                   "Tidepaw");
   if (!window || !ShowsOnScreen()) {
     std::cerr << "tidepaw: no display found: run with --headless, or under a display server\n";
     return false;
   }
+  platform.SetWindow(*window);
+  windowKeeper = std::make_unique<WindowPlaceKeeper>(*store);
   window->SetIcon(options.contentDir / "icon.svg");
   renderer = engine::SdlRenderer::ForWindow(window->Handle(), options.contentDir / "sprites");
   if (!renderer) return false;
@@ -209,7 +214,11 @@ std::unique_ptr<App> App::Start(const Options& options, int& exitCode) {
   return std::unique_ptr<App>(new App(std::move(parts)));
 }
 
-bool App::Frame() { return RunFrame(*parts_->session, *parts_->frames); }
+bool App::Frame() {
+  const bool goesOn = RunFrame(*parts_->session, *parts_->frames);
+  if (parts_->window) parts_->windowKeeper->Keep(parts_->window->Place());
+  return goesOn;
+}
 
 void App::Pace() { parts_->frames->Pace(); }
 

@@ -111,7 +111,7 @@ void StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     engine::Platform platform;
     engine::MemoryPrefsStore store;
-    auto window = engine::SdlWindow::Open(kWidth, kHeight, "Tidepaw");
+    auto window = engine::SdlWindow::Open(engine::WindowPlace::Centred(kWidth, kHeight), "Tidepaw");
     if (!window) return state.SkipWithError("no window could be opened");
     auto renderer = engine::SdlRenderer::ForWindow(window->Handle(), kContent / "sprites");
     platform.SetRenderer(*renderer);

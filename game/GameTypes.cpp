@@ -68,6 +68,9 @@
 #include "game/rewards/RewardCallButton.h"
 #include "game/rewards/RewardController.h"
 #include "game/rewards/TokenBanner.h"
+#include "game/settings/InterfaceSettings.h"
+#include "game/settings/InterfaceSettingsPanel.h"
+#include "game/settings/LeftHandMirror.h"
 #include "game/settings/LocalSwitcher.h"
 #include "game/settings/LocaleSwitchButton.h"
 #include "game/settings/SettingsPanel.h"
@@ -99,6 +102,7 @@
 #include "game/ui/ItemDragSwitch.h"
 #include "game/ui/ItemPointerInteract.h"
 #include "game/ui/KeepOnScreen.h"
+#include "game/ui/KeyboardControl.h"
 #include "game/ui/MainCanvas.h"
 #include "game/ui/OpenUrlButton.h"
 #include "game/ui/StorageBounce.h"
@@ -141,9 +145,13 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<CluePopUp>("CluePopUp");
   registry.AddComponent<ItemAddPopUp>("ItemAddPopUp");
   registry.AddComponent<KeepOnScreen>("KeepOnScreen");
+  registry.AddComponent<KeyboardControl>("KeyboardControl");
   registry.AddComponent<ToolPopUp>("ToolPopUp");
   registry.AddComponent<Sound>("Sound");
   registry.AddComponent<SettingsPanel>("SettingsPanel");
+  registry.AddComponent<InterfaceSettings>("InterfaceSettings");
+  registry.AddComponent<InterfaceSettingsPanel>("InterfaceSettingsPanel");
+  registry.AddComponent<LeftHandMirror>("LeftHandMirror");
   registry.AddComponent<UIWindowBehaviour>("UIWindowBehaviour");
   registry.AddComponent<StoragePanel>("StoragePanel");
   registry.AddComponent<StorageItemUI>("StorageItemUI");

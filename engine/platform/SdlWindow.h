@@ -5,27 +5,61 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/WindowModes.h"
 
 namespace engine {
+
+// A rectangle of the desktop, in the window system's coordinates (not drawing pixels).
+struct ScreenArea {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Where a window stands and how large it is when not covering the screen, and whether it covers
+// it. No position lets the window system centre it.
+struct WindowPlace {
+  std::optional<int> x;
+  std::optional<int> y;
+  int width = 540;
+  int height = 960;
+  bool fullscreen = false;
+
+  // A window of that size wherever the window system puts it.
+  static WindowPlace Centred(int width, int height) {
+    WindowPlace place;
+    place.width = width;
+    place.height = height;
+    return place;
+  }
+  bool operator==(const WindowPlace&) const = default;
+};
 
 // The game's window and its events. Pointer positions come in drawing pixels, the renderer's
 // own coordinates, also on high-density screens. A finger is never also reported as the mouse,
 // nor the mouse as a finger.
-class SdlWindow {
+class SdlWindow final : public WindowModes {
  public:
   // The mouse is pointer 0; fingers are 1, 2, ... by the order they touch, a lifted finger's
   // number going to the next finger down.
   static constexpr int kMousePointer = 0;
 
-  // A resizable high-density window. Null, with an error line, when there is no display.
-  static std::unique_ptr<SdlWindow> Open(int width, int height, const std::string& title);
-  ~SdlWindow();
+  // The part of each display that windows may use (without task bars and docks); empty when no
+  // display answers.
+  static std::vector<ScreenArea> UsableAreas();
+  // A resizable high-density window at `place`. Null, with an error line, when there is no
+  // display.
+  static std::unique_ptr<SdlWindow> Open(const WindowPlace& place, const std::string& title);
+  ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
@@ -44,6 +78,11 @@ class SdlWindow {
   // The drawing size in pixels and the density, as they are now.
   Display Measure() const;
   SDL_Window* Handle() const { return window_; }
+  // Where the window is now; its place and size are those it had last when not covering the
+  // screen, so leaving fullscreen after a relaunch gives back the window it was.
+  WindowPlace Place() const;
+  bool IsFullscreen() const override;
+  void SetFullscreen(bool on) override;
 
  private:
   explicit SdlWindow(SDL_Window* window);
@@ -52,11 +91,15 @@ class SdlWindow {
   void HandleWindowEvent(const SDL_WindowEvent& event, Platform& platform);
   void PushMouse(Platform& platform, PointerPhase phase, int x, int y) const;
   void PushFinger(Platform& platform, const SDL_TouchFingerEvent& event);
+  void PushKey(Platform& platform, const SDL_KeyboardEvent& event) const;
+  // Notes the window's place and size while it does not cover the screen.
+  void NoteWindowed();
   void Remeasure(Platform& platform);
   void UpdatePause(Platform& platform);
 
   SDL_Window* window_;
   Display display_;
+  WindowPlace windowed_;
   bool measured_ = false;
   bool quit_ = false;
   bool mouseDown_ = false;

@@ -64,6 +64,9 @@ PointerHandler* AsHandler(const Handle<Component>& component) {
   return live && live->IsActiveAndEnabled() ? dynamic_cast<PointerHandler*>(live) : nullptr;
 }
 
+// The player's factor, kept to what the layout can hold.
+float InterfaceScale(float asked) { return std::clamp(asked, 0.5f, 2.0f); }
+
 }  // namespace
 
 UiSystem& UiSystem::Install(Scene& scene) {
@@ -98,20 +101,23 @@ std::vector<Canvas*> CanvasesInOrder(Scene& scene) {
 bool UiSystem::LayoutHolds() const {
   const Display& display = scene_.GetPlatform().display;
   return laidOut_ && display.pixelWidth == laidOutDisplay_.pixelWidth &&
-         display.pixelHeight == laidOutDisplay_.pixelHeight && display.density == laidOutDisplay_.density;
+         display.pixelHeight == laidOutDisplay_.pixelHeight && display.density == laidOutDisplay_.density &&
+         scene_.GetPlatform().interfaceScale == laidOutScale_;
 }
 
 void UiSystem::LayOut() {
   const Camera* camera = Camera::Main(scene_);
   laidOut_ = true;
   laidOutDisplay_ = scene_.GetPlatform().display;
+  laidOutScale_ = scene_.GetPlatform().interfaceScale;
   const float aspect = laidOutDisplay_.Aspect();
   for (Canvas* canvas : CanvasesInOrder(scene_)) {
     SceneObject& root = canvas->Object();
     UiRect* rect = root.Get<UiRect>();
     Box box;
     if (!canvas->worldSpace) {
-      const float height = canvas->referenceHeight;
+      // A larger interface is the same layout on a smaller canvas, drawn over the same screen.
+      const float height = canvas->referenceHeight / InterfaceScale(laidOutScale_);
       const float width = height * aspect;
       if (camera != nullptr && height > 0.0f) {
         const float scale = 2.0f * camera->size / height;

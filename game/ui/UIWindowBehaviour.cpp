@@ -51,6 +51,7 @@ engine::SceneObject* UIWindowBehaviour::Open() {
   UIWindowBehaviour* window = copy->Get<UIWindowBehaviour>();
   if (window == nullptr) window = &copy->Add<UIWindowBehaviour>();
   window->isOpenCopy_ = true;
+  openOne_ = window;
   SetOpen(true);
   if (Sound::Instance != nullptr && windowOpenSound.IsSet()) Sound::Instance->Play(windowOpenSound);
   InventorySetLast();
@@ -63,6 +64,7 @@ void UIWindowBehaviour::CloseWindow() {
     return;
   }
   isOpenCopy_ = false;
+  if (openOne_ == this) openOne_ = nullptr;
   SetOpen(false);
   GetScene().Destroy(Object());
 }
@@ -70,6 +72,7 @@ void UIWindowBehaviour::CloseWindow() {
 void UIWindowBehaviour::OnDestroyed() {
   if (!isOpenCopy_) return;
   isOpenCopy_ = false;
+  if (openOne_ == this) openOne_ = nullptr;
   SetOpen(false);
 }
 
@@ -88,6 +91,7 @@ void UIWindowBehaviour::SetOpen(bool open) {
 void UIWindowBehaviour::Describe(engine::TypeBuilder<UIWindowBehaviour>& type) {
   type.Field("windowTemplate", &UIWindowBehaviour::windowTemplate)
       .Field("windowOpenSound", &UIWindowBehaviour::windowOpenSound)
+      .Field("mainButton", &UIWindowBehaviour::mainButton)
       .Operation("OpenWindow", &UIWindowBehaviour::OpenWindow)
       .Operation("OpenCraftWindow", &UIWindowBehaviour::OpenCraftWindow)
       .Operation("CloseWindow", &UIWindowBehaviour::CloseWindow);

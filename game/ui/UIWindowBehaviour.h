@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Template.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
+#include "engine/ui/UiButton.h"
 
 namespace game {
 
@@ -18,6 +20,11 @@ class UIWindowBehaviour : public engine::Component {
 
   engine::Template windowTemplate;
   engine::SoundClip windowOpenSound;
+  // The button Enter presses while this window is open (Upgrade, Eat); unset, Enter does nothing.
+  engine::Handle<engine::UiButton> mainButton;
+
+  // The window open now, or none.
+  static UIWindowBehaviour* OpenOne() { return openOne_; }
 
   // Does nothing while another window is open.
   void OpenWindow();
@@ -40,6 +47,7 @@ class UIWindowBehaviour : public engine::Component {
   static void InventorySetLast();
   static void SetOpen(bool open);
 
+  static inline UIWindowBehaviour* openOne_ = nullptr;
   bool isOpenCopy_ = false;
 };
 

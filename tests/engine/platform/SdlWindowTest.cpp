@@ -7,8 +7,8 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/platform/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlWindow.h"
 
@@ -69,7 +69,7 @@ class SdlWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    window_ = SdlWindow::Open(360, 640, "test");
+    window_ = SdlWindow::Open(engine::WindowPlace::Centred(360, 640), "test");
     ASSERT_NE(window_, nullptr);
     // Whatever the window said on opening is not part of a test.
     window_->PumpEvents(platform_);
