@@ -89,6 +89,7 @@
 #include "game/tutorial/TutorialSpeech.h"
 #include "game/tutorial/Tuttorial.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
+#include "game/ui/AffordableLook.h"
 #include "game/ui/BackDragPanelSwitcher.h"
 #include "game/ui/ClickOnItem.h"
 #include "game/ui/CluePopUp.h"
@@ -146,6 +147,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<ItemAddPopUp>("ItemAddPopUp");
   registry.AddComponent<KeepOnScreen>("KeepOnScreen");
   registry.AddComponent<KeyboardControl>("KeyboardControl");
+  registry.AddComponent<AffordableLook>("AffordableLook");
   registry.AddComponent<ToolPopUp>("ToolPopUp");
   registry.AddComponent<Sound>("Sound");
   registry.AddComponent<SettingsPanel>("SettingsPanel");
