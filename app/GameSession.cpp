@@ -88,7 +88,7 @@ engine::DataLocation PlaceNamedIn(const std::string& line, const GameSession& se
   const std::size_t close = open == std::string::npos ? open : line.find('\'', open + 1);
   if (close == std::string::npos || !session.Ok()) return {};
   const std::string path = line.substr(open + 1, close - open - 1);
-  const std::string file = session.Content().SceneFileOf(path.substr(0, path.find('/')));
+  const std::string file = session.Content().SceneFileOf(path);
   return file.empty() ? engine::DataLocation{} : engine::DataLocation{file, path, ""};
 }
 

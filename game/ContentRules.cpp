@@ -47,7 +47,7 @@ namespace {
 engine::DataLocation PlaceOf(const engine::Content& content, const engine::SceneObject& object,
                              std::string field) {
   const std::string path = object.Path();
-  return {content.SceneFileOf(path.substr(0, path.find('/'))), path, std::move(field)};
+  return {content.SceneFileOf(path), path, std::move(field)};
 }
 
 void CheckItems(const engine::Content& content, const engine::Scene& scene, engine::LoadErrors& faults) {

@@ -158,7 +158,7 @@ void Codec<Template>::Read(const Json& value, Template& out, ReadContext& contex
 void Codec<Handle<SceneObject>>::Read(const Json& value, Handle<SceneObject>& out, ReadContext& context) {
   ReadReference(value, context, [&out](const std::string& path, const Resolver& resolver, ReadContext& ctx) {
     out = resolver.FindObject(path, ctx.self);
-    if (!out) ctx.Error("no object at path \"" + path + "\"");
+    if (!out) ctx.Error(Resolver::NoObjectAt(path));
   });
 }
 
@@ -226,7 +226,7 @@ bool ConvertArgument(ArgKind kind, const Json* argument, BoundArgument& bound, c
         bound = Handle<SceneObject>(object);
         return true;
       }
-      context.Error("no object at path " + argument->dump() + " for the argument");
+      context.Error(Resolver::NoObjectAt(argument->get<std::string>()) + " for the argument");
       return false;
     case ArgKind::None:
       break;
@@ -241,7 +241,7 @@ void BindAction(const Json& binding, ActionList& out, const Resolver& resolver, 
   const Json* argument = binding.contains("argument") ? &binding["argument"] : nullptr;
   if (target.find(':') == std::string::npos) {
     SceneObject* object = resolver.FindObject(target, context.self);
-    if (object == nullptr) return context.Error("no object at path \"" + target + "\"");
+    if (object == nullptr) return context.Error(Resolver::NoObjectAt(target));
     if (!BindObjectOperation(operation, object, argument, out, context))
       context.Error("objects have no operation \"" + operation +
                     "\" (Show, Hide, SetActive, Destroy); name a component as \"Path:Type\"");

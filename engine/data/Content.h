@@ -58,22 +58,48 @@ class Content {
   Vec2 SpriteSize(std::string_view id) const;
   std::filesystem::path SpriteFile(std::string_view id) const;
   bool HasSound(std::string_view id) const { return sounds_.contains(std::string(id)); }
-  // The file whose "objects" list holds the top-level object of that name; empty when none does.
-  std::string SceneFileOf(std::string_view topLevelName) const;
+  // The file that holds the scene object at that path (for a part of a template copy, the file
+  // of the copy); empty when no file does.
+  std::string SceneFileOf(std::string_view objectPath) const;
   const std::filesystem::path& Directory() const { return directory_; }
   const TypeRegistry& Registry() const { return registry_; }
 
  private:
   class TemplateData;
+  class Overrides;
   struct SceneTree;
+  // The name an object is built under and the name its path takes; empty takes the data's name.
+  struct Naming {
+    std::string_view object;
+    std::string_view path;
+  };
+  using Included = std::pair<const std::string, Json>;
 
   Content(std::filesystem::path directory, const TypeRegistry& registry);
-  void ReadFile(const std::filesystem::path& file, LoadErrors& errors, ReadContext& assetContext);
+  // `file` is named from the content folder ("items.json", "scene/World/Home.json").
+  void ReadFile(const std::string& file, LoadErrors& errors, ReadContext& assetContext);
   void ReadAssets(const std::string& file, const Json& list, ReadContext& context);
+  void AddTemplate(const std::string& file, const Json& tree, LoadErrors& errors);
+  // Reads the files that the includes of an object list (and of its objects' children) name, and
+  // notes the file of every object; `parentPath` is the path of the list's object, if any.
+  void ReadIncludes(const std::string& file, const Json& list, const std::string& parentPath, bool note,
+                    LoadErrors& errors);
+  // Reads the file that an include entry of `from` names, which must hold only a `section` list;
+  // null when it cannot be read (the fault is reported at `objectPath`, the list's object if any).
+  const Included* Include(const std::string& from, const Json& entry, const std::string& objectPath,
+                          const char* section, LoadErrors& errors);
+  // Whether the file `name` lies inside the folder, links on its way followed; `status` is its own.
+  bool StaysInside(const std::string& name, std::filesystem::file_status& status) const;
+  void ReportUnincluded(LoadErrors& errors) const;
+  void BuildList(Scene& scene, SceneObject* parent, const Json& list, ReadContext& context,
+                 std::vector<Component*>& built, Overrides* overrides) const;
   SceneObject* BuildTree(Scene& scene, SceneObject* parent, const Json& json, ReadContext& context,
-                         std::vector<Component*>& built, const std::string* rename) const;
+                         std::vector<Component*>& built, Naming naming, Overrides* overrides) const;
+  SceneObject* BuildCopy(Scene& scene, SceneObject* parent, const Json& json, const std::string& source,
+                         ReadContext& context, std::vector<Component*>& built, Naming naming,
+                         Overrides* outer) const;
   void ReadComponent(SceneObject& object, const Json& json, ReadContext& context,
-                     std::vector<Component*>& built) const;
+                     std::vector<Component*>& built, Overrides* overrides) const;
   enum class TemplateCheck { Run, Skip };
   // Reads the scene data into `scene`, and with TemplateCheck::Run test-builds every template
   // against it; false on any fault.
@@ -87,6 +113,10 @@ class Content {
   std::map<std::string, const Asset*, std::less<>> assetsById_;
   std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> templates_;
   std::vector<SceneTree> sceneTrees_;
+  // Every included file by its name, holding the one list it was included for.
+  std::map<std::string, Json, std::less<>> included_;
+  // The file of every scene object written in the data, by its path.
+  std::map<std::string, std::string, std::less<>> fileOfObject_;
   std::map<std::string, Vec2, std::less<>> sprites_;
   std::set<std::string> sounds_;
   enum class ScenePrototypeState { WaitingForCleanRead, MakeAtNextBuild, Settled };

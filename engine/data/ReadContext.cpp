@@ -84,6 +84,11 @@ SceneObject* Resolver::FindObject(std::string_view path, SceneObject* self) cons
   if (expected_ && expected_->path == path && expected_->self == self) return expected_->object;
   if (path == ".") return self;
   if (path.starts_with("./")) return self ? self->Find(path.substr(2)) : nullptr;
+  if (copy_.root != nullptr) {
+    const std::size_t slash = path.find('/');
+    if (path.substr(0, slash) == copy_.templateName)
+      return slash == std::string_view::npos ? copy_.root : copy_.root->Find(path.substr(slash + 1));
+  }
   if (buildRoot_ != nullptr) {
     const std::size_t slash = path.find('/');
     if (path.substr(0, slash) == buildRootName_)
@@ -91,6 +96,14 @@ SceneObject* Resolver::FindObject(std::string_view path, SceneObject* self) cons
   }
   if (index_ != nullptr) return index_->Find(path);
   return scene_ ? scene_->FindByPath(path) : nullptr;
+}
+
+std::string Resolver::NoObjectAt(std::string_view path) {
+  std::string fault = "no object at path \"" + std::string(path) + "\"";
+  const std::string padded = "/" + std::string(path) + "/";
+  if (padded.find("/../") != std::string::npos)
+    fault += ": a path leads down, from \".\" or from a top-level object, never up with \"..\"";
+  return fault;
 }
 
 SceneObject* Resolver::LookAhead(std::string_view reference, SceneObject* self) const {
@@ -116,7 +129,7 @@ Component* Resolver::FindComponent(std::string_view reference, SceneObject* self
       colon == std::string_view::npos ? std::string_view{} : reference.substr(colon + 1);
   SceneObject* object = FindObject(path, self);
   if (object == nullptr) {
-    whyNot = "no object at path \"" + std::string(path) + "\"";
+    whyNot = NoObjectAt(path);
     return nullptr;
   }
   if (!type.empty() && Registry().Find(type) == nullptr) {
@@ -147,7 +160,7 @@ ReadContext::Span ReadContext::Keep(std::string_view text) {
 }
 
 void ReadContext::Defer(Deferred resolve, std::string_view text) {
-  Pending pending{{}, {}, {}, {}, self, std::move(resolve)};
+  Pending pending{{}, {}, {}, {}, self, copy, std::move(resolve)};
   if (!deferred_.empty() && Text(deferred_.back().objectPath) == where.objectPath &&
       Text(deferred_.back().file) == where.file) {
     pending.file = deferred_.back().file;
@@ -175,8 +188,10 @@ void ReadContext::ResolveAll(const Resolver& resolver) {
     if (i == blockEnd) {
       blockStart = i;
       blockEnd = std::min(deferred_.size(), i + kBlock);
-      for (std::size_t j = blockStart; j < blockEnd; ++j)
+      for (std::size_t j = blockStart; j < blockEnd; ++j) {
+        resolver.EnterCopy(deferred_[j].copy);
         ahead[j - blockStart] = resolver.LookAhead(Text(deferred_[j].text), deferred_[j].self);
+      }
     }
     // Moved out: a nested reference queued below may move the list.
     Pending pending = std::move(deferred_[i]);
@@ -185,10 +200,14 @@ void ReadContext::ResolveAll(const Resolver& resolver) {
     where.field = Text(pending.field);
     text = Text(pending.text);
     self = pending.self;
+    copy = pending.copy;
+    resolver.EnterCopy(copy);
     resolver.Expect(text, self, ahead[i - blockStart]);
     pending.resolve(text, resolver, *this);
   }
   resolver.Expect({}, nullptr, nullptr);
+  resolver.EnterCopy({});
+  copy = {};
   deferred_.clear();
   texts_.clear();
 }

@@ -53,6 +53,13 @@ class PathIndex {
   std::vector<Entry> children_;  // a power of two long, at most half full
 };
 
+// The scene copy of a template that a reference was written in: a path whose first step is the
+// template's name leads into that copy, as it does in a copy made while the game runs.
+struct CopyScope {
+  SceneObject* root = nullptr;
+  std::string_view templateName;
+};
+
 // Answers the references of a freshly built tree once every object of it exists. Paths are
 // tried inside the tree being built first (its top object is named as authored), then in the
 // scene. "." is the object that holds the field and "./A/B" a path below it.
@@ -63,6 +70,8 @@ class Resolver {
            const PathIndex* index = nullptr);
 
   SceneObject* FindObject(std::string_view path, SceneObject* self) const;
+  // The fault of a path that FindObject did not find.
+  static std::string NoObjectAt(std::string_view path);
   // "Path:Type" names the first component of that registered type (or derived) on the object;
   // a bare "Path" the first component that `accepts`.
   Component* FindComponent(std::string_view reference, SceneObject* self,
@@ -73,6 +82,9 @@ class Resolver {
   Vec2 SpriteSize(std::string_view id) const;
   bool HasSound(std::string_view id) const;
   const TypeRegistry& Registry() const;
+
+  // The copy that the references resolved next were written in; none by default.
+  void EnterCopy(CopyScope copy) const { copy_ = copy; }
 
   // In a build with a scene index, the object that the path of `reference` (the text before a
   // ":Type") names from `self`, looked up ahead of the resolve that will ask for it; nullptr
@@ -100,6 +112,7 @@ class Resolver {
     SceneObject* object = nullptr;
   };
   mutable std::optional<Expected> expected_;
+  mutable CopyScope copy_;
 };
 
 // The state of one read of scene data: the current place, the faults found so far and the
@@ -112,7 +125,9 @@ class ReadContext {
   explicit ReadContext(LoadErrors& errors) : errors_(errors) {}
 
   DataLocation where;
-  SceneObject* self = nullptr;  // the object whose fields are being read
+  SceneObject* self = nullptr;           // the object whose fields are being read
+  CopyScope copy;                        // the template copy they are read in, if any
+  std::vector<std::string_view> copied;  // the templates copied so far, by name
 
   void Error(std::string message) { errors_.push_back({where, std::move(message)}); }
   // Queues a resolve; it runs with the place and object it was queued at.
@@ -133,6 +148,7 @@ class ReadContext {
     Span field;
     Span text;
     SceneObject* self;
+    CopyScope copy;
     Deferred resolve;
   };
   Span Keep(std::string_view text);

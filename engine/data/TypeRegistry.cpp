@@ -24,11 +24,12 @@ std::string TypeInfo::FieldNames() const {
 }
 
 void ReadFields(const TypeInfo& type, void* self, const Json& object, ReadContext& context,
-                std::initializer_list<std::string_view> skip) {
+                std::initializer_list<std::string_view> skip, const Json* replaced) {
   if (!object.is_object()) return context.Error("expected an object, got " + Describe(object));
   const std::string base = context.where.field;
   for (const auto& [key, value] : object.items()) {
     if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+    if (replaced != nullptr && replaced->contains(key)) continue;
     FieldScope scope(context, (base.empty() ? "" : ".") + key);
     const FieldInfo* field = type.FindField(key);
     if (field == nullptr) {

@@ -55,9 +55,10 @@ struct TypeInfo {
 };
 
 // Reads the members of a JSON object into `self` by `type`'s fields; every key that is not a field
-// (and not in `skip`) is reported.
+// (and not in `skip`) is reported. Keys that `replaced` holds too are left out: a template copy
+// reads those from its override instead.
 void ReadFields(const TypeInfo& type, void* self, const Json& object, ReadContext& context,
-                std::initializer_list<std::string_view> skip = {});
+                std::initializer_list<std::string_view> skip = {}, const Json* replaced = nullptr);
 
 template <class T, class Enable = void>
 struct Codec;

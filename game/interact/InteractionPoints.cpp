@@ -29,7 +29,7 @@ engine::LoadErrors CheckInteractionPoints(const engine::Content& content, const 
       const engine::TypeInfo* type = content.Registry().TypeOf(*interactable);
       const std::string path = object.Path();
       const engine::DataLocation where{
-          content.SceneFileOf(path.substr(0, path.find('/'))), path,
+          content.SceneFileOf(path), path,
           (type ? type->name : std::string("Interactable")) + ".interactionPoint"};
       if (surface == nullptr) {
         faults.push_back({where, "the scene has no active NavSurface for the cat to reach this by"});

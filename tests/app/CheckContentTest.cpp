@@ -27,6 +27,70 @@ class ContentCopy {
   const fs::path& Dir() const { return dir_; }
   Json Read(const std::string& file) const { return Json::parse(std::ifstream(dir_ / file)); }
   void Write(const std::string& file, const Json& json) const { std::ofstream(dir_ / file) << json.dump(1); }
+
+  // The whole scene as one tree, its includes taken in: each object or template that came from an
+  // included file carries that file's name under kFrom, so that WriteScene puts it back there.
+  // Objects and templates a test adds stay in the file of the list they were added to.
+  Json ReadScene() const {
+    Json scene = Read(kIndex);
+    for (const char* section : {"objects", "templates"})
+      scene[section] = TakeIn(kIndex, scene[section], section);
+    return scene;
+  }
+  void WriteScene(const Json& scene) const {
+    Json index = scene;
+    for (const char* section : {"objects", "templates"})
+      index[section] = PutBack(kIndex, scene[section], section);
+    Write(kIndex, index);
+  }
+
+ private:
+  static constexpr const char* kIndex = "scene/index.json";
+  static constexpr const char* kFrom = "@from";
+
+  static std::string Folder(const std::string& file) { return file.substr(0, file.rfind('/') + 1); }
+
+  Json TakeIn(const std::string& file, const Json& list, const char* section) const {
+    Json out = Json::array();
+    for (const Json& entry : list) {
+      if (!entry.contains("include")) {
+        Json object = entry;
+        if (object.contains("children")) object["children"] = TakeIn(file, object["children"], "objects");
+        out.push_back(object);
+        continue;
+      }
+      const std::string name = Folder(file) + entry["include"].get<std::string>();
+      for (Json object : TakeIn(name, Read(name)[section], section)) {
+        if (!object.contains(kFrom)) object[kFrom] = name;
+        out.push_back(object);
+      }
+    }
+    return out;
+  }
+
+  Json PutBack(const std::string& file, const Json& list, const char* section) const {
+    Json out = Json::array();
+    for (std::size_t i = 0; i < list.size();) {
+      if (!list[i].contains(kFrom)) {
+        Json object = list[i++];
+        if (object.contains("children")) object["children"] = PutBack(file, object["children"], "objects");
+        out.push_back(object);
+        continue;
+      }
+      const std::string name = list[i][kFrom].get<std::string>();
+      Json run = Json::array();
+      for (; i < list.size() && list[i].contains(kFrom) && list[i][kFrom] == name; ++i) {
+        Json object = list[i];
+        object.erase(kFrom);
+        run.push_back(object);
+      }
+      Write(name, {{section, PutBack(name, run, section)}});
+      out.push_back({{"include", name.substr(Folder(file).size())}});
+    }
+    return out;
+  }
+
+ public:
   void WriteText(const std::string& file, const std::string& text) const {
     std::ofstream(dir_ / file, std::ios::binary) << text;
   }
@@ -58,7 +122,7 @@ TEST(CheckContent, ADuplicatedNameAnUnknownFieldAndADanglingReferenceAreAllNamed
   items["assets"][1]["Name"] = items["assets"][0]["Name"];
   copy.Write("items.json", items);
 
-  Json scene = copy.Read("scene.json");
+  Json scene = copy.ReadScene();
   Json* systems = FindObject(scene["objects"], "Systems");
   ASSERT_NE(systems, nullptr);
   (*systems)["components"][0]["allItemz"] = Json::array();
@@ -68,14 +132,15 @@ TEST(CheckContent, ADuplicatedNameAnUnknownFieldAndADanglingReferenceAreAllNamed
   ASSERT_NE(bag, nullptr);
   for (auto& component : (*bag)["components"])
     if (component["type"] == "Inventory") component["panel"] = "Canvas/Bag/NoSuchPanel";
-  copy.Write("scene.json", scene);
+  copy.WriteScene(scene);
 
   const std::string report = Joined(app::CheckContent(copy.Dir()));
   EXPECT_NE(report.find("item name \"Wood\" is also the name of asset"), std::string::npos) << report;
-  EXPECT_NE(report.find("scene.json: Systems: SaveSystem.allItemz: unknown field"), std::string::npos)
+  EXPECT_NE(report.find("scene/Systems.json: Systems: SaveSystem.allItemz: unknown field"), std::string::npos)
       << report;
   EXPECT_NE(
-      report.find("scene.json: Canvas/Bag: Inventory.panel: no object at path \"Canvas/Bag/NoSuchPanel\""),
+      report.find(
+          "scene/Canvas/Bag.json: Canvas/Bag: Inventory.panel: no object at path \"Canvas/Bag/NoSuchPanel\""),
       std::string::npos)
       << report;
 }
@@ -83,12 +148,12 @@ TEST(CheckContent, ADuplicatedNameAnUnknownFieldAndADanglingReferenceAreAllNamed
 // Answers the check's report for the content with the bag's key replaced.
 std::string ReportWithBagKey(const std::string& key) {
   ContentCopy copy;
-  Json scene = copy.Read("scene.json");
+  Json scene = copy.ReadScene();
   Json* canvas = FindObject(scene["objects"], "Canvas");
   Json* bag = FindObject((*canvas)["children"], "Bag");
   for (auto& component : (*bag)["components"])
     if (component["type"] == "Inventory") component["pref"] = key;
-  copy.Write("scene.json", scene);
+  copy.WriteScene(scene);
   return Joined(app::CheckContent(copy.Dir()));
 }
 
@@ -108,10 +173,10 @@ TEST(CheckContent, AKeyThatOnlyStartsLikeAnIndexedKeyIsNoCollision) {
 
 TEST(CheckContent, TwoContainersUnderOneKeyAreAFault) {
   ContentCopy copy;
-  Json scene = copy.Read("scene.json");
+  Json scene = copy.ReadScene();
   scene["objects"].push_back(
       {{"name", "Chest"}, {"components", {{{"type", "ItemContainer"}, {"pref", "bag"}}}}});
-  copy.Write("scene.json", scene);
+  copy.WriteScene(scene);
   const std::string report = Joined(app::CheckContent(copy.Dir()));
   EXPECT_NE(report.find("Chest: pref: key \"bag\" is also used by Canvas/Bag"), std::string::npos) << report;
 }
@@ -150,9 +215,9 @@ TEST(CheckContent, GuestsWhoseNamesAreNoKeysOfTheirOwnOrWhoCouldMeetAreFaults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ContentCopy copy;
-    Json scene = copy.Read("scene.json");
+    Json scene = copy.ReadScene();
     c.spoil(scene);
-    copy.Write("scene.json", scene);
+    copy.WriteScene(scene);
     const std::string report = Joined(app::CheckContent(copy.Dir()));
     EXPECT_NE(report.find(c.expected), std::string::npos) << report;
   }
@@ -160,11 +225,11 @@ TEST(CheckContent, GuestsWhoseNamesAreNoKeysOfTheirOwnOrWhoCouldMeetAreFaults) {
 
 TEST(CheckContent, AnItemMissingFromTheSaveStoresListIsAFault) {
   ContentCopy copy;
-  Json scene = copy.Read("scene.json");
+  Json scene = copy.ReadScene();
   Json* systems = FindObject(scene["objects"], "Systems");
   auto& all = (*systems)["components"][0]["allItems"];
   all.erase(all.begin());
-  copy.Write("scene.json", scene);
+  copy.WriteScene(scene);
   const std::string report = Joined(app::CheckContent(copy.Dir()));
   EXPECT_NE(report.find("item \"Wood\" is missing"), std::string::npos) << report;
 }
@@ -181,37 +246,37 @@ Json* FirstOfType(Json& node, const std::string& type) {
 // Values that once got past the check and then hung, overflowed or ate the memory at the start.
 TEST(CheckContent, ValuesThatWouldBreakTheStartAreOutOfRangeFaults) {
   struct Case {
-    std::string file;
+    std::string file;  // "scene" for the scene's files
     std::string type;
     std::string field;
     Json value;
     std::string fault;
   };
   const std::vector<Case> cases = {
-      {"scene.json", "Inventory", "slots", 100000,
-       "scene.json: Canvas/Bag: Inventory.slots: value 100000 is out of range (1 to 200)"},
+      {"scene", "Inventory", "slots", 100000,
+       "scene/Canvas/Bag.json: Canvas/Bag: Inventory.slots: value 100000 is out of range (1 to 200)"},
       {"items.json", "ItemData", "maxStack", -2147483648LL,
        "items.json: wood: ItemData.maxStack: value -2.14748e+09 is out of range (1 to 10000)"},
-      {"scene.json", "NavAgent", "radius", 1e6,
-       "scene.json: Cat: NavAgent.radius: value 1e+06 is out of range (0.01 to 10)"},
-      {"scene.json", "NavSurface", "cellSize", 1e9,
-       "scene.json: Play: NavSurface.cellSize: value 1e+09 is out of range (0.01 to 10)"},
-      {"scene.json",
-       "SpriteView",
-       "size",
-       {100000, 1},
-       "SpriteView.size: value 100000 is out of range (0 to 50)"},
-      {"scene.json", "Canvas", "referenceHeight", 1e9,
+      {"scene", "NavAgent", "radius", 1e6,
+       "scene/Cat.json: Cat: NavAgent.radius: value 1e+06 is out of range (0.01 to 10)"},
+      {"scene", "NavSurface", "cellSize", 1e9,
+       "scene/Play.json: Play: NavSurface.cellSize: value 1e+09 is out of range (0.01 to 10)"},
+      {"scene", "SpriteView", "size", {100000, 1}, "SpriteView.size: value 100000 is out of range (0 to 50)"},
+      {"scene", "Canvas", "referenceHeight", 1e9,
        "Canvas.referenceHeight: value 1e+09 is out of range (100 to 10000)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type + "." + c.field);
     ContentCopy copy;
-    Json json = copy.Read(c.file);
+    const bool scene = c.file == "scene";
+    Json json = scene ? copy.ReadScene() : copy.Read(c.file);
     Json* target = FirstOfType(json, c.type);
     ASSERT_NE(target, nullptr);
     (*target)[c.field] = c.value;
-    copy.Write(c.file, json);
+    if (scene)
+      copy.WriteScene(json);
+    else
+      copy.Write(c.file, json);
     const engine::LoadErrors faults = app::CheckContent(copy.Dir());
     ASSERT_EQ(faults.size(), 1u) << Joined(faults);
     EXPECT_NE(faults[0].ToString().find(c.fault), std::string::npos) << faults[0].ToString();
@@ -262,28 +327,28 @@ TEST(CheckContent, BrokenLocaleTablesAreFaultsNamingTheirFile) {
 
 TEST(CheckContent, AnInteractionPointOffTheWalkableGroundIsAFault) {
   ContentCopy copy;
-  Json scene = copy.Read("scene.json");
+  Json scene = copy.ReadScene();
   Json* world = FindObject(scene["objects"], "World");
   Json* chest = FindObject((*FindObject((*world)["children"], "Home"))["children"], "OldChest");
   ASSERT_NE(chest, nullptr);
   // Below the chest, on the sand past the edge of the ground.
   (*FindObject((*chest)["children"], "IP"))["position"] = {0, -0.5};
-  copy.Write("scene.json", scene);
+  copy.WriteScene(scene);
   const engine::LoadErrors faults = app::CheckContent(copy.Dir());
   ASSERT_EQ(faults.size(), 1u) << Joined(faults);
-  EXPECT_EQ(
-      faults[0].ToString(),
-      "scene.json: World/Home/OldChest: Chest.interactionPoint: the interaction point (2.60, -5.40) is off "
-      "the walkable ground; the cat would stop short of it");
+  EXPECT_EQ(faults[0].ToString(),
+            "scene/World/Home.json: World/Home/OldChest: Chest.interactionPoint: the interaction point "
+            "(2.60, -5.40) is off "
+            "the walkable ground; the cat would stop short of it");
 }
 
 TEST(CheckContent, ContentThatLoadsButDoesNotStartCleanlyIsRefused) {
   ContentCopy copy;
-  Json scene = copy.Read("scene.json");
+  Json scene = copy.ReadScene();
   // Within its bounds, but no ground is left once the edges are kept this far off.
   for (auto& component : (*FindObject(scene["objects"], "Play"))["components"])
     if (component["type"] == "NavSurface") component["agentRadius"] = 5;
-  copy.Write("scene.json", scene);
+  copy.WriteScene(scene);
   const std::string report = Joined(app::CheckContent(copy.Dir()));
   EXPECT_NE(report.find("the game reports when it starts: "), std::string::npos) << report;
   EXPECT_NE(report.find("no ground is left"), std::string::npos) << report;
@@ -320,10 +385,10 @@ void ExpectEachFault(const std::vector<ContentSpoiling>& cases,
   for (const ContentSpoiling& c : cases) {
     SCOPED_TRACE(c.what);
     ContentCopy copy;
-    Json scene = copy.Read("scene.json");
+    Json scene = copy.ReadScene();
     Json assets = copy.Read(assetFile);
     c.spoil(scene, assets);
-    copy.Write("scene.json", scene);
+    copy.WriteScene(scene);
     copy.Write(assetFile, assets);
     const std::string report = Joined(app::CheckContent(copy.Dir()));
     EXPECT_NE(report.find(c.fault), std::string::npos) << report;
@@ -352,25 +417,27 @@ TEST(CheckContent, RecipesAndBenchesThatCouldJamOrLoseItemsAreFaults) {
          Json& in = *FindObject(BenchIn(scene, "Home", "Workbench")["children"], "In");
          ComponentOf(in, "ItemContainer")["slots"] = 6;
        },
-       "scene.json: World/Home/Workbench: Bench.inputItems: 6 slots, but the bench's recipes need 7"},
+       "scene/World/Home.json: World/Home/Workbench: Bench.inputItems: 6 slots, but the bench's recipes need "
+       "7"},
       {"too few output slots",
        [](Json& scene, Json&) {
          Json& out = *FindObject(BenchIn(scene, "Cove", "Kiln")["children"], "Out");
          ComponentOf(out, "ItemContainer")["slots"] = 1;
        },
-       "scene.json: World/Cove/Kiln: Bench.outputItems: 1 slots, but the bench's recipes need 2"},
+       "scene/World/Cove.json: World/Cove/Kiln: Bench.outputItems: 1 slots, but the bench's recipes need 2"},
       {"an unsaved container",
        [](Json& scene, Json&) {
          Json& out = *FindObject(BenchIn(scene, "Meadow", "Oven")["children"], "Out");
          ComponentOf(out, "ItemContainer")["isSaved"] = false;
        },
-       "scene.json: World/Meadow/Oven: Bench.outputItems: the container must be saved"},
+       "scene/World/Meadow.json: World/Meadow/Oven: Bench.outputItems: the container must be saved"},
       {"a crafter on other containers than the bench's",
        [](Json& scene, Json&) {
          ComponentOf(BenchIn(scene, "Home", "Workbench"), "RecipeCrafter")["inputItemContainer"] =
              "World/Home/Workbench/Out:ItemContainer";
        },
-       "scene.json: World/Home/Workbench: Bench.recipeCrafter: the crafter must take from inputItems"},
+       "scene/World/Home.json: World/Home/Workbench: Bench.recipeCrafter: the crafter must take from "
+       "inputItems"},
       {"a recipe no bench offers",
        [](Json& scene, Json&) { ComponentOf(BenchIn(scene, "Cove", "Kiln"), "Bench")["recipes"].erase(0); },
        "recipes.json: recipe_kiln_brick: no bench offers this recipe"},
@@ -378,7 +445,8 @@ TEST(CheckContent, RecipesAndBenchesThatCouldJamOrLoseItemsAreFaults) {
        [](Json& scene, Json&) {
          ComponentOf(BenchIn(scene, "Meadow", "Garden"), "Bench")["recipes"] = Json::array();
        },
-       "scene.json: World/Meadow/Garden: Bench.recipes: a bench needs at least one recipe to offer"},
+       "scene/World/Meadow.json: World/Meadow/Garden: Bench.recipes: a bench needs at least one recipe to "
+       "offer"},
   };
   ExpectEachFault(cases);
 }
@@ -389,20 +457,23 @@ TEST(CheckContent, AGardenDisplayThatCouldNeverShowItsCropsAndABoostOfNoTimeAreF
   const std::vector<ContentSpoiling> cases = {
       {"a display recipe that grows the other crop",
        [](Json& scene, Json&) { GardenGrowIn(scene)["grassRecipe"] = "recipe_garden_corn"; },
-       "scene.json: World/Meadow/Garden: GardenGrow.grassRecipe: recipe \"recipe_garden_corn\" makes "
+       "scene/World/Meadow.json: World/Meadow/Garden: GardenGrow.grassRecipe: recipe \"recipe_garden_corn\" "
+       "makes "
        "\"Corn\" first, not \"Grass\""},
       {"a display recipe the garden does not offer",
        [](Json& scene, Json&) { GardenGrowIn(scene)["cornRecipe"] = "recipe_oven_corn_bread"; },
-       "scene.json: World/Meadow/Garden: GardenGrow.cornRecipe: recipe \"recipe_oven_corn_bread\" is not on "
+       "scene/World/Meadow.json: World/Meadow/Garden: GardenGrow.cornRecipe: recipe "
+       "\"recipe_oven_corn_bread\" is not on "
        "the garden's list"},
       {"a crop without plant sprites",
        [](Json& scene, Json&) { GardenGrowIn(scene)["grassSprites"] = Json::array(); },
-       "scene.json: World/Meadow/Garden: GardenGrow.grassSprites: a crop needs at least one plant sprite"},
+       "scene/World/Meadow.json: World/Meadow/Garden: GardenGrow.grassSprites: a crop needs at least one "
+       "plant sprite"},
       {"a boost of no seconds",
        [](Json& scene, Json&) {
          ComponentOf(*FindObject(scene["objects"], "Shop"), "Shop")["increaseProductionTime"] = 0;
        },
-       "scene.json: Shop: Shop.increaseProductionTime: a boost needs a length above 0 seconds"},
+       "scene/Shop.json: Shop: Shop.increaseProductionTime: a boost needs a length above 0 seconds"},
   };
   ExpectEachFault(cases);
 }
@@ -416,10 +487,11 @@ Json& IslandOf(Json& scene, const char* island) {
 TEST(CheckContent, IslandsSharingANumberAFreeIslandAndAnOpenIslandsStrayPointAreFaults) {
   const std::vector<ContentSpoiling> cases = {
       {"two islands on one number", [](Json& scene, Json&) { IslandOf(scene, "Point")["islandIndex"] = 2; },
-       "scene.json: World/Point/BuySign: IslandOpen.islandIndex: island number 2 is taken by "
+       "scene/World/Point.json: World/Point/BuySign: IslandOpen.islandIndex: island number 2 is taken by "
        "'World/Cove/BuySign'; each island needs its own"},
       {"a price of nothing", [](Json& scene, Json&) { IslandOf(scene, "Cove")["costItem"]["count"] = 0; },
-       "scene.json: World/Cove/BuySign: IslandOpen.costItem: an island's price needs an item and a count "
+       "scene/World/Cove.json: World/Cove/BuySign: IslandOpen.costItem: an island's price needs an item and "
+       "a count "
        "above 0"},
       {"a point in the sea of an island that starts closed",
        [](Json& scene, Json&) {
@@ -441,18 +513,18 @@ TEST(CheckContent, AFinishNowRewardOutsideTheListOrPayingForOtherWorkAndABannerO
        [](Json& scene, Json&) {
          ComponentOf(BenchIn(scene, "Cove", "Kiln"), "Bench")["finishNowReward"] = 7;
        },
-       "scene.json: World/Cove/Kiln: Bench.finishNowReward: reward 7 is not among the 7 rewards"},
+       "scene/World/Cove.json: World/Cove/Kiln: Bench.finishNowReward: reward 7 is not among the 7 rewards"},
       {"a finish-now reward that finishes another bench",
        [](Json& scene, Json&) {
          ComponentOf(BenchIn(scene, "Cove", "Kiln"), "Bench")["finishNowReward"] = 4;
        },
-       "scene.json: World/Cove/Kiln: Bench.finishNowReward: reward 4 calls InstaCraft on World/Meadow/Oven, "
+       "scene/World/Cove.json: World/Cove/Kiln: Bench.finishNowReward: reward 4 calls InstaCraft on World/Meadow/Oven, "
        "not InstaCraft on this bench"},
       {"a finish-now reward that pays energy",
        [](Json& scene, Json&) {
          ComponentOf(BenchIn(scene, "Meadow", "Garden"), "Bench")["finishNowReward"] = 1;
        },
-       "scene.json: World/Meadow/Garden: Bench.finishNowReward: reward 1 calls AddEnergy on "
+       "scene/World/Meadow.json: World/Meadow/Garden: Bench.finishNowReward: reward 1 calls AddEnergy on "
        "Canvas/EnergyBar, "
        "not InstaCraft on this bench"},
       {"a finish-now reward that shows the page but finishes nothing",
@@ -460,14 +532,15 @@ TEST(CheckContent, AFinishNowRewardOutsideTheListOrPayingForOtherWorkAndABannerO
          Json& rewards = ComponentOf(*FindObject(scene["objects"], "Rewards"), "RewardController")["rewards"];
          rewards[3] = Json::array({{{"target", "World/Home/Workbench"}, {"operation", "Show"}}});
        },
-       "scene.json: World/Home/Workbench: Bench.finishNowReward: reward 3 calls no operation of a component, "
+       "scene/World/Home.json: World/Home/Workbench: Bench.finishNowReward: reward 3 calls no operation of a component, "
        "not InstaCraft on this bench"},
       {"a banner that never waits",
        [](Json& scene, Json&) {
          Json& canvas = *FindObject(scene["objects"], "Canvas");
          ComponentOf(*FindObject(canvas["children"], "OfferBanner"), "TokenBanner")["recharge"] = 0;
        },
-       "scene.json: Canvas/OfferBanner: TokenBanner.seconds: the banner needs a stay and a recharge above 0"},
+       "scene/Canvas/OfferBanner.json: Canvas/OfferBanner: TokenBanner.seconds: the banner needs a stay and "
+       "a recharge above 0"},
   };
   ExpectEachFault(cases);
 }
@@ -519,7 +592,8 @@ TEST(CheckContent, TasksTheBagCouldNeverAnswerOrHoldAndBoardsWithoutTasksAreFaul
       {"a task no board gives", [](Json& scene, Json&) { TaskBoard(scene)["tasks"].erase(11); },
        "tasks.json: task_11_iron_ingot: no requests board gives this task"},
       {"a board without tasks", [](Json& scene, Json&) { TaskBoard(scene)["tasks"] = Json::array(); },
-       "scene.json: Canvas/TaskBoard: TaskPanel.tasks: the requests board needs at least one task"},
+       "scene/Canvas/TaskBoard.json: Canvas/TaskBoard: TaskPanel.tasks: the requests board needs at least "
+       "one task"},
       {"a board without its cooldown", [](Json& scene, Json&) { TaskBoard(scene)["coolDown"] = 0; },
        "TaskPanel.coolDown"},
   };

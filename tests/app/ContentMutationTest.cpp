@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,10 +22,18 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-// Every data file of the content: one left out of the copy would fail every mutant's check, and
-// no mutant would ever be played.
-const std::vector<std::string> kFiles = {"scene.json", "items.json",     "recipes.json",
-                                         "tasks.json", "locale/en.json", "locale/ru.json"};
+// Every data file of the content, named from its folder: one left out of the copy would fail every
+// mutant's check, and no mutant would ever be played.
+std::vector<std::string> DataFiles() {
+  const fs::path source = TIDEPAW_CONTENT_DIR;
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(source))
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      files.push_back(entry.path().lexically_relative(source).generic_string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+const std::vector<std::string> kFiles = DataFiles();
 constexpr int kMutantsPerKind = 48;
 constexpr int kPlayedFrames = 60;
 
@@ -34,10 +43,11 @@ class MutableContent {
   MutableContent()
       : dir_(fs::temp_directory_path() / ("tidepaw-mutants-" + std::to_string(std::random_device{}()))) {
     const fs::path source = TIDEPAW_CONTENT_DIR;
-    fs::create_directories(dir_ / "locale");
+    fs::create_directories(dir_);
     for (const char* folder : {"sprites", "sounds"})
       fs::create_directory_symlink(source / folder, dir_ / folder);
     for (const std::string& file : kFiles) {
+      fs::create_directories((dir_ / file).parent_path());
       std::ifstream in(source / file, std::ios::binary);
       originals_.push_back({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
       Write(file, originals_.back());
@@ -192,7 +202,8 @@ TEST_P(ContentMutation, IsRefusedNamingTheFileOrPlaysCleanly) {
   int refused = 0;
   int ran = 0;
   for (int i = 0; i < kMutantsPerKind; ++i) {
-    const std::size_t file = i % kFiles.size();
+    // Each kind starts where the one before left off, so that the kinds together reach every file.
+    const std::size_t file = (GetParam() * kMutantsPerKind + i) % kFiles.size();
     const std::string spoiled = mutate(random, content.Original(file));
     SCOPED_TRACE(kind + " mutant " + std::to_string(i) + " of " + kFiles[file]);
     content.Write(kFiles[file], spoiled);

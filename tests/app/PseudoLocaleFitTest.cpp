@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/StoreKeys.h"
 #include "game/ui/MainCanvas.h"
 
 namespace {
@@ -53,6 +54,9 @@ TEST(PseudoLocale, NoTextOfAnyTemplateRunsOutOfItsBoxOrOffTheScreen) {
       platform.texts.Load(std::filesystem::path(TIDEPAW_CONTENT_DIR) / "locale", {"en", "ru"}).empty());
   platform.texts.Pseudolocalize();
   engine::MemoryPrefsStore store;
+  // The advert consent is answered, so that its window does not open partway through, at
+  // whichever template's turn the advert's delay runs out.
+  store.SetInt(game::store_keys::kAdsConsent, 1);
   app::GameSession session(TIDEPAW_CONTENT_DIR, store, platform, 1);
   ASSERT_TRUE(session.Ok());
   engine::Scene& scene = session.Scene();

@@ -29,7 +29,7 @@ run("installing" ${CMAKE_COMMAND} --install ${layout})
 unset(ENV{DESTDIR})
 
 set(root ${stage}/usr)
-foreach(file games/tidepaw share/games/tidepaw/items.json share/games/tidepaw/icon.svg
+foreach(file games/tidepaw share/games/tidepaw/scene/index.json share/games/tidepaw/items.json share/games/tidepaw/icon.svg
              share/applications/io.github.tidepaw.Tidepaw.desktop share/metainfo/io.github.tidepaw.Tidepaw.metainfo.xml
              share/icons/hicolor/scalable/apps/tidepaw.svg share/icons/hicolor/48x48/apps/tidepaw.png
              share/icons/hicolor/256x256/apps/tidepaw.png share/man/man6/tidepaw.6)

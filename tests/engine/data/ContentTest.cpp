@@ -590,5 +590,137 @@ TEST_F(ContentFaults, AMissingFolderIsReportedByItsPath) {
   EXPECT_NE(errors_[0].message.find("does not exist"), std::string::npos);
 }
 
+// A scene kept in files by name: the index includes the top-level files and the template, a file
+// includes its object's children in place, and a copy of the template changes a few values. The
+// template names its own child both ways, from itself ("./Core") and from its name ("Tree/Core"),
+// and the scene holds an object named like it, so a copy's reference has a wrong place to land in.
+class SplitScene : public ContentFolder {
+ protected:
+  void WriteFile(const std::string& file, const std::string& json) {
+    std::filesystem::create_directories((dir_.Path() / file).parent_path());
+    Write(file, json);
+  }
+  void WriteSplitScene(const std::string& copy) {
+    WriteFile("scene/index.json", R"({"objects": [{"include": "Isle.json"}, {"name": "Last"},
+                                                  {"name": "Tree", "children": [{"name": "Core",
+                                                   "components": [{"type": "Probe"}]}]}],
+                                      "templates": [{"include": "templates/Tree.json"}]})");
+    WriteFile("scene/templates/Tree.json", R"({"templates": [
+      {"name": "Tree", "components": [{"type": "Gadget", "count": 3, "label": "tree", "target": "./Core",
+                                       "probe": "Tree/Core:Probe"}],
+       "children": [{"name": "Core", "position": [0, 1], "components": [{"type": "Probe"}]}]}]})");
+    WriteFile("scene/Isle.json", R"({"objects": [
+      {"name": "Isle", "children": [{"name": "Shore"}, {"include": "Isle/Grove.json"}, {"name": "Tail"}]}]})");
+    WriteFile("scene/Isle/Grove.json", R"({"objects": [)" + copy + R"(, {"name": "Rock"}]})");
+  }
+};
+
+TEST_F(SplitScene, BuildsTheFilesInTheOrderTheyAreIncludedAndACopyAsItsTemplateWithItsOverrides) {
+  WriteSplitScene(R"({"name": "Tree1", "template": "Tree", "position": [4, 5],
+                      "override": {".:Gadget": {"count": 9}, "./Core": {"position": [0, 2]}}})");
+  ASSERT_TRUE(LoadAndBuild()) << Listing();
+  std::vector<std::string> order;
+  scene_.Walk([&](SceneObject& object) { order.push_back(object.Path()); });
+  EXPECT_EQ(order, (Lines{"Isle", "Isle/Shore", "Isle/Tree1", "Isle/Tree1/Core", "Isle/Rock", "Isle/Tail",
+                          "Last", "Tree", "Tree/Core"}));
+  const Gadget& gadget = On<Gadget>("Isle/Tree1");
+  EXPECT_EQ(gadget.count, 9);
+  EXPECT_EQ(gadget.label, "tree");
+  EXPECT_EQ(gadget.target.Get(), &At("Isle/Tree1/Core"));
+  EXPECT_EQ(gadget.probe.Get(), &On<Probe>("Isle/Tree1/Core"));
+  EXPECT_EQ(At("Isle/Tree1").LocalPosition(), (Vec3{4, 5, 0}));
+  EXPECT_EQ(At("Isle/Tree1/Core").LocalPosition(), (Vec3{0, 2, 0}));
+  EXPECT_EQ(content_->SceneFileOf("Isle/Tree1/Core"), "scene/Isle/Grove.json");
+  EXPECT_EQ(content_->SceneFileOf("Isle/Tail"), "scene/Isle.json");
+}
+
+struct SplitFault {
+  const char* name;
+  std::string copy;  // the first object of scene/Isle/Grove.json
+  std::string where;
+  std::string message;
+};
+
+class SplitSceneFault : public SplitScene, public ::testing::WithParamInterface<SplitFault> {};
+
+TEST_P(SplitSceneFault, IsReportedWithTheFileObjectAndFieldItIsWrittenAt) {
+  WriteSplitScene(GetParam().copy);
+  EXPECT_FALSE(LoadAndBuild());
+  ASSERT_EQ(errors_.size(), 1u) << Listing();
+  EXPECT_EQ(errors_[0].where.file + ": " + errors_[0].where.objectPath + ": " + errors_[0].where.field,
+            GetParam().where);
+  EXPECT_NE(errors_[0].message.find(GetParam().message), std::string::npos) << errors_[0].message;
+}
+
+const SplitFault kSplitFaults[] = {
+    {"OverrideOfAnUnknownChild",
+     R"({"name": "Tree1", "template": "Tree", "override": {"./Bark": {"shown": false}}})",
+     "scene/Isle/Grove.json: Isle/Tree1: override[\"./Bark\"]",
+     "the template \"Tree\" has no object \"./Bark\""},
+    {"OverrideOfAnUnknownComponent",
+     R"({"name": "Tree1", "template": "Tree", "override": {"./Core:Gadget": {"count": 1}}})",
+     "scene/Isle/Grove.json: Isle/Tree1: override[\"./Core:Gadget\"]",
+     "the object \"./Core\" of the template \"Tree\" has no component Gadget"},
+    {"OverrideOfAnUnknownField",
+     R"({"name": "Tree1", "template": "Tree", "override": {".:Gadget": {"cnt": 1}}})",
+     "scene/Isle/Grove.json: Isle/Tree1: Gadget.cnt", "unknown field \"cnt\" of Gadget"},
+    {"OverrideOfABadValue",
+     R"({"name": "Tree1", "template": "Tree", "override": {".:Gadget": {"speed": 500}}})",
+     "scene/Isle/Grove.json: Isle/Tree1: Gadget.speed", "value 500 is out of range (0 to 100)"},
+    {"OverrideOfAnObjectsComponents",
+     R"({"name": "Tree1", "template": "Tree", "override": {"./Core": {"components": []}}})",
+     "scene/Isle/Grove.json: Isle/Tree1/Core: components", "an override of an object changes its shown"},
+    {"OverrideOfTheCopyItself",
+     R"({"name": "Tree1", "template": "Tree", "override": {".": {"shown": false}}})",
+     "scene/Isle/Grove.json: Isle/Tree1: override[\".\"]", "written beside \"template\""},
+    {"CopyWithChildrenOfItsOwn", R"({"name": "Tree1", "template": "Tree", "children": []})",
+     "scene/Isle/Grove.json: Isle/Tree1: children", "its components and children are the template's"},
+    {"CopyOfAnUnknownTemplate", R"({"name": "Tree1", "template": "Bush"})",
+     "scene/Isle/Grove.json: Isle/Tree1: template", "no template named \"Bush\""},
+    {"RelativePathToAMissingChild",
+     R"({"name": "Post", "components": [{"type": "Gadget", "target": "./Top"}]})",
+     "scene/Isle/Grove.json: Isle/Post: Gadget.target", "no object at path \"./Top\""},
+    {"RelativePathUpwards", R"({"name": "Post", "components": [{"type": "Gadget", "target": "./../Rock"}]})",
+     "scene/Isle/Grove.json: Isle/Post: Gadget.target", "never up with \"..\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Content, SplitSceneFault, ::testing::ValuesIn(kSplitFaults),
+                         [](const ::testing::TestParamInfo<SplitFault>& info) { return info.param.name; });
+
+TEST_F(SplitScene, AnIncludeThatLeavesTheFolderIsMissingOrRepeatedAndAFileNothingIncludesAreFaults) {
+  struct Case {
+    const char* name;
+    std::string include;
+    std::string fault;
+  };
+  const std::vector<Case> cases = {
+      {"up and out", "../../secret.json", "must name a .json file from this file's folder down"},
+      {"from the top", "/etc/hosts.json", "must name a .json file from this file's folder down"},
+      {"not a data file", "Grove.txt", "must name a .json file"},
+      {"missing", "Gone.json", "no file \"scene/Isle/Gone.json\" to include"},
+      {"twice", "Grove.json\"}, {\"include\": \"Isle/Grove.json",
+       "\"scene/Isle/Grove.json\" is included a second time"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors_.clear();
+    WriteSplitScene(R"({"name": "Tree1", "template": "Tree"})");
+    WriteFile("secret.json", R"({"objects": []})");
+    WriteFile("scene/Isle.json",
+              R"({"objects": [{"name": "Isle", "children": [{"include": "Isle/)" + c.include + R"("}]}]})");
+    Load();
+    std::string report = Listing();
+    EXPECT_NE(report.find("scene/Isle.json: Isle: children: "), std::string::npos) << report;
+    EXPECT_NE(report.find(c.fault), std::string::npos) << report;
+  }
+  errors_.clear();
+  WriteSplitScene(R"({"name": "Tree1", "template": "Tree"})");
+  WriteFile("scene/Isle/Spare.json", R"({"objects": [{"name": "Spare"}]})");
+  Load();
+  ASSERT_EQ(errors_.size(), 1u) << Listing();
+  EXPECT_EQ(errors_[0].ToString(),
+            "scene/Isle/Spare.json: no file includes it: the scene is what scene/index.json includes");
+}
+
 }  // namespace
 }  // namespace content_test
