@@ -12,7 +12,7 @@
 
 namespace game {
 
-void InterfaceSettings::OnFirstActivated() {
+void InterfaceSettings::OnInstanceCreated() {
   const StoredValues stored(GetScene().Prefs());
   uiScale_ = stored.Choice(store_keys::kUiScale, {100, 125, 150}, 100);
   reducedMotion_ = stored.Choice(store_keys::kReducedMotion, {0, 1}, 0) == 1;

@@ -7,9 +7,10 @@
 namespace game {
 
 // The player's interface settings: the interface size (100, 125 or 150 percent), reduced motion
-// and the left-handed layout. Each is read from the store once, at the first activation, and
-// kept here, so a bad stored value is one error line (it reads as the default); a change is
-// stored and applied at once. Without an instance (a test scene) the interface is as authored.
+// and the left-handed layout. Each is read from the store once, when the scene is made (before
+// any element is first activated, so each starts on the player's side), and kept here, so a bad stored value
+// is one error line (it reads as the default); a change is stored and applied at once. Without an instance (a
+// test scene) the interface is as authored.
 class InterfaceSettings : public engine::SingleInstance<InterfaceSettings> {
  public:
   static constexpr int kSizes[] = {100, 125, 150};
@@ -31,7 +32,7 @@ class InterfaceSettings : public engine::SingleInstance<InterfaceSettings> {
   static void Describe(engine::TypeBuilder<InterfaceSettings>& type);
 
  protected:
-  void OnFirstActivated() override;
+  void OnInstanceCreated() override;
 
  private:
   void ApplyScale();
