@@ -127,8 +127,11 @@ struct App::Parts {
 };
 
 bool App::Parts::OpenWindow() {
-  window = engine::SdlWindow::Open(ChooseWindowPlace(options, *store, engine::SdlWindow::UsableAreas()),
-                                   "Tidepaw");
+  window = engine::SdlWindow::Open(
+      [this](const std::vector<engine::ScreenArea>& usable) {
+        return ChooseWindowPlace(options, *store, usable);
+      },
+      "Tidepaw");
   if (!window || !ShowsOnScreen()) {
     std::cerr << "tidepaw: no display found: run with --headless, or under a display server\n";
     return false;

@@ -42,26 +42,30 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
   }
 }
 
-}  // namespace
-
-std::vector<ScreenArea> SdlWindow::UsableAreas() {
+// Needs the video subsystem.
+std::vector<ScreenArea> UsableAreas() {
   std::vector<ScreenArea> areas;
-  if (!InitVideo()) return areas;
   const int count = SDL_GetNumVideoDisplays();
   for (int i = 0; i < count; ++i) {
     SDL_Rect rect;
     if (SDL_GetDisplayUsableBounds(i, &rect) == 0 && rect.w > 0 && rect.h > 0)
       areas.push_back({rect.x, rect.y, rect.w, rect.h});
   }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return areas;
 }
 
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowPlace& place, const std::string& title) {
+  return Open([&place](const std::vector<ScreenArea>&) { return place; }, title);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const PlaceChooser& choose, const std::string& title) {
   if (!InitVideo()) {
     Log::Error(std::string("no window: the display could not be opened (") + SDL_GetError() + ")");
     return nullptr;
   }
+  const WindowPlace place = choose(UsableAreas());
   const int x = place.x.value_or(SDL_WINDOWPOS_CENTERED);
   const int y = place.y.value_or(SDL_WINDOWPOS_CENTERED);
   SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, place.width, place.height,

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,12 +54,17 @@ class SdlWindow final : public WindowModes {
   // number going to the next finger down.
   static constexpr int kMousePointer = 0;
 
-  // The part of each display that windows may use (without task bars and docks); empty when no
-  // display answers.
-  static std::vector<ScreenArea> UsableAreas();
+  // Chooses where a window opens from the part of each display that windows may use (without
+  // task bars and docks); the list is empty when no display tells.
+  using PlaceChooser = std::function<WindowPlace(const std::vector<ScreenArea>& usable)>;
+
   // A resizable high-density window at `place`. Null, with an error line, when there is no
   // display.
   static std::unique_ptr<SdlWindow> Open(const WindowPlace& place, const std::string& title);
+  // The same, at the place `choose` picks once the displays are known. The displays are asked on
+  // the same connection the window then uses: closing it in between would let a display server
+  // with no other client reset under the window about to open.
+  static std::unique_ptr<SdlWindow> Open(const PlaceChooser& choose, const std::string& title);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
