@@ -14,8 +14,8 @@
 #include "game/ContentRules.h"
 #include "game/GameTypes.h"
 #include "game/StoreKeys.h"
+#include "game/bag/Inventory.h"
 #include "game/interact/InteractionPoints.h"
-#include "game/items/Inventory.h"
 #include "game/world/IslandOpen.h"
 
 namespace app {

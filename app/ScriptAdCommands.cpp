@@ -57,7 +57,7 @@ CommandRun ExpectAd(Play& play, const Arguments& args) {
     bool expected = false;
     if (std::string failure = ReadBool(wanted, expected); !failure.empty()) co_return failure;
     const bool found =
-        what == "loaded" ? game::VideoRewardAd::isAdLoaded : play.Platform().LocalAds().IsShowing();
+        what == "loaded" ? game::VideoRewardAd::isAdLoaded.Get() : play.Platform().LocalAds().IsShowing();
     if (found != expected) co_return std::string("found ") + (found ? "true" : "false");
     co_return "";
   }

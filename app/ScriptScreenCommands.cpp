@@ -5,7 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiText.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/windows/UIWindowBehaviour.h"
 
 namespace app::script {
 

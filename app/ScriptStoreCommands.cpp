@@ -6,7 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/items/Inventory.h"
+#include "game/bag/Inventory.h"
 #include "game/items/SaveSystem.h"
 
 namespace app::script {

@@ -10,7 +10,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/GameTypes.h"
-#include "game/items/Inventory.h"
+#include "game/bag/Inventory.h"
 #include "game/items/ItemData.h"
 #include "game/items/SaveSystem.h"
 #include "tests/HeadlessScene.h"

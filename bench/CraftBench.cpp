@@ -9,11 +9,11 @@
 #include "bench/SoftwareScreen.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "game/bag/Inventory.h"
 #include "game/craft/Bench.h"
 #include "game/craft/CraftBuildingPanel.h"
 #include "game/craft/CraftItemButton.h"
-#include "game/items/Inventory.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/windows/UIWindowBehaviour.h"
 
 namespace tidepaw_bench {
 namespace {

@@ -9,10 +9,10 @@
 #include "bench/SoftwareScreen.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "game/bag/Inventory.h"
 #include "game/food/EnergyPanel.h"
 #include "game/food/FoodChooseButton.h"
-#include "game/items/Inventory.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/windows/UIWindowBehaviour.h"
 
 namespace tidepaw_bench {
 namespace {

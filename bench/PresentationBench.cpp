@@ -15,8 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiRect.h"
-#include "game/items/Inventory.h"
-#include "game/ui/InventoryItemUI.h"
+#include "game/bag/Inventory.h"
+#include "game/widgets/InventoryItemUI.h"
 
 namespace tidepaw_bench {
 namespace {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Registers the engine's types and every game component and asset type with the registry.
+// Registers the engine's types and every subsystem's component and asset types with the registry.
 void RegisterTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

@@ -5,8 +5,8 @@
 #   include its own folder and those only, and every folder of engine/ has its row;
 # - every header of engine/core compiles on its own and reaches nothing of the JSON library,
 #   however indirectly, so the core stays cheap to include everywhere;
-# - with -DCHECK_GAME_FOLDERS=ON, no two folders of game/ include each other. It is off until the
-#   game's folders are untangled; switched on, it names every pair that does.
+# - with -DCHECK_GAME_FOLDERS=ON (as the test command runs it), no two folders of game/ include
+#   each other; it names every pair that does.
 # Run with -DSOURCE_DIR=<repository> -DCXX=<compiler>.
 cmake_minimum_required(VERSION 3.25)
 

@@ -2,12 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/core/TakeOut.h"
 
 namespace engine {
 
 Scene::Scene(Platform& platform, PrefsStore& prefs, std::uint32_t seed)
-    : random_(std::make_unique<Random>(seed)), platform_(&platform), prefs_(&prefs) {}
+    : random_(std::make_unique<Random>(seed)), platform_(&platform), prefs_(&prefs) {
+  SceneStatics::SceneBegan();
+}
 
 Scene::Scene(TreesOnly) : random_(std::make_unique<Random>(1)) {}
 
@@ -27,6 +30,8 @@ Scene::~Scene() {
   for (auto& routine : routines_) routine->Stop();
   routines_.clear();
   FreeDestroyed();
+  // Last, once every component has let go: the game's statics start the next scene clean.
+  if (platform_ != nullptr) SceneStatics::SceneEnded();
 }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {

@@ -3,6 +3,7 @@
 #include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/PointerHandler.h"
@@ -15,7 +16,7 @@ class UiButton : public Component, public PointerHandler {
  public:
   // Raised by every button just before its click list runs, so that one listener can answer
   // every press (the game plays its button sound from here).
-  static inline Event<const UiButton&> OnAnyClick;
+  static inline SceneEvent<const UiButton&> OnAnyClick;
 
   ActionList onClick;
   // A button that is not interactable shows its disabled look and ignores presses.

@@ -7,7 +7,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/platform/Platform.h"
 #include "game/ads/LineSplit.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/windows/UIWindowBehaviour.h"
 
 namespace game {
 engine::LocalAdProvider& AdCard::Provider() { return GetScene().GetPlatform().LocalAds(); }

@@ -6,6 +6,7 @@
 #include "engine/core/ActionList.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/services/MobileAdsService.h"
@@ -19,9 +20,9 @@ namespace game {
 class AdsController : public engine::SingleInstance<AdsController> {
  public:
   // Raised when an interstitial has loaded.
-  static inline engine::Event<> OnInterstitialLoaded;
+  static inline engine::SceneEvent<> OnInterstitialLoaded;
   // Raised when a rewarded advert earned its reward, before OnReward runs.
-  static inline engine::Event<> OnRewardGranted;
+  static inline engine::SceneEvent<> OnRewardGranted;
 
   // Ad-unit identifiers, in the ad network's "publisher/unit" form (the maker's account data).
   std::string interstitialAdUnitId;

@@ -6,7 +6,7 @@
 #include "game/StoreKeys.h"
 #include "game/ads/LineSplit.h"
 #include "game/items/StoredValues.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/windows/UIWindowBehaviour.h"
 
 namespace game {
 

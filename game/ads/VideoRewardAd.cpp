@@ -8,10 +8,7 @@
 
 namespace game {
 
-void VideoRewardAd::OnCreated() {
-  adUnitId_ = androidAdUnitId;
-  isAdLoaded = false;
-}
+void VideoRewardAd::OnCreated() { adUnitId_ = androidAdUnitId; }
 
 void VideoRewardAd::OnDestroyed() {
   engine::VideoAdsLoadListener::StopListening();

@@ -4,6 +4,7 @@
 
 #include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/services/VideoAdsService.h"
 
@@ -16,9 +17,9 @@ class VideoRewardAd : public engine::Component,
                       public engine::VideoAdsLoadListener,
                       public engine::VideoAdsShowListener {
  public:
-  // Whether an advert of the placement is loaded and not yet shown. False at every start of the
-  // game; a show or a failed show clears it, so a button never offers an advert that is spent.
-  static inline bool isAdLoaded = false;
+  // Whether an advert of the placement is loaded and not yet shown. False at every start of a
+  // scene; a show or a failed show clears it, so a button never offers an advert that is spent.
+  static inline engine::SceneStatic<bool> isAdLoaded{false};
 
   // The placement this build asks for. Default "Rewarded_Android".
   std::string androidAdUnitId = "Rewarded_Android";
@@ -48,7 +49,6 @@ class VideoRewardAd : public engine::Component,
   static void Describe(engine::TypeBuilder<VideoRewardAd>& type);
 
  protected:
-  // A new game has nothing loaded yet, whatever an earlier scene of this run had.
   void OnCreated() override;
   void OnDestroyed() override;
 

@@ -12,7 +12,15 @@ constexpr float kSameSqrDistance = 9.99999944e-11f;
 bool IsSame(engine::Vec3 a, engine::Vec3 b) { return (a - b).SqrMagnitude() < kSameSqrDistance; }
 }  // namespace
 
-void AIMover::OnInstanceCreated() { IsStoped = false; }
+void AIMover::OnInstanceCreated() {
+  UIWindowBehaviour::OnWindowOpened.Add(this, &AIMover::OnWindowOpened);
+  UIWindowBehaviour::OnWindowClosed.Add(this, &AIMover::OnWindowClosed);
+}
+
+void AIMover::OnInstanceDestroyed() {
+  UIWindowBehaviour::OnWindowOpened.Remove(this, &AIMover::OnWindowOpened);
+  UIWindowBehaviour::OnWindowClosed.Remove(this, &AIMover::OnWindowClosed);
+}
 
 void AIMover::SetDestination(engine::Vec3 pos) {
   if (!isCanMove) return;

@@ -2,10 +2,12 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Vec3.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/nav/NavAgent.h"
+#include "game/windows/UIWindowBehaviour.h"
 
 namespace game {
 
@@ -15,11 +17,11 @@ class AIMover : public engine::SingleInstance<AIMover> {
  public:
   // Whether the character counts as standing. It starts false so that the first frame, in which
   // the character stands, announces a stop.
-  static inline bool IsStoped = false;
+  static inline engine::SceneStatic<bool> IsStoped{false};
   // A destination was accepted. Static so that listeners need no reference to the character.
-  static inline engine::Event<engine::Vec3> OnNewDestination;
-  static inline engine::Event<> OnStoped;
-  static inline engine::Event<> OnGoing;
+  static inline engine::SceneEvent<engine::Vec3> OnNewDestination;
+  static inline engine::SceneEvent<> OnStoped;
+  static inline engine::SceneEvent<> OnGoing;
 
   // The character's agent on the walkable ground.
   engine::Handle<engine::NavAgent> agent;
@@ -36,9 +38,14 @@ class AIMover : public engine::SingleInstance<AIMover> {
   static void Describe(engine::TypeBuilder<AIMover>& type);
 
  protected:
-  // A new scene starts standing still whatever the last scene left behind.
+  // Subscribes to the windows: while one is open the cat cannot be sent walking.
   void OnInstanceCreated() override;
+  void OnInstanceDestroyed() override;
   void Update() override;
+
+ private:
+  void OnWindowOpened(const UIWindowBehaviour&) { MoveSwitcher(false); }
+  void OnWindowClosed() { MoveSwitcher(true); }
 };
 
 }  // namespace game

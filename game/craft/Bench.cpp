@@ -9,13 +9,26 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/StoreKeys.h"
-#include "game/items/Inventory.h"
+#include "game/bag/Inventory.h"
+#include "game/craft/BenchView.h"
 #include "game/items/StoredValues.h"
 
 namespace game {
 namespace {
 
-float Speed() { return Bench::ProductionSpeed > 0.0f ? Bench::ProductionSpeed : 1.0f; }
+float Speed() { return Bench::ProductionSpeed > 0.0f ? Bench::ProductionSpeed.Get() : 1.0f; }
+
+// The first live view in the tree, the object's own components before its children's.
+BenchView* ViewIn(const engine::SceneObject& object) {
+  for (std::size_t k = 0; k < object.ComponentCount(); ++k) {
+    engine::Component& component = object.ComponentAt(k);
+    if (component.IsDestroyed()) continue;
+    if (auto* view = dynamic_cast<BenchView*>(&component)) return view;
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    if (BenchView* view = ViewIn(object.Child(i))) return view;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -249,6 +262,15 @@ float Bench::Progress() const {
     return recipe->timeToCraft > 0.0f ? std::clamp(addedTime / recipe->timeToCraft, 0.0f, 1.0f) : 0.0f;
   if (timeToCraft <= 0.0f) return 1.0f;
   return std::clamp(1.0f - SecondsLeft() / timeToCraft, 0.0f, 1.0f);
+}
+
+void Bench::ShowIn(engine::SceneObject& window) {
+  BenchView* view = ViewIn(window);
+  if (view == nullptr) {
+    engine::Log::Error("the window '" + window.Name() + "' has no CraftBuildingPanel to show a bench");
+    return;
+  }
+  view->ShowBench(*this);
 }
 
 void Bench::Describe(engine::TypeBuilder<Bench>& type) {

@@ -7,12 +7,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "game/craft/Recipe.h"
 #include "game/craft/RecipeCrafter.h"
 #include "game/interact/Building.h"
 #include "game/items/ItemContainer.h"
+#include "game/windows/WindowSubject.h"
 
 namespace game {
 
@@ -25,7 +27,7 @@ namespace game {
 //
 // States: idle (no routine), making an item (the routine waits), item just completed (the
 // routine crafts and looks whether to go on).
-class Bench : public Building {
+class Bench : public Building, public WindowSubject {
  public:
   // The bench's crafter; its containers must be inputItems and outputItems.
   engine::Handle<RecipeCrafter> recipeCrafter;
@@ -52,7 +54,7 @@ class Bench : public Building {
 
   // Production speed of every bench: 2 during a boost, 1 otherwise. Read when an item's wait
   // begins; a value of 0 or below counts as 1.
-  static inline float ProductionSpeed = 1.0f;
+  static inline engine::SceneStatic<float> ProductionSpeed{1.0f};
 
   // Game time the current production segment started; seconds.
   float startTime = 0.0f;
@@ -92,6 +94,9 @@ class Bench : public Building {
   // Seconds of game time until the current item is due; never below 0.
   float SecondsLeft() const;
   bool IsRunnable();
+
+  // Shows this bench in the window's BenchView, its CraftBuildingPanel.
+  void ShowIn(engine::SceneObject& window) override;
 
   static void Describe(engine::TypeBuilder<Bench>& type);
 

@@ -5,11 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/core/Template.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/craft/Bench.h"
+#include "game/craft/BenchView.h"
 #include "game/craft/CraftItemButton.h"
 #include "game/craft/RecipeUI.h"
 #include "game/rewards/RewardCallButton.h"
@@ -19,7 +21,7 @@ namespace game {
 // The bench window: the chosen recipe, one cell per ingredient and product with what the bench
 // holds, the progress of the item in the making and the list of the bench's recipes. Each opening
 // is a fresh copy given its bench by SetWindow; the bench goes on producing after it closes.
-class CraftBuildingPanel : public engine::Component {
+class CraftBuildingPanel : public engine::Component, public BenchView {
  public:
   // The drop-down list of recipes, hidden except while the player browses it.
   engine::Handle<engine::SceneObject> recipesParent;
@@ -40,10 +42,11 @@ class CraftBuildingPanel : public engine::Component {
   engine::Handle<RewardCallButton> finishNowButton;
 
   // A recipe was set in a bench window.
-  static inline engine::Event<> OnRecipeChange;
+  static inline engine::SceneEvent<> OnRecipeChange;
 
   // The bench's own recipe, or the first listed one for a bench that has none yet.
   void SetWindow(Bench* shownBench);
+  void ShowBench(Bench& bench) override { SetWindow(&bench); }
   void SetRecipe(const Recipe* recipe);
   // The click of a list entry: the entry object's recipe.
   void SetRecipeOf(engine::SceneObject* entry);

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/data/TypeRegistry.h"
+#include "game/bag/Inventory.h"
 #include "game/craft/Bench.h"
 #include "game/craft/CraftSlotChangeTrigger.h"
-#include "game/items/Inventory.h"
 
 namespace game {
 

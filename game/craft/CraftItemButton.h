@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "game/items/InventoryItem.h"
-#include "game/ui/InventoryItemUI.h"
+#include "game/widgets/InventoryItemUI.h"
 
 namespace game {
 

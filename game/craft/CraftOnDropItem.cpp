@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
-#include "game/ui/ItemPointerInteract.h"
+#include "game/widgets/ItemPointerInteract.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiButton.h"
 
@@ -15,7 +16,7 @@ class CraftPanel : public engine::Component {
   std::vector<engine::Handle<engine::UiButton>> buttons;
 
   // The tab chosen last; shared by every tab row, never saved.
-  static inline int buttonIndex = 0;
+  static inline engine::SceneStatic<int> buttonIndex{0};
 
   // Bound to each tab button with its own index.
   void SetIndex(int index) { buttonIndex = index; }

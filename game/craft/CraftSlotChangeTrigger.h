@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "game/craft/Bench.h"
 
@@ -15,7 +16,7 @@ class CraftSlotChangeTrigger : public engine::Component {
   engine::Handle<Bench> bench;
 
   // The cells of this item should bounce.
-  static inline engine::Event<const ItemData*> OnCraftButtonBounce;
+  static inline engine::SceneEvent<const ItemData*> OnCraftButtonBounce;
 
   static void Describe(engine::TypeBuilder<CraftSlotChangeTrigger>& type);
 

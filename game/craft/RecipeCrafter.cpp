@@ -3,13 +3,13 @@
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/items/Inventory.h"
+#include "game/bag/Inventory.h"
 
 namespace game {
 
 void RecipeCrafter::OnFirstActivated() {
-  if (!inputItemContainer) inputItemContainer = Inventory::Instance;
-  if (!outputItemContainer) outputItemContainer = Inventory::Instance;
+  if (!inputItemContainer) inputItemContainer = Inventory::Instance.Get();
+  if (!outputItemContainer) outputItemContainer = Inventory::Instance.Get();
 }
 
 bool RecipeCrafter::CanCraftRecipe() {

@@ -7,7 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "game/craft/Recipe.h"
-#include "game/ui/InventoryItemUI.h"
+#include "game/widgets/InventoryItemUI.h"
 
 namespace game {
 

@@ -8,14 +8,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/bag/Inventory.h"
 #include "game/character/EnergyManager.h"
 #include "game/food/FoodChooseButton.h"
 #include "game/items/Counts.h"
 #include "game/items/FoodData.h"
-#include "game/items/Inventory.h"
 #include "game/settings/Sound.h"
-#include "game/ui/InventoryItemUI.h"
-#include "game/ui/StoragePanel.h"
+#include "game/storage/StoragePanel.h"
+#include "game/widgets/InventoryItemUI.h"
 
 namespace game {
 namespace {
@@ -75,7 +75,7 @@ void EnergyPanel::Subscribe(bool on) {
     FoodChooseButton::OnDoubleClick.Add(this, &EnergyPanel::FoodChooseAll);
     FoodChooseButton::OnFoodZoneClick.Add(this, &EnergyPanel::TakeBack);
     InventoryItemUI::OnItemClick.Add(this, &EnergyPanel::OnBagSlotTap);
-    bag_ = Inventory::Instance;
+    bag_ = Inventory::Instance.Get();
     if (bag_) bag_->OnItemCountChange.Add(this, &EnergyPanel::OnBagChange);
   } else {
     FoodChooseButton::OnOneClick.Remove(this, &EnergyPanel::FoodChoose);

@@ -4,7 +4,7 @@
 #include "game/food/EnergyPanel.h"
 #include "game/food/FoodChooseButton.h"
 #include "game/items/ItemContainer.h"
-#include "game/ui/InventoryItemUI.h"
+#include "game/widgets/InventoryItemUI.h"
 
 namespace game {
 

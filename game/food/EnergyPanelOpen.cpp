@@ -4,8 +4,8 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/food/EnergyPanel.h"
 #include "game/items/FoodData.h"
-#include "game/ui/InventoryItemUI.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/widgets/InventoryItemUI.h"
+#include "game/windows/UIWindowBehaviour.h"
 
 namespace game {
 

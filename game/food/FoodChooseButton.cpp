@@ -4,7 +4,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/items/FoodData.h"
-#include "game/ui/InventoryItemUI.h"
+#include "game/widgets/InventoryItemUI.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/SpriteRef.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiButton.h"
@@ -23,11 +24,11 @@ class FoodChooseButton : public engine::Component {
   static constexpr float kDoubleTapSeconds = 0.2f;
 
   // A single tap on a bag-side button: one unit to the tray.
-  static inline engine::Event<Stack> OnOneClick;
+  static inline engine::SceneEvent<Stack> OnOneClick;
   // A double tap on a bag-side button: as many units as fit to the tray.
-  static inline engine::Event<Stack> OnDoubleClick;
+  static inline engine::SceneEvent<Stack> OnDoubleClick;
   // Any tap on a tray-side button: that stack back to the bag.
-  static inline engine::Event<Stack> OnFoodZoneClick;
+  static inline engine::SceneEvent<Stack> OnFoodZoneClick;
 
   // The button's slot view.
   engine::Handle<InventoryItemUI> inventoryItemUI;

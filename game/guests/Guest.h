@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/core/Vec3.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
@@ -12,7 +13,7 @@
 
 namespace game {
 
-using GuestGoAwayEvent = engine::Event<>;
+using GuestGoAwayEvent = engine::SceneEvent<>;
 
 // A visitor at the pier, on every guest template. It rides in on the boat, walks to its place
 // and shows its offer; the offer's answer (through GuestPanel's events) sends it back to the boat

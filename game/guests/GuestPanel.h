@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/core/Template.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
@@ -13,7 +14,7 @@
 
 namespace game {
 
-using GuestPanelEvent = engine::Event<>;
+using GuestPanelEvent = engine::SceneEvent<>;
 
 // A guest's offer: the reward it brings and the two answers. Each visit is a new copy of the
 // guest with its own panel, and the panel takes one answer only: a second tap while the guest

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/bag/Inventory.h"
 #include "game/house/House.h"
-#include "game/items/Inventory.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/core/Template.h"
 #include "engine/data/SpriteRef.h"
 #include "engine/data/TypeBuilderFwd.h"
@@ -36,7 +37,7 @@ class HousePanel : public engine::Component {
   // The hint shown at the upgrade button when the bag cannot pay; may be unset.
   engine::Template notEnoughPopUp;
   // Raised after every upgrade, once the new level is stored.
-  static inline engine::Event<> OnHouseUpgrade;
+  static inline engine::SceneEvent<> OnHouseUpgrade;
 
   // Does nothing at the highest level; shows the not-enough hint when the bag cannot pay.
   void UpgradeHouse();

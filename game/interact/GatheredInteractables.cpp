@@ -6,12 +6,12 @@
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/bag/Inventory.h"
 #include "game/character/AIMover.h"
 #include "game/character/EnergyManager.h"
 #include "game/items/Counts.h"
-#include "game/items/Inventory.h"
-#include "game/ui/CluePopUp.h"
-#include "game/ui/ToolPopUp.h"
+#include "game/widgets/CluePopUp.h"
+#include "game/widgets/ToolPopUp.h"
 
 namespace game {
 

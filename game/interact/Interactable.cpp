@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
-#include "game/items/Inventory.h"
+#include "game/bag/Inventory.h"
 #include "game/settings/Sound.h"
-#include "game/ui/ItemAddPopUp.h"
+#include "game/widgets/ItemAddPopUp.h"
 
 namespace game {
 

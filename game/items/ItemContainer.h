@@ -11,8 +11,6 @@
 
 namespace game {
 
-class InventoryItemUI;
-
 // Every place that holds items: a number of slots, each empty or holding one stack. Callers test
 // before they change (IsCanItemAdd / IsCanItemsAdd before ItemAdd, IsCanItemTake before ItemTake).
 // A saved container writes its whole list to the store after every change and reads it back when
@@ -47,9 +45,8 @@ class ItemContainer : public engine::Component {
   void FillSlot(int slot, Stack item);
   void DeleteCell(const Stack& item);
   void TakeFromSlot(const Stack& item, int count);
-  // Drops the stack shown by `putted` onto the slot shown by `slot`: moves it to an empty slot,
-  // merges it into a stack of the same item, never swaps different items.
-  static void PutOnSlot(InventoryItemUI& slot, InventoryItemUI& putted);
+  // Saves and redraws after a change made to a stack in place, such as a merge by a drop.
+  void Refresh() { UpdateDisplay(); }
   // Adds slots up to MostSlots(), stores the new slot count, re-initialises.
   void AddSlots(int amount);
 

@@ -1,7 +1,7 @@
 #include "game/rewards/ItemGiver.h"
 
 #include "engine/data/TypeRegistry.h"
-#include "game/items/Inventory.h"
+#include "game/bag/Inventory.h"
 
 namespace game {
 

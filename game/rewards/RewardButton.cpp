@@ -8,7 +8,7 @@
 #include "game/ads/VideoRewardAd.h"
 #include "game/items/Timer.h"
 #include "game/items/TimerController.h"
-#include "game/ui/InventoryItemUI.h"
+#include "game/widgets/InventoryItemUI.h"
 
 namespace game {
 

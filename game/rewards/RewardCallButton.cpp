@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/ads/VideoRewardAd.h"
-#include "game/items/Inventory.h"
+#include "game/bag/Inventory.h"
 #include "game/rewards/ContentHide.h"
 #include "game/rewards/RewardController.h"
 

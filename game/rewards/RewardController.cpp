@@ -6,8 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
-#include "game/items/Inventory.h"
-#include "game/ui/CluePopUp.h"
+#include "game/bag/Inventory.h"
+#include "game/widgets/CluePopUp.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/data/TypeBuilderFwd.h"
 
@@ -15,7 +15,7 @@ class InterfaceSettings : public engine::SingleInstance<InterfaceSettings> {
  public:
   static constexpr int kSizes[] = {100, 125, 150};
   // Raised with the new choice when the player switches the left-handed layout.
-  static inline engine::Event<bool> OnHandChange;
+  static inline engine::SceneEvent<bool> OnHandChange;
 
   // Whether texts, bounces, slides, puffs and the camera skip their motion and show their end at
   // once.

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/SpriteRef.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
@@ -21,7 +22,7 @@ class LocaleSwitchButton : public engine::Component {
   engine::Handle<engine::UiImage> buttonImage;
 
   // Raised after the player switched the language; every language button updates its image.
-  static inline engine::Event<> OnLangSwitch;
+  static inline engine::SceneEvent<> OnLangSwitch;
 
   // Bound to the button's click.
   void LangSwitch();

@@ -1,7 +1,6 @@
 #include "game/settings/Sound.h"
 
 #include "engine/data/TypeRegistry.h"
-#include "game/ui/UIWindowBehaviour.h"
 
 namespace game {
 
@@ -13,6 +12,20 @@ void Sound::Play(const engine::SoundClip& clip) {
     channel->Play();
   }
   ++currentIndex;
+}
+
+void Sound::OnInstanceCreated() {
+  engine::UiButton::OnAnyClick.Add(this, &Sound::OnButtonClicked);
+  UIWindowBehaviour::OnWindowOpened.Add(this, &Sound::OnWindowOpened);
+}
+
+void Sound::OnInstanceDestroyed() {
+  engine::UiButton::OnAnyClick.Remove(this, &Sound::OnButtonClicked);
+  UIWindowBehaviour::OnWindowOpened.Remove(this, &Sound::OnWindowOpened);
+}
+
+void Sound::OnWindowOpened(const UIWindowBehaviour& opener) {
+  if (opener.windowOpenSound.IsSet()) Play(opener.windowOpenSound);
 }
 
 void Sound::OnButtonClicked(const engine::UiButton& button) {

@@ -9,6 +9,7 @@
 #include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiButton.h"
+#include "game/windows/UIWindowBehaviour.h"
 
 namespace game {
 
@@ -34,12 +35,13 @@ class Sound : public engine::SingleInstance<Sound> {
   static void Describe(engine::TypeBuilder<Sound>& type);
 
  protected:
-  void OnInstanceCreated() override { engine::UiButton::OnAnyClick.Add(this, &Sound::OnButtonClicked); }
+  void OnInstanceCreated() override;
   void OnFirstActivated() override { soundInitialize.Invoke(); }
-  void OnInstanceDestroyed() override { engine::UiButton::OnAnyClick.Remove(this, &Sound::OnButtonClicked); }
+  void OnInstanceDestroyed() override;
 
  private:
   void OnButtonClicked(const engine::UiButton& button);
+  void OnWindowOpened(const UIWindowBehaviour& opener);
 };
 
 }  // namespace game

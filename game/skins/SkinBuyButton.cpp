@@ -6,10 +6,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/items/Inventory.h"
+#include "game/bag/AffordableLook.h"
+#include "game/bag/Inventory.h"
 #include "game/items/SaveSystem.h"
-#include "game/ui/AffordableLook.h"
-#include "game/ui/InventoryItemUI.h"
+#include "game/widgets/InventoryItemUI.h"
 
 namespace game {
 

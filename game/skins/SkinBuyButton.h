@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/core/Template.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "game/items/InventoryItem.h"
@@ -22,7 +23,7 @@ class SkinBuyButton : public engine::Component {
   // The hint shown at the button when the bag cannot pay; may be unset.
   engine::Template notEnoughPopUp;
   // Outfit `index` was just bought.
-  static inline engine::Event<int> OnSkinBuy;
+  static inline engine::SceneEvent<int> OnSkinBuy;
 
   // Shows the not-enough hint when the bag cannot pay; does nothing when the outfit is bought
   // already.

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiButton.h"
 
@@ -21,7 +22,7 @@ class SkinChooseButton : public engine::Component {
   // Greyed while its outfit is worn; may be unset.
   engine::Handle<engine::UiButton> button;
   // The player chose outfit `index`.
-  static inline engine::Event<int> OnSkinChoose;
+  static inline engine::SceneEvent<int> OnSkinChoose;
 
   void SkinChoose();
 

@@ -8,8 +8,8 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/StoreKeys.h"
+#include "game/bag/Inventory.h"
 #include "game/items/Counts.h"
-#include "game/items/Inventory.h"
 #include "game/items/SaveSystem.h"
 #include "game/settings/Sound.h"
 
@@ -28,7 +28,7 @@ const Task* TaskPanel::CurrentTask() const {
 void TaskPanel::OnFirstActivated() {
   started_ = true;
   if (Inventory::Instance != nullptr) {
-    inventory_ = Inventory::Instance;
+    inventory_ = Inventory::Instance.Get();
     inventory_->OnItemCountChange.Add(this, &TaskPanel::ShowHeld);
   }
   if (tasks.empty()) {

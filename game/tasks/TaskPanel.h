@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Template.h"
 #include "engine/data/SoundClip.h"
@@ -13,7 +14,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/tasks/Task.h"
-#include "game/ui/InventoryItemUI.h"
+#include "game/widgets/InventoryItemUI.h"
 
 namespace game {
 
@@ -68,7 +69,7 @@ class TaskPanel : public engine::SingleInstance<TaskPanel> {
 
   // Raised whenever CurrentTaskItem changes, so that a bench window open at that moment can point
   // at the recipe for the new request.
-  static inline engine::Event<> OnTaskItemChange;
+  static inline engine::SceneEvent<> OnTaskItemChange;
 
   // The item the current task asks for; none while a reward is pending or the cooldown runs.
   const ItemData* CurrentTaskItem() const { return currentTaskItem_; }

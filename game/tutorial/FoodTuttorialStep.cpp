@@ -5,11 +5,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/UiButton.h"
+#include "game/bag/Inventory.h"
 #include "game/food/EnergyPanel.h"
 #include "game/food/FoodChooseButton.h"
-#include "game/items/Inventory.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
-#include "game/ui/InventoryItemUI.h"
+#include "game/widgets/InventoryItemUI.h"
 
 namespace game {
 

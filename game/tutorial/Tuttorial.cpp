@@ -2,14 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/TypeRegistry.h"
-#include "game/tutorial/TuttorialStepTrigger.h"
 
 namespace game {
-
-void Tuttorial::OnCreated() {
-  TuttorialStepTrigger::currentStep = 0;
-  IsGoing = false;
-}
 
 void Tuttorial::StepSwitch(int) {
   ++currentStep;

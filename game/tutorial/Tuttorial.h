@@ -4,6 +4,7 @@
 
 #include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/TypeBuilderFwd.h"
 
 namespace game {
@@ -17,7 +18,7 @@ class Tuttorial : public engine::Component {
   int currentStep = 0;
 
   // From the guide's first activation until its end.
-  static inline bool IsGoing = false;
+  static inline engine::SceneStatic<bool> IsGoing{false};
 
   // The argument is the passed step's number; only the count matters.
   void StepSwitch(int index);
@@ -26,9 +27,6 @@ class Tuttorial : public engine::Component {
   static void Describe(engine::TypeBuilder<Tuttorial>& type);
 
  protected:
-  // A scene built again (a relaunch inside one run of the program) starts the chain over from
-  // its first number, as a new program would; creation comes before any trigger's activation.
-  void OnCreated() override;
   void OnFirstActivated() override { IsGoing = true; }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneStatic.h"
 #include "engine/data/TypeBuilderFwd.h"
 
 namespace game {
@@ -22,10 +23,10 @@ class TuttorialStepTrigger : public engine::Component {
   // Keeps the object shown at start though its number is not current.
   bool isNotFollowStep = false;
 
-  // The number expected next; 0 when the program starts, never saved.
-  static inline int currentStep = 0;
+  // The number expected next; 0 when a scene starts, never saved.
+  static inline engine::SceneStatic<int> currentStep{0};
   // A step was passed for the first time.
-  static inline engine::Event<int> OnStepSwitch;
+  static inline engine::SceneEvent<int> OnStepSwitch;
 
   // Hands on from this step if it is the current one.
   void NextStep();
@@ -50,7 +51,7 @@ class TuttorialStepTrigger : public engine::Component {
   // once: at a relaunch, whatever order the scene activates the triggers in, and in play, where
   // the step's action may have been done early and cannot always be done again (an island
   // already bought). Hidden triggers listen too, since a passed step hides itself.
-  static inline engine::Event<int> OnCurrentStepChange;
+  static inline engine::SceneEvent<int> OnCurrentStepChange;
   void CurrentStepChanged(int step);
 };
 

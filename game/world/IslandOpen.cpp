@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/items/Inventory.h"
+#include "game/bag/Inventory.h"
 #include "game/items/SaveSystem.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
-#include "game/character/TouchControl.h"
+#include "game/interact/TouchControl.h"
 #include "game/settings/InterfaceSettings.h"
 #include "game/settings/Sound.h"
 

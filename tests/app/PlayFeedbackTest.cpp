@@ -16,11 +16,11 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
-#include "game/items/Inventory.h"
+#include "game/bag/Inventory.h"
 #include "game/settings/Sound.h"
-#include "game/ui/DeleteButton.h"
-#include "game/ui/InventoryItemUI.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/widgets/DeleteButton.h"
+#include "game/widgets/InventoryItemUI.h"
+#include "game/windows/UIWindowBehaviour.h"
 #include "tests/Frame.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/StoreKeys.h"
-#include "game/ui/MainCanvas.h"
+#include "game/windows/MainCanvas.h"
 
 namespace {
 

@@ -35,7 +35,9 @@ std::string Garbage(std::size_t size, unsigned seed) {
   return bytes;
 }
 
-void RunSql(const fs::path& file, const char* sql) { EXPECT_EQ(prefs_test::RunSql(file, sql), ""); }
+void RunSqlExpectingNoError(const fs::path& file, const char* sql) {
+  EXPECT_EQ(prefs_test::RunSql(file, sql), "");
+}
 
 // A real store, closed cleanly, holding enough keys to span many pages.
 void FillStore(const fs::path& dir) {
@@ -100,14 +102,16 @@ const DamageCase kDamageCases[] = {
      true},
     {"ForeignDatabase",
      [](const fs::path& dir) {
-       RunSql(dir / "prefs.sqlite",
-              "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
+       RunSqlExpectingNoError(
+           dir / "prefs.sqlite",
+           "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
      },
      false},
     {"OtherPrefsLayout",
      [](const fs::path& dir) {
-       RunSql(dir / "prefs.sqlite",
-              "CREATE TABLE prefs (key TEXT PRIMARY KEY, value BLOB); INSERT INTO prefs VALUES ('coins', 5)");
+       RunSqlExpectingNoError(
+           dir / "prefs.sqlite",
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY, value BLOB); INSERT INTO prefs VALUES ('coins', 5)");
      },
      false},
 };

@@ -7,7 +7,7 @@
 #include "engine/ui/UiText.h"
 #include "game/ads/AdCard.h"
 #include "game/ads/LineSplit.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/windows/UIWindowBehaviour.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace ads_test {
@@ -34,7 +34,6 @@ struct CardWorld : AdsWorld {
 };
 
 TEST(AdCard, OpensWithAPageAndTheCountdownAndAnEarlyCloseIsASkip) {
-  game::UIWindowBehaviour::IsWindowOpen = false;
   CardWorld world;
   world.Load();
   world.ad->ShowAd();

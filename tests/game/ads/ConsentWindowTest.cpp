@@ -5,7 +5,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/StoreKeys.h"
 #include "game/ads/ConsentWindow.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/windows/UIWindowBehaviour.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace ads_test {
@@ -24,7 +24,6 @@ struct ConsentWorld : AdsWorld {
 };
 
 TEST(ConsentWindow, TheFirstLoadWaitsForTheAnswerWhichIsStoredAndNeverAskedForAgain) {
-  game::UIWindowBehaviour::IsWindowOpen = false;
   ConsentWorld world;
   world.ad->LoadAd();
   world.ad->LoadAd();

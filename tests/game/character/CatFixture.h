@@ -14,9 +14,9 @@
 #include "engine/render/Camera.h"
 #include "game/character/AIMover.h"
 #include "game/character/AnimationController.h"
-#include "game/character/Interactor.h"
-#include "game/character/TouchControl.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/interact/Interactor.h"
+#include "game/interact/TouchControl.h"
+#include "game/windows/UIWindowBehaviour.h"
 #include "tests/game/interact/IslandFixture.h"
 
 namespace game_test {
@@ -42,7 +42,6 @@ class CatIsland : public Island {
   static constexpr engine::Vec3 kWater{2.7f, 0.0f, 0.0f};
 
   explicit CatIsland(const Slots& inventory = Slots(6, "")) : Island(inventory) {
-    game::UIWindowBehaviour::IsWindowOpen = false;
     engine::SceneObject& ground = Scene().CreateObject("Ground");
     auto& box = ground.Add<engine::BoxCollider2D>();
     box.size = {5.0f, 8.0f};
@@ -69,7 +68,6 @@ class CatIsland : public Island {
     touch_->interactor = interactor_;
     touch_->clickSound.id = "click";
   }
-  ~CatIsland() { game::UIWindowBehaviour::IsWindowOpen = false; }
 
   engine::SceneObject& Cat() { return *cat_; }
   engine::SceneObject& Art() { return *art_; }

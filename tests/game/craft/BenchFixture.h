@@ -49,10 +49,7 @@ class BenchWorld {
   }
   // The recipes, the fixture's and a test's own, go before the scene does, whose teardown still
   // shows the bench its crafter's recipe.
-  ~BenchWorld() {
-    crafter_->recipe = nullptr;
-    game::Bench::ProductionSpeed = 1.0f;
-  }
+  ~BenchWorld() { crafter_->recipe = nullptr; }
 
   // A relaunch: the scene goes and a new one is built on the same store.
   void Relaunch() {
@@ -91,7 +88,6 @@ class BenchWorld {
     bench_->currentRecipe = startRecipe;
     object.Show();
     world.Scene().Tick(0.125f);
-    game::Bench::ProductionSpeed = 1.0f;
   }
 
   int inputSlots_;

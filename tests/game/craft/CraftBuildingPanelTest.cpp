@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/craft/CraftBuildingPanel.h"
 #include "game/tasks/TaskPanel.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/windows/UIWindowBehaviour.h"
 #include "tests/game/craft/BenchFixture.h"
 
 namespace game_test {

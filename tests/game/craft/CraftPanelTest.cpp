@@ -35,7 +35,6 @@ TEST_P(CraftTabs, ARowReopensOnTheTabChosenLast) {
   row.Show();
   world.Frame();
   EXPECT_EQ(ran, std::vector<int>{c.opened});
-  game::CraftPanel::buttonIndex = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(CraftPanel, CraftTabs,
@@ -66,7 +65,6 @@ TEST(CraftPanel, ARowWithoutTabsOrWithItsTabGoneOpensNothing) {
   world.Frame();
   EXPECT_TRUE(empty.HasStarted());
   EXPECT_TRUE(ran.empty());
-  game::CraftPanel::buttonIndex = 0;
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteView.h"
+#include "game/bag/AffordableLook.h"
 #include "game/house/BagExpander.h"
 #include "game/house/House.h"
 #include "game/house/HousePanel.h"
 #include "game/presentation/ParticleSpawn.h"
-#include "game/ui/AffordableLook.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_test {

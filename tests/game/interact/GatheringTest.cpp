@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "game/interact/GatheredInteractables.h"
-#include "game/ui/ToolPopUp.h"
+#include "game/widgets/ToolPopUp.h"
 #include "tests/game/interact/IslandFixture.h"
 
 namespace game_test {

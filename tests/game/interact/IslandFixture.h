@@ -23,9 +23,9 @@
 #include "game/interact/Interactable.h"
 #include "game/interact/TakedInteractable.h"
 #include "game/settings/Sound.h"
-#include "game/ui/CluePopUp.h"
-#include "game/ui/ItemAddPopUp.h"
-#include "game/ui/ToolPopUp.h"
+#include "game/widgets/CluePopUp.h"
+#include "game/widgets/ItemAddPopUp.h"
+#include "game/widgets/ToolPopUp.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_test {

@@ -14,10 +14,10 @@
 #include "engine/render/SpriteView.h"
 #include "engine/ui/UiText.h"
 #include "game/GameTypes.h"
+#include "game/bag/Inventory.h"
 #include "game/character/AIMover.h"
 #include "game/interact/GatheredInteractables.h"
 #include "game/interact/Interactable.h"
-#include "game/items/Inventory.h"
 #include "tests/HeadlessScene.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/widgets/PutOnSlot.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_test {
@@ -14,7 +15,7 @@ TEST(ContainerSafety, AStackDroppedOnAViewWithNoSlotStaysWhereItWas) {
   game::InventoryItemUI& unassigned = world.AddViewOf(chest, 1);
   unassigned.Slot = 999;
 
-  game::ItemContainer::PutOnSlot(unassigned, source);
+  game::PutOnSlot(unassigned, source);
 
   EXPECT_EQ(Contents(chest), (Slots{"Shell:7", ""}));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/widgets/PutOnSlot.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_test {
@@ -414,7 +415,7 @@ TEST(SavedContainer, AStackDroppedIntoAnotherSavedContainerMovesInOneChange) {
   world.Frame();
   world.store.journal.clear();
 
-  game::ItemContainer::PutOnSlot(world.AddViewOf(shelf, 1), world.AddViewOf(chest, 0));
+  game::PutOnSlot(world.AddViewOf(shelf, 1), world.AddViewOf(chest, 0));
 
   EXPECT_EQ(Contents(shelf), (Slots{"", "Shell:7"}));
   EXPECT_EQ(world.store.journal,

@@ -8,7 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/services/UrlOpener.h"
 #include "game/presentation/ObjectsDeleter.h"
-#include "game/ui/OpenUrlButton.h"
+#include "game/widgets/OpenUrlButton.h"
 #include "tests/HeadlessScene.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "game/ui/CluePopUp.h"
+#include "game/widgets/CluePopUp.h"
 #include "tests/game/rewards/RewardFixture.h"
 
 namespace game_test {

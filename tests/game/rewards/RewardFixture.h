@@ -39,7 +39,6 @@ class RewardWorld {
     controller->loadReward.Add([this] { ++loads; });
     world.Scene().Tick(0.125f);
   }
-  ~RewardWorld() { game::VideoRewardAd::isAdLoaded = false; }
 
   engine::Scene& Scene() { return world.Scene(); }
   void Advance(float seconds) {

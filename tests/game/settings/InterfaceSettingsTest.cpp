@@ -25,7 +25,7 @@ namespace {
 
 // The settings keeper; a bin pinned to the canvas's bottom right corner and a row of two cells
 // and a "+" that mirror for a left-handed player; the settings window's size text; a typed text.
-constexpr const char* kScene = R"({
+constexpr const char* kInterfaceScene = R"({
  "objects": [
   {"name": "Systems", "components": [{"type": "InterfaceSettings"}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "UiRect"}],
@@ -50,7 +50,7 @@ class Interface {
 
   Interface() {
     game::RegisterTypes(registry_);
-    prefs_test::WriteFile(dir_.Path() / "scene.json", kScene);
+    prefs_test::WriteFile(dir_.Path() / "scene.json", kInterfaceScene);
     content_ = engine::Content::Load(dir_.Path(), registry_, errors_);
   }
 

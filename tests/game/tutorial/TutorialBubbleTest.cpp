@@ -10,7 +10,7 @@
 #include "game/tutorial/TutorialBubble.h"
 #include "game/tutorial/TutorialSpeech.h"
 #include "game/tutorial/TuttorialStepTrigger.h"
-#include "game/ui/UIWindowBehaviour.h"
+#include "game/windows/UIWindowBehaviour.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -30,7 +30,6 @@ class Bubble : public ::testing::Test {
   Bubble() { Build(); }
 
   void Build() {
-    TuttorialStepTrigger::currentStep = 0;
     steps.clear();
     engine::SceneObject& bubbleObject = world.Scene().CreateObject("TutorialBubble");
     bubble = &bubbleObject.Add<game::TutorialBubble>();
@@ -114,8 +113,6 @@ class PlacedBubble : public ::testing::Test {
   std::vector<game::TutorialSpeech*> speeches;
 
   PlacedBubble() {
-    TuttorialStepTrigger::currentStep = 0;
-    game::UIWindowBehaviour::IsWindowOpen = false;
     engine::Scene& scene = world.Scene();
     engine::SceneObject& root = scene.CreateObject("TutorialBubble");
     bubble = &root.Add<game::TutorialBubble>();
@@ -150,7 +147,6 @@ class PlacedBubble : public ::testing::Test {
       steps[index]->stepSwitch.Add([this, index] { steps[index + 1]->Object().Show(); });
     world.Frame();
   }
-  ~PlacedBubble() override { game::UIWindowBehaviour::IsWindowOpen = false; }
 
   bool FrameShown() const { return frame->Object().IsActiveInScene(); }
 };

@@ -28,8 +28,6 @@ class Chain : public ::testing::Test {
   std::vector<int> switches = std::vector<int>(kSteps, 0);
   std::vector<int> reports = std::vector<int>(kSteps, 0);
 
-  Chain() { TuttorialStepTrigger::currentStep = 0; }
-
   // Builds one trigger per number, the objects created in `order`, then runs the first frame.
   void Build(const std::vector<int>& order) {
     triggers.assign(kSteps, nullptr);
@@ -51,7 +49,6 @@ class Chain : public ::testing::Test {
 
   void Relaunch(const std::vector<int>& order) {
     world.Restart();
-    TuttorialStepTrigger::currentStep = 0;
     std::fill(switches.begin(), switches.end(), 0);
     std::fill(reports.begin(), reports.end(), 0);
     Build(order);

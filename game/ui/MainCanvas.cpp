@@ -1,9 +1,0 @@
-#include "game/ui/MainCanvas.h"
-
-#include "engine/data/TypeRegistry.h"
-
-namespace game {
-
-void MainCanvas::Describe(engine::TypeBuilder<MainCanvas>&) {}
-
-}  // namespace game

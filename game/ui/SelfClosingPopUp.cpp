@@ -1,9 +1,0 @@
-#include "game/ui/SelfClosingPopUp.h"
-
-#include "engine/core/Scene.h"
-
-namespace game {
-
-void SelfClosingPopUp::OnFirstActivated() { GetScene().Destroy(Object(), kLifetime); }
-
-}  // namespace game
