@@ -28,6 +28,12 @@ constexpr OptionDoc kOptions[] = {
     {"--check", "",
      "Check the content folder, list every fault with its file, object and field, and exit non-zero on "
      "faults"},
+    {"--check-layout", "",
+     "Show every state of the interface headless at --window-size (the HUD, every window and tab, the "
+     "consent, a guest, each tutorial step) in English, Russian and the pseudo-locale; list every element "
+     "off the screen or covered, every text that overflows its box or is under the least size, every "
+     "tutorial paw off its target, and exit non-zero on any; with --screenshot DIR each state is saved "
+     "there"},
     {"--seed", "N", "Seed of the random source (default 1); a fixed seed replays a run"},
     {"--pseudo-locale", "",
      "Show every text 40% longer with accented letters, to find texts that do not fit"},

@@ -115,6 +115,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::filesyste
 
   cli.add_flag("--headless", options.headless, text("--headless"));
   cli.add_flag("--check", options.check, text("--check"));
+  cli.add_flag("--check-layout", options.checkLayout, text("--check-layout"));
   cli.add_flag("--reset", options.reset, text("--reset"));
   cli.add_flag("--pseudo-locale", options.pseudoLocale, text("--pseudo-locale"));
   cli.add_flag("--offline", options.offline, text("--offline"));

@@ -11,6 +11,8 @@ namespace app {
 struct Options {
   bool headless = false;
   bool check = false;
+  // Show every state of the interface headless at the window size and list what does not fit.
+  bool checkLayout = false;
   bool reset = false;
   // Every text in its pseudo-locale form (engine::PseudoText), for developers.
   bool pseudoLocale = false;

@@ -6,6 +6,7 @@
 #include "app/ScriptAdCommands.h"
 #include "app/ScriptInputCommands.h"
 #include "app/ScriptKeyCommands.h"
+#include "app/ScriptLayoutCommands.h"
 #include "app/ScriptScreenCommands.h"
 #include "app/ScriptSessionCommands.h"
 #include "app/ScriptStoreCommands.h"
@@ -27,6 +28,7 @@ constexpr Command kCommands[] = {
     {"expect-active", "PATH true|false", ExpectActive},
     {"expect-near", "PATH X Y", ExpectNear},
     {"expect-text", "PATH TEXT...", ExpectText},
+    {"expect-on-screen", "PATH", ExpectOnScreen},
     {"open-window", "PATH", OpenWindow},
     {"screenshot", "FILE...", TakeScreenshot},
     {"set-pref", "KEY VALUE...", SetPref},

@@ -1,72 +1,21 @@
 #include "app/ScriptInputCommands.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "app/GameSession.h"
-#include "engine/core/Scene.h"
+#include "app/ScreenCover.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiRect.h"
-#include "engine/ui/UiSystem.h"
 
 namespace app::script {
 namespace {
 
-// Where a finger would press an object: the middle of its interface rect or of its collider,
-// else its position.
-engine::Vec3 CentreOf(const engine::SceneObject& object) {
-  if (const auto* rect = object.Get<engine::UiRect>()) {
-    const engine::Box box = rect->LocalBox();
-    return object.LocalToWorld({box.x + box.w * 0.5f, box.y + box.h * 0.5f, 0.0f});
-  }
-  const auto* collider = object.Get<engine::Collider2D>();
-  if (const std::vector<engine::Vec2> outline =
-          collider ? collider->WorldOutline() : std::vector<engine::Vec2>{};
-      !outline.empty()) {
-    engine::Vec2 low = outline.front(), high = outline.front();
-    for (const engine::Vec2 p : outline) {
-      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-    }
-    return {(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f, 0.0f};
-  }
-  return object.WorldPosition();
-}
-
 // Where a finger would press the object once the interface is laid out as the press will see it.
 engine::Vec3 AimAt(Play& play, const engine::SceneObject& object) {
   play.session.LayOutForPresses();
-  return CentreOf(object);
-}
-
-bool IsWithin(const engine::SceneObject& object, const engine::SceneObject& tree) {
-  for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent())
-    if (at == &tree) return true;
-  return false;
-}
-
-// Why a finger at `centre` would not press the object, or "": the object is not shown, or what
-// really takes a press there, the topmost element that catches presses, or for a world object
-// the collider drawn on top, is something else, neither the object nor inside it.
-std::string WhatKeepsATapFrom(Play& play, const engine::SceneObject& object, engine::Vec3 centre) {
-  if (!object.IsActiveInScene()) return "it is not shown";
-  engine::Scene& scene = play.Scene();
-  const engine::Camera* camera = engine::Camera::Main(scene);
-  if (camera == nullptr) return "";
-  const engine::Vec2 screen = camera->WorldToScreen(centre);
-  const engine::SceneObject* taker = engine::RaycastElements(scene, screen);
-  if (taker == nullptr && object.Get<engine::UiRect>() == nullptr)
-    if (const engine::Collider2D* collider =
-            engine::Physics2D::OverlapPoint(scene, engine::Camera::WorldUnder(scene, screen)))
-      taker = &collider->Object();
-  if (taker == nullptr || IsWithin(*taker, object)) return "";
-  return "it is covered there by " + Quoted(play.PathOf(*taker));
+  return PressPointOf(object);
 }
 
 // A finger down at one world point, moved in `steps` frames, and up at the other; a frame after
@@ -96,7 +45,7 @@ CommandRun Tap(Play& play, const Arguments& args) {
   engine::SceneObject* object = play.Find(args[0], failure);
   if (object == nullptr) return Finished(failure);
   const engine::Vec3 centre = AimAt(play, *object);
-  if (std::string covered = WhatKeepsATapFrom(play, *object, centre); !covered.empty())
+  if (std::string covered = WhatKeepsAPressFrom(play, *object, centre); !covered.empty())
     return Finished(covered);
   return Press(play, centre, centre, 0);
 }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/GameSession.h"
+#include "app/ScreenCover.h"
 #include "app/ScriptArguments.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -41,22 +42,7 @@ engine::SceneObject* Play::Find(const std::string& path, std::string& failure) {
   }
 }
 
-std::string Play::PathOf(const engine::SceneObject& object) {
-  std::string path;
-  for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
-    const engine::SceneObject* parent = at->Parent();
-    const std::size_t count = parent ? parent->ChildCount() : Scene().RootCount();
-    int earlier = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      const engine::SceneObject& sibling = parent ? parent->Child(i) : Scene().Root(i);
-      if (&sibling == at) break;
-      if (sibling.Name() == at->Name()) ++earlier;
-    }
-    const std::string step = at->Name() + (earlier > 0 ? "[" + std::to_string(earlier) + "]" : "");
-    path = path.empty() ? step : step + "/" + path;
-  }
-  return path;
-}
+std::string Play::PathOf(const engine::SceneObject& object) { return PlayPathOf(Scene(), object); }
 
 engine::SceneObject* Play::FindChild(engine::SceneObject* parent, std::string_view name, long index) {
   const std::size_t count = parent ? parent->ChildCount() : Scene().RootCount();
@@ -73,6 +59,12 @@ engine::SceneObject* Play::FindActiveAnywhere(std::string_view name, long index)
     if (!found && object.IsActiveInScene() && object.Name() == name && index-- == 0) found = &object;
   });
   return found;
+}
+
+std::string WhatKeepsAPressFrom(Play& play, const engine::SceneObject& object, engine::Vec3 at) {
+  if (!object.IsActiveInScene()) return "it is not shown";
+  const engine::SceneObject* taker = CoverOf(play.Scene(), object, at);
+  return taker == nullptr ? "" : "it is covered there by " + Quoted(play.PathOf(*taker));
 }
 
 }  // namespace app::script

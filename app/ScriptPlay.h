@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Vec3.h"
 
 namespace engine {
 class Platform;
@@ -55,5 +56,9 @@ class Play {
   engine::SceneObject* FindChild(engine::SceneObject* parent, std::string_view name, long index);
   engine::SceneObject* FindActiveAnywhere(std::string_view name, long index);
 };
+
+// Why a finger at the world point `at` would not press the object, or "": the object is not
+// shown, or something else takes a press there (ScreenCover's CoverOf), named by its path.
+std::string WhatKeepsAPressFrom(Play& play, const engine::SceneObject& object, engine::Vec3 at);
 
 }  // namespace app::script

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/GameSession.h"
+#include "app/LayoutCheck.h"
 #include "app/Options.h"
 #include "app/SaveTransfer.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     std::cout << "content is fine: " << options.contentDir.string() << "\n";
     return 0;
   }
+  if (options.checkLayout)
+    return app::CheckLayout(options.contentDir, options.windowWidth, options.windowHeight, options.screenshot,
+                            std::cerr);
   if (options.dataDir.empty()) {
     std::cerr << "tidepaw: no home folder to keep the progress in: set HOME, or give --data-dir\n";
     return 1;

@@ -50,6 +50,29 @@ ScreenBox Project(const SceneObject& object, const Box& box, const Camera& camer
           std::atan2(facing.y, facing.x) * 180.0f / 3.14159265f, mirrored};
 }
 
+// The text as the renderer is asked to draw it in its box on screen, faded by `alpha`.
+TextDraw TextDrawIn(const UiText& text, const ScreenBox& box, float alpha) {
+  // The text's size is in canvas units; its box height in pixels over its height in units
+  // gives the scale.
+  const UiRect* rect = text.Object().Get<UiRect>();
+  const float unitsHigh = rect && rect->Height() > 0.0f ? rect->Height() : 1.0f;
+  TextDraw draw;
+  draw.text = text.ShownText();
+  draw.x = box.centre.x - box.w * 0.5f;
+  draw.y = box.centre.y - box.h * 0.5f;
+  draw.w = box.w;
+  draw.h = box.h;
+  draw.pixelSize = text.size * box.h / unitsHigh;
+  draw.color = text.color;
+  draw.color.a *= alpha;
+  draw.align = text.alignment;
+  draw.outline = text.outlineColor;
+  draw.outline.a *= alpha;
+  draw.outlinePixels = text.outlineWidth * box.h / unitsHigh;
+  draw.wrap = text.wrap;
+  return draw;
+}
+
 class UiPainter {
  public:
   UiPainter(Renderer& renderer, const Camera& camera) : renderer_(renderer), camera_(camera) {}
@@ -90,27 +113,8 @@ class UiPainter {
   }
 
   void PaintText(const UiText& text, const ScreenBox& box, float alpha) {
-    const std::string& shown = text.ShownText();
-    if (shown.empty()) return;
-    // The text's size is in canvas units; its box height in pixels over its height in units
-    // gives the scale.
-    const UiRect* rect = text.Object().Get<UiRect>();
-    const float unitsHigh = rect && rect->Height() > 0.0f ? rect->Height() : 1.0f;
-    TextDraw draw;
-    draw.text = shown;
-    draw.x = box.centre.x - box.w * 0.5f;
-    draw.y = box.centre.y - box.h * 0.5f;
-    draw.w = box.w;
-    draw.h = box.h;
-    draw.pixelSize = text.size * box.h / unitsHigh;
-    draw.color = text.color;
-    draw.color.a *= alpha;
-    draw.align = text.alignment;
-    draw.outline = text.outlineColor;
-    draw.outline.a *= alpha;
-    draw.outlinePixels = text.outlineWidth * box.h / unitsHigh;
-    draw.wrap = text.wrap;
-    renderer_.DrawText(draw);
+    if (text.ShownText().empty()) return;
+    renderer_.DrawText(TextDrawIn(text, box, alpha));
   }
 
   Renderer& renderer_;
@@ -139,6 +143,11 @@ void PaintSprites(Scene& scene, Renderer& renderer, const Camera& camera) {
 }
 
 }  // namespace
+
+TextDraw TextDrawOf(const UiText& text, const Camera& camera) {
+  const UiRect* rect = text.Object().Get<UiRect>();
+  return TextDrawIn(text, Project(text.Object(), rect ? rect->LocalBox() : Box{}, camera), 1.0f);
+}
 
 void DrawScene(Scene& scene, const std::vector<Canvas*>& canvases) {
   Renderer& renderer = scene.GetPlatform().GetRenderer();

@@ -233,6 +233,35 @@ TEST_F(ScriptFixture, ATapWhereSomethingElseTakesThePressFailsNamingIt) {
       << report_.str();
 }
 
+TEST_F(ScriptFixture, ExpectOnScreenPassesForAnUncoveredObjectWhollyOnTheScreen) {
+  EXPECT_EQ(Play("frames 3\nexpect-on-screen Canvas/SettingsButton\nexpect-on-screen World/Home/ToolCrate\n"),
+            0)
+      << report_.str();
+}
+
+TEST_F(ScriptFixture, ExpectOnScreenFailsNamingWhatIsWrong) {
+  struct Case {
+    std::string script;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"expect-on-screen Canvas/ConsentWindow/Frame\n",
+       "t.play:1: expect-on-screen Canvas/ConsentWindow/Frame: it is not shown\n"},
+      {"expect-on-screen Nowhere\n", "t.play:1: expect-on-screen Nowhere: no object at \"Nowhere\"\n"},
+      {"expect-on-screen Systems\n",
+       "t.play:1: expect-on-screen Systems: it has no rect, collider or sprite to show\n"},
+      // Lighthouse Point's sign stands far up the world, out of the camera's view at the start.
+      {"expect-on-screen World/Point/BuySign\n", "not wholly on the 540x960 screen\n"},
+      {"tap Canvas/SettingsButton\nframes 2\nexpect-on-screen Canvas/SettingsButton\n",
+       "t.play:3: expect-on-screen Canvas/SettingsButton: it is covered there by "
+       "\"Canvas/SettingsWindow(Clone)/Dim\"\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Play(c.script), 1) << c.script;
+    EXPECT_TRUE(report_.str().ends_with(c.report)) << c.script << report_.str();
+  }
+}
+
 TEST_F(ScriptFixture, EachCallOfTheFrameFunctionRunsOneFrameOfThePlay) {
   app::ScriptRunner runner(session_, [](const std::filesystem::path&) { return true; });
   std::istringstream in(

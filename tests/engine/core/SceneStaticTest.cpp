@@ -16,16 +16,16 @@ engine::SceneStatic<int> tab{2};
 engine::SceneStatic<bool> open{false};
 engine::SceneEvent<int> stepped;
 
-struct StaticListener {
+struct StaticsListener {
   int heard = 0;
   void Heard(int) { ++heard; }
 };
 
 // What a scene leaves behind: a changed value, a raised flag and a handler still subscribed.
-void Dirty(StaticListener& listener) {
+void Dirty(StaticsListener& listener) {
   tab = 5;
   open = true;
-  stepped.Add(&listener, &StaticListener::Heard);
+  stepped.Add(&listener, &StaticsListener::Heard);
 }
 
 bool Clean() { return tab == 2 && !open && stepped.HandlerCount() == 0; }
@@ -40,7 +40,7 @@ TEST(SceneStatic, ReadsAndWritesAsItsValue) {
 }
 
 TEST(SceneStatic, EveryStaticStartsCleanOnceTheRunningSceneHasEnded) {
-  StaticListener listener;
+  StaticsListener listener;
   {
     Scene scene;
     Dirty(listener);
@@ -53,7 +53,7 @@ TEST(SceneStatic, EveryStaticStartsCleanOnceTheRunningSceneHasEnded) {
 }
 
 TEST(SceneStatic, NothingIsResetWhileAnotherRunningSceneStillLives) {
-  StaticListener listener;
+  StaticsListener listener;
   auto first = std::make_unique<Scene>();
   std::optional<Scene> second(std::in_place);
   Dirty(listener);
@@ -65,7 +65,7 @@ TEST(SceneStatic, NothingIsResetWhileAnotherRunningSceneStillLives) {
 }
 
 TEST(SceneStatic, ASceneThatOnlyHoldsTreesNeitherCountsNorResets) {
-  StaticListener listener;
+  StaticsListener listener;
   Scene running;
   const int before = engine::SceneStatics::RunningScenes();
   Dirty(listener);
@@ -73,7 +73,7 @@ TEST(SceneStatic, ASceneThatOnlyHoldsTreesNeitherCountsNorResets) {
   EXPECT_EQ(engine::SceneStatics::RunningScenes(), before);
   EXPECT_EQ(tab, 5);
   EXPECT_TRUE(open);
-  stepped.Remove(&listener, &StaticListener::Heard);
+  stepped.Remove(&listener, &StaticsListener::Heard);
 }
 
 }  // namespace
