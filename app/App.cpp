@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,7 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/render/DiskRasterCache.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/services/EventLogAnalytics.h"
 #include "engine/services/LocalAdProvider.h"
@@ -80,8 +82,11 @@ class OffscreenCamera {
 
   bool Save(GameSession& session, const std::filesystem::path& file) {
     if (!renderer_) {
+      // A headless run keeps sprites only where it was told to, never in the player's cache.
+      if (std::optional<std::filesystem::path> folder = engine::DiskRasterCache::ChosenFolder())
+        cache_ = std::make_unique<engine::DiskRasterCache>(*folder);
       renderer_ = engine::SdlRenderer::Offscreen(platform_.display.pixelWidth, platform_.display.pixelHeight,
-                                                 options_.contentDir / "sprites");
+                                                 options_.contentDir / "sprites", cache_.get());
       if (!renderer_) return false;
     }
     engine::Renderer& previous = platform_.GetRenderer();
@@ -94,6 +99,7 @@ class OffscreenCamera {
  private:
   engine::Platform& platform_;
   const Options& options_;
+  std::unique_ptr<engine::DiskRasterCache> cache_;
   std::unique_ptr<engine::SdlRenderer> renderer_;
 };
 
@@ -116,6 +122,7 @@ struct App::Parts {
   std::unique_ptr<engine::PrefsStore> store;
   std::unique_ptr<engine::SdlWindow> window;
   std::unique_ptr<WindowPlaceKeeper> windowKeeper;
+  std::unique_ptr<engine::DiskRasterCache> spriteCache;
   std::unique_ptr<engine::SdlRenderer> renderer;
   std::unique_ptr<engine::SdlAudioDevice> audio;
   std::unique_ptr<GameSession> session;
@@ -139,7 +146,10 @@ bool App::Parts::OpenWindow() {
   platform.SetWindow(*window);
   windowKeeper = std::make_unique<WindowPlaceKeeper>(*store);
   window->SetIcon(options.contentDir / "icon.svg");
-  renderer = engine::SdlRenderer::ForWindow(window->Handle(), options.contentDir / "sprites");
+  if (std::optional<std::filesystem::path> folder = engine::DiskRasterCache::UserFolder())
+    spriteCache = std::make_unique<engine::DiskRasterCache>(*folder);
+  renderer =
+      engine::SdlRenderer::ForWindow(window->Handle(), options.contentDir / "sprites", spriteCache.get());
   if (!renderer) return false;
   platform.SetRenderer(*renderer);
   window->PumpEvents(platform);

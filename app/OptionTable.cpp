@@ -51,6 +51,10 @@ constexpr VariableDoc kVariables[] = {
     {"HOME",
      "Without XDG_DATA_HOME the data folder is ~/.local/share/tidepaw (the account's home when HOME "
      "is unset)"},
+    {"XDG_CACHE_HOME",
+     "The window keeps sprites it drew in $XDG_CACHE_HOME/tidepaw (else ~/.cache/tidepaw) for "
+     "later starts; safe to delete"},
+    {"TIDEPAW_CACHE_DIR", "Keep drawn sprites in this folder instead; headless runs keep them only here"},
     {"TIDEPAW_CONTENT", "The content folder, when --content is not given"},
     {"TIDEPAW_FONT", "The font file for texts, before the one fontconfig chooses"},
     {"TIDEPAW_DEBUG_LOG", "When set, the game's debug lines are written to standard error too"},

@@ -13,6 +13,7 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DiskRasterCache.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiRect.h"
 #include "game/bag/Inventory.h"
@@ -107,21 +108,41 @@ void BareSdlWindowFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BareSdlWindowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void StartToFirstFrame(benchmark::State& state) {
-  for (auto _ : state) {
+// The game's start as a player meets it: the window's sprite cache in a folder of its own, warm
+// (every sprite kept by an earlier start) or emptied before each start (the first after an install).
+void StartToFirstFrame(benchmark::State& state, bool warm) {
+  char pattern[] = "/tmp/tidepaw-start-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) return state.SkipWithError("no temporary folder");
+  const std::filesystem::path folder = pattern;
+  engine::DiskRasterCache cache(folder / "cache");
+  const auto start = [&] {
     engine::Platform platform;
     engine::MemoryPrefsStore store;
     auto window = engine::SdlWindow::Open(engine::WindowPlace::Centred(kWidth, kHeight), "Tidepaw");
-    if (!window) return state.SkipWithError("no window could be opened");
-    auto renderer = engine::SdlRenderer::ForWindow(window->Handle(), kContent / "sprites");
+    if (!window) return false;
+    auto renderer = engine::SdlRenderer::ForWindow(window->Handle(), kContent / "sprites", &cache);
     platform.SetRenderer(*renderer);
     window->PumpEvents(platform);
     app::GameSession session(kContent, store, platform, 1);
     session.Scene().Tick(kFrame);
-    benchmark::DoNotOptimize(session.Ok());
+    return session.Ok();
+  };
+  if (warm && !start()) return state.SkipWithError("no window could be opened");
+  for (auto _ : state) {
+    if (!warm) {
+      state.PauseTiming();
+      std::filesystem::remove_all(folder / "cache");
+      state.ResumeTiming();
+    }
+    if (!start()) return state.SkipWithError("no window could be opened");
   }
+  std::filesystem::remove_all(folder);
 }
+
+void StartToFirstFrame(benchmark::State& state) { StartToFirstFrame(state, true); }
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+void StartToFirstFrameColdCache(benchmark::State& state) { StartToFirstFrame(state, false); }
+BENCHMARK(StartToFirstFrameColdCache)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace tidepaw_bench

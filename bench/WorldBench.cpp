@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteView.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/HeadlessScene.h"
 
@@ -86,6 +87,27 @@ void GameFrameHeadless(benchmark::State& state) {
   state.SetLabel("the shipped content, null renderer");
 }
 BENCHMARK(GameFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// The same with many more things in the world than the content has: each extra object shows a
+// sprite and runs no per-frame work, so what a frame spends on them is the scene's own keeping.
+void GameFrameHeadlessWithObjects(benchmark::State& state) {
+  engine::Platform platform;
+  platform.display = {540, 960, 1.0f};
+  engine::MemoryPrefsStore store;
+  app::GameSession session(kContent, store, platform, 1);
+  if (!session.Ok()) return state.SkipWithError("the content did not load");
+  engine::Scene& scene = session.Scene();
+  engine::SceneObject& extra = scene.CreateObject("Extra");
+  constexpr int kPerGroup = 100;
+  for (int group = 0; group * kPerGroup < state.range(0); ++group) {
+    engine::SceneObject& parent = scene.CreateObject("Group", &extra);
+    for (int i = 0; i < kPerGroup; ++i) scene.CreateObject("Thing", &parent).Add<engine::SpriteView>();
+  }
+  scene.Tick(kFrame);
+  for (auto _ : state) scene.Tick(kFrame);
+  state.SetLabel("the shipped content and extra sprites, null renderer");
+}
+BENCHMARK(GameFrameHeadlessWithObjects)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tidepaw_bench

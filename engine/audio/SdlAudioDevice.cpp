@@ -2,13 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 
+#include "engine/audio/QuietAlsa.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -20,41 +18,6 @@ constexpr int kBufferFrames = 1024;
 int MixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
-
-// ALSA's library writes its own lines to standard error when a device is missing, eight of them
-// before the game's one "sound is off" line, which already says what the player needs to know.
-// While the device opens, ALSA's lines go to the debug log instead (TIDEPAW_DEBUG_LOG shows
-// them). SDL loads ALSA by itself at run time, so it is reached the same way here, and a system
-// without it has nothing to quiet.
-void AlsaLineToDebugLog(const char* file, int line, const char* function, int, const char* format, ...) {
-  char text[512];
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(text, sizeof text, format, arguments);
-  va_end(arguments);
-  Log::Debug(std::string("ALSA ") + file + ":" + std::to_string(line) + " (" + function + "): " + text);
-}
-
-class QuietAlsa {
- public:
-  QuietAlsa() : library_(dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) { SetHandler(&AlsaLineToDebugLog); }
-  ~QuietAlsa() {
-    SetHandler(nullptr);
-    if (library_ != nullptr) dlclose(library_);
-  }
-  QuietAlsa(const QuietAlsa&) = delete;
-  QuietAlsa& operator=(const QuietAlsa&) = delete;
-
- private:
-  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-  void SetHandler(Handler handler) const {
-    if (library_ == nullptr) return;
-    // A null handler puts ALSA's own back.
-    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(library_, "snd_lib_error_set_handler")))
-      set(handler);
-  }
-  void* library_;
-};
 
 }  // namespace
 
@@ -98,14 +61,19 @@ void SdlAudioDevice::CloseChannel(int channel) {
     Mix_HaltChannel(channel);
     Mix_Volume(channel, MIX_MAX_VOLUME);
   }
+  waiting_.erase(channel);
   freeChannels_.insert(channel);
 }
 
 void SdlAudioDevice::Play(int channel, const std::string& clipId, float volume, bool loop) {
   if (!open_ || !InUse(channel)) return;
   Mix_HaltChannel(channel);
+  waiting_.erase(channel);
   Mix_Chunk* chunk = Chunk(clipId);
-  if (chunk == nullptr) return;
+  if (chunk == nullptr) {
+    if (loop) waiting_[channel] = {clipId, volume};
+    return;
+  }
   Mix_Volume(channel, MixerVolume(volume));
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
     Log::Error("sound " + clipId + " could not play: " + Mix_GetError());
@@ -116,11 +84,21 @@ void SdlAudioDevice::Play(int channel, const std::string& clipId, float volume, 
 }
 
 void SdlAudioDevice::SetVolume(int channel, float volume) {
-  if (open_ && InUse(channel)) Mix_Volume(channel, MixerVolume(volume));
+  if (!open_ || !InUse(channel)) return;
+  Mix_Volume(channel, MixerVolume(volume));
+  if (auto found = waiting_.find(channel); found != waiting_.end()) found->second.volume = volume;
 }
 
 void SdlAudioDevice::Stop(int channel) {
-  if (open_ && InUse(channel)) Mix_HaltChannel(channel);
+  if (!open_ || !InUse(channel)) return;
+  Mix_HaltChannel(channel);
+  waiting_.erase(channel);
+}
+
+void SdlAudioDevice::PlayWaiting() {
+  const std::map<int, Waiting> waiting = std::move(waiting_);
+  waiting_.clear();
+  for (const auto& [channel, clip] : waiting) Play(channel, clip.clipId, clip.volume, true);
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
@@ -140,7 +118,12 @@ Mix_Chunk* SdlAudioDevice::Chunk(const std::string& clipId) {
   if (auto found = chunks_.find(clipId); found != chunks_.end()) return found->second.get();
   const std::filesystem::path file = folder_ / (clipId + ".wav");
   ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
-  if (!chunk) Log::Error("sound file " + file.string() + " could not be loaded: " + Mix_GetError());
+  if (!chunk) {
+    if (unloaded_.insert(clipId).second)
+      Log::Error("sound file " + file.string() + " could not be loaded: " + Mix_GetError());
+    return nullptr;
+  }
+  unloaded_.erase(clipId);
   return chunks_.emplace(clipId, std::move(chunk)).first->second.get();
 }
 

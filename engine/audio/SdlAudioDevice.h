@@ -30,11 +30,16 @@ class SdlAudioDevice final : public AudioDevice {
   int OpenChannel() override;
   void CloseChannel(int channel) override;
   // A clip whose file is missing or unreadable writes one error line naming the file, the first
-  // time it is asked for, and the channel stays silent.
+  // time it is asked for, and the channel stays silent. It is tried again when next played, as
+  // the page fetches its sounds after the game has started.
   void Play(int channel, const std::string& clipId, float volume, bool loop) override;
   void SetVolume(int channel, float volume) override;
   void Stop(int channel) override;
   void SetPaused(bool paused) override;
+  // Starts again each looped clip whose file did not load when it was played and that has been
+  // neither stopped nor replaced since (the music, before the page's sounds arrived), where the
+  // file now loads.
+  void PlayWaiting();
 
  private:
   struct ChunkDeleter {
@@ -54,8 +59,14 @@ class SdlAudioDevice final : public AudioDevice {
   int nextChannel_ = 0;
   int mixerChannels_ = 0;
   std::set<int> freeChannels_;
-  // A clip that failed to load is kept as null, so it is reported once.
   std::map<std::string, ChunkPtr, std::less<>> chunks_;
+  struct Waiting {
+    std::string clipId;
+    float volume;
+  };
+  std::map<int, Waiting> waiting_;
+  // Clips that failed to load, each reported once until it loads.
+  std::set<std::string, std::less<>> unloaded_;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ bool Component::IsActiveAndEnabled() const {
 
 void Component::SetRunning(bool running) {
   running_ = running;
+  GetScene().NoteRunningChanged();
   if (running) {
     OnShown();
     if (stage_ == Stage::Created && !IsDestroyed()) GetScene().QueueFirstActivation(*this);

@@ -197,6 +197,7 @@ void Scene::RunFirstActivations() {
       continue;
     }
     component->stage_ = Component::Stage::Started;
+    NoteRunningChanged();
     component->OnFirstActivated();
   }
 }
@@ -217,6 +218,8 @@ void Scene::RunCreatedAndShown(const std::vector<Component*>& components) {
 }
 
 void Scene::CollectRunning() {
+  if (!runningChanged_) return;
+  runningChanged_ = false;
   updateList_.clear();
   for (const auto& root : roots_.slots)
     if (root) CollectRunning(*root);
@@ -232,8 +235,8 @@ void Scene::CollectRunning(SceneObject& object) {
 
 void Scene::RunUpdates(bool late) {
   // One list serves Update and LateUpdate: what stopped running in between is skipped, and what
-  // started in between waits for the next frame as it would anyway. Raw pointers are safe:
-  // nothing is freed before step 7 of this frame.
+  // started in between waits for the next frame as it would anyway. Raw pointers are safe: a
+  // component stops running before it is freed at step 7, and that gathers the list again.
   for (Component* component : updateList_) {
     if (component->IsDestroyed() || !component->running_) continue;
     if (late)

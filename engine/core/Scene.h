@@ -121,6 +121,7 @@ class Scene {
 
  private:
   friend class SceneObject;
+  friend class Component;
 
   struct DelayedDestroy {
     Handle<SceneObject> object;
@@ -128,6 +129,10 @@ class Scene {
   };
 
   void DestroyTree(SceneObject& object);
+  // Something that decides the update list changed: a component started or stopped running, had
+  // its first activation, or an object moved in the scene order. The list is gathered again at
+  // the next frame's step 4, not walked every frame.
+  void NoteRunningChanged() { runningChanged_ = true; }
   void CollectRunning();
   void CollectRunning(SceneObject& object);
   void RunUpdates(bool late);
@@ -165,6 +170,7 @@ class Scene {
   std::vector<std::function<void()>> fixedStages_;
   std::vector<std::function<void()>> renderStages_;
   std::vector<Component*> updateList_;
+  bool runningChanged_ = true;
   std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
   std::unique_ptr<Random> random_;
   // Null in a scene of trees only.

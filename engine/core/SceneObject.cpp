@@ -115,6 +115,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   const Vec3 worldPosition = WorldPosition();
   const float worldRotation = WorldRotation();
   std::unique_ptr<SceneObject> self = LeaveSiblings();
+  scene_->NoteRunningChanged();
   parent_ = parent;
   Siblings().Append(std::move(self));
   if (keepWorldPosition) {
@@ -187,6 +188,7 @@ void SceneObject::SetSiblingIndex(int index) {
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + target, std::move(self));
   for (int i = std::min(current, target); i <= std::max(current, target); ++i) siblings[i]->slot_ = i;
+  scene_->NoteRunningChanged();
 }
 
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(ChildCount() + 1'000'000)); }

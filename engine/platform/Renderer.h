@@ -16,6 +16,7 @@ struct SpriteDraw {
   Color color;
   float fillAmount = 1.0f;  // share shown from the left edge
   bool flipX = false;
+  bool operator==(const SpriteDraw&) const = default;
 };
 
 // A line of text in screen pixels: placed inside the box, vertically centred. A line wider than
@@ -31,6 +32,7 @@ struct TextDraw {
   float outlinePixels = 0.0f;
   // Break a too-wide text between words into lines before shrinking it.
   bool wrap = false;
+  bool operator==(const TextDraw&) const = default;
 };
 
 // Draws one frame. The SDL backend draws into the window (or a software surface for

@@ -1,27 +1,28 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/platform/Renderer.h"
+#include "engine/render/DrawDamage.h"
+#include "engine/render/RasterCache.h"
+#include "engine/render/SdlTextures.h"
+#include "engine/render/SpriteTextures.h"
+#include "engine/render/TextTextures.h"
 
 namespace engine {
 
 // Draws through an SDL_Renderer: into a window, or into a software surface of its own for
 // screenshots and benchmarks. Sprites come from "<spriteFolder>/<id>.svg" (or ".png"), rasterised
-// on first use at the pixel size they are drawn at; texts use DejaVu Sans through SDL_ttf.
+// on first use at the pixel size they are drawn at (SpriteTextures); texts through SDL_ttf
+// (TextTextures).
 class SdlRenderer final : public Renderer {
  public:
-  // Sprites are rasterised at widths rounded up to this step, so a sprite drawn at many nearby
-  // sizes shares one texture.
-  static constexpr int kSizeStep = 16;
+  static constexpr int kSizeStep = SpriteTextures::kSizeStep;
   // A cached texture or font not used for this many frames is dropped.
   static constexpr int kKeepFrames = 300;
 
@@ -32,18 +33,20 @@ class SdlRenderer final : public Renderer {
     int textTextures = 0;
     int fonts = 0;
     int rasterisations = 0;  // sprite rasterisations since the renderer was made
+    int cacheReads = 0;      // sprites read from the raster cache instead
   };
 
   // Accelerated with vsync, falling back to software. Null, with an error line, when SDL has
-  // neither for this window.
-  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window,
-                                                const std::filesystem::path& spriteFolder);
+  // neither for this window. Sprites rasterised once are kept in `cache` when one is given, which
+  // outlives the renderer.
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, const std::filesystem::path& spriteFolder,
+                                                RasterCache* cache = nullptr);
   // A software renderer into an RGB888 surface; needs no display and no SDL_Init. Creating one
   // loads nothing: sprites and fonts are read when first drawn.
   static std::unique_ptr<SdlRenderer> Offscreen(int width, int height,
-                                                const std::filesystem::path& spriteFolder);
+                                                const std::filesystem::path& spriteFolder,
+                                                RasterCache* cache = nullptr);
 
-  ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -63,87 +66,55 @@ class SdlRenderer final : public Renderer {
   Stats GetStats() const;
   // The width in pixels `text` takes on one line at `pixelSize` (rounded, as drawn), before any
   // shrinking to a box; -1 when there is no font.
-  int TextWidth(const std::string& text, float pixelSize);
+  int TextWidth(const std::string& text, float pixelSize) { return texts_.TextWidth(text, pixelSize); }
   // The one-line texts a text is drawn as, each at the size it is drawn at: broken between words
   // when it may wrap, shrunk to its box when it is still too wide. None when there is no font.
-  std::vector<TextDraw> LayOut(const TextDraw& draw);
+  std::vector<TextDraw> LayOut(const TextDraw& draw) { return texts_.LayOut(draw); }
 
  private:
-  struct Deleter {
-    void operator()(SDL_Renderer* renderer) const;
-    void operator()(SDL_Surface* surface) const;
-    void operator()(SDL_Texture* texture) const;
-    void operator()(TTF_Font* font) const;
-  };
-  template <typename T>
-  using Owned = std::unique_ptr<T, Deleter>;
+  SdlRenderer(SdlOwned<SDL_Renderer> renderer, SdlOwned<SDL_Surface> target,
+              std::filesystem::path spriteFolder, RasterCache* cache);
+  static SdlOwned<SDL_Renderer> SoftwareRenderer(SDL_Surface* target);
+  void UseRenderer(SdlOwned<SDL_Renderer> renderer);
 
-  struct CachedTexture {
-    Owned<SDL_Texture> texture;
-    int width = 0;
-    int height = 0;
-    long lastUsed = 0;
-  };
-  // One sprite file, read once; its textures keyed by rasterised width.
-  struct SpriteSource {
-    bool usable = false;
-    bool svg = false;
-    std::filesystem::path file;
-    std::string bytes;
-    // The picture's own size: an SVG's as its header declares it, a PNG's in pixels.
-    float naturalWidth = 0.0f;
-    float naturalHeight = 0.0f;
-    std::map<int, CachedTexture> textures;
-  };
-  struct CachedFont {
-    Owned<TTF_Font> font;
-    long lastUsed = 0;
-  };
-
-  SdlRenderer(Owned<SDL_Renderer> renderer, Owned<SDL_Surface> target, std::filesystem::path spriteFolder);
-  static Owned<SDL_Renderer> SoftwareRenderer(SDL_Surface* target);
-
+  void Paint(const Draw& draw);
+  // Offscreen: this frame's draws painted over the last frame's picture inside `damage` only.
+  void RepaintWithin(const SDL_Rect& damage);
+  // Offscreen: clears the picture at the frame's first paint, then paints what is recorded.
+  void PaintPending();
   void PaintSprite(const SpriteDraw& draw);
   void PaintText(const TextDraw& draw);
   // One line as LayOut decided it: its size fits its box.
   void PaintLine(const TextDraw& draw);
-  // A wrapping text that overflows its box as lines; none when it fits on one line or has no
-  // place to break, and is left to the one-line drawing.
-  std::vector<TextDraw> WrapLines(const TextDraw& draw, float room);
-  // The text split between words into lines no wider than `room` at that size, a word wider than
-  // the room on a line of its own.
-  std::vector<std::string> BreakLines(const std::string& text, TTF_Font* font, float room);
   void PaintBox(const SpriteDraw& draw, SDL_Color color);
   void Copy(SDL_Texture* texture, int textureWidth, int textureHeight, const SpriteDraw& draw);
-  SpriteSource& Source(const std::string& id);
-  const CachedTexture* SpriteTexture(const std::string& id, float drawWidth, float drawHeight);
-  bool Upload(SpriteSource& source, const std::string& id, int width, Owned<SDL_Surface> surface);
-  const CachedTexture* TextTexture(const std::string& text, int pixelSize);
-  TTF_Font* Font(int pixelSize);
-  void FindFont();
   void CreateSolidTexture();
-  void DropUnused();
+  // The frame is over; `repeated` when its picture is the last one's, not drawn again.
+  void EndTextureFrame(bool repeated);
 
-  // The surface outlives the software renderer that draws into it.
-  Owned<SDL_Surface> target_;  // offscreen only
-  Owned<SDL_Renderer> renderer_;
-  Owned<SDL_Texture> solid_;  // one white pixel, stretched and tinted for boxes
-  std::filesystem::path spriteFolder_;
-  std::filesystem::path fontFile_;  // empty when no usable font was found
-  bool fontSearched_ = false;
-  bool ttfStarted_ = false;
-  long frame_ = 0;
+  // The surface outlives the software renderer that draws into it. The textures go before the
+  // renderer that made them.
+  SdlOwned<SDL_Surface> target_;  // offscreen only
+  SdlOwned<SDL_Renderer> renderer_;
+  SdlOwned<SDL_Texture> solid_;  // one white pixel, stretched and tinted for turned boxes
+  bool software_ = false;        // SDL's software renderer, not a GPU's
+  SpriteTextures sprites_;
+  TextTextures texts_;
   int spritesThisFrame_ = 0;
   int textsThisFrame_ = 0;
   Stats lastFrame_;
-  int rasterisations_ = 0;
   Color lastClear_{0.0f, 0.0f, 0.0f, 1.0f};
-  // A window's back buffer is undefined once presented, so a window renderer keeps the last
-  // frame's draws to paint them again for a screenshot.
-  std::vector<std::variant<SpriteDraw, TextDraw>> recorded_;
-  std::map<std::string, SpriteSource, std::less<>> sprites_;
-  std::map<int, std::map<std::string, CachedTexture, std::less<>>> texts_;  // by pixel size
-  std::map<int, CachedFont> fonts_;
+  // This frame's draws. A window's back buffer is undefined once presented, so a window renderer
+  // paints them again for a screenshot. An offscreen renderer paints them at the frame's end: not
+  // at all when they are the last frame's again, since its picture still shows them, and only
+  // where they differ when that is a small part of the picture.
+  std::vector<Draw> recorded_;
+  std::vector<Draw> previous_;  // offscreen only
+  Color previousClear_;         // offscreen only
+  std::size_t painted_ = 0;     // offscreen: how many of this frame's draws are painted
+  bool framePainting_ = false;  // offscreen: this frame cleared the picture and paints anew
+  bool pictureKept_ = false;    // offscreen: the picture holds the last frame's draws
+  bool frameOpen_ = false;      // between BeginFrame and EndFrame
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #include "engine/services/AnalyticsProvider.h"
 
-#include <thread>
 #include <utility>
+
+#include "engine/services/Worker.h"
 
 namespace engine {
 
@@ -33,8 +34,9 @@ void RecordingAnalytics::Complete() {
     done = std::exchange(waiting_, nullptr);
   }
   if (!done) return;
-  std::thread worker([&done, result = DependencyCheck{status, problem}] { done(result); });
-  worker.join();
+  Worker worker;
+  worker.Post([&done, result = DependencyCheck{status, problem}] { done(result); });
+  worker.Wait();
 }
 
 }  // namespace engine

@@ -87,13 +87,12 @@ EventLogAnalytics::EventLogAnalytics(std::filesystem::path file, const WallClock
     : file_(std::move(file)), olderFile_(OlderFileOf(file_)), clock_(clock), version_(std::move(version)) {}
 
 EventLogAnalytics::~EventLogAnalytics() {
-  if (worker_.joinable()) worker_.join();
+  worker_.Wait();
   CloseLog();
 }
 
 void EventLogAnalytics::CheckDependencies(CheckDone done) {
-  if (worker_.joinable()) worker_.join();
-  worker_ = std::thread([this, done = std::move(done)] {
+  worker_.Post([this, done = std::move(done)] {
     DependencyCheck check;
     {
       const std::lock_guard lock(mutex_);
@@ -151,13 +150,17 @@ bool EventLogAnalytics::StartAnew() {
   return true;
 }
 
-void EventLogAnalytics::Send(std::string_view name) {
-  const LocalDateTime at = FromEpochSeconds(clock_.SecondsSinceEpoch());
+std::string EventLine(std::string_view name, const WallClock& clock, std::string_view version) {
+  const LocalDateTime at = FromEpochSeconds(clock.SecondsSinceEpoch());
   char time[32];
   std::snprintf(time, sizeof time, "%04d-%02d-%02dT%02d:%02d:%02dZ", at.year, at.month, at.day, at.hour,
                 at.minute, at.second);
-  const std::string line = "{\"event\": " + JsonQuoted(name) + ", \"time\": \"" + time +
-                           "\", \"version\": " + JsonQuoted(version_) + "}\n";
+  return "{\"event\": " + JsonQuoted(name) + ", \"time\": \"" + time +
+         "\", \"version\": " + JsonQuoted(version) + "}\n";
+}
+
+void EventLogAnalytics::Send(std::string_view name) {
+  const std::string line = EventLine(name, clock_, version_);
   const std::lock_guard lock(mutex_);
   if (log_ < 0) return;
   if (size_ > 0 && size_ + line.size() + 1 > kMostBytes && !StartAnew()) return;

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "engine/services/AnalyticsProvider.h"
 #include "engine/services/WallClock.h"
+#include "engine/services/Worker.h"
 
 namespace engine {
 
@@ -51,7 +51,7 @@ class EventLogAnalytics : public AnalyticsProvider {
   std::filesystem::path olderFile_;
   const WallClock& clock_;
   std::string version_;
-  std::thread worker_;
+  Worker worker_;
   // The file is opened on the worker and written on the main thread.
   std::mutex mutex_;
   int log_ = -1;
@@ -60,6 +60,10 @@ class EventLogAnalytics : public AnalyticsProvider {
   // edit): the next event ends it first, so that it does not run on into that line.
   bool lineOpen_ = false;
 };
+
+// One line of the event log: {"event": name, "time": the wall clock in UTC, "version": ...} and
+// a line break.
+std::string EventLine(std::string_view name, const WallClock& clock, std::string_view version);
 
 // `text` as a JSON string, quotes included.
 std::string JsonQuoted(std::string_view text);

@@ -81,17 +81,9 @@ class LocalAdProvider::Handle final : public FullScreenAd, public std::enable_sh
   bool shown_ = false;
 };
 
-LocalAdProvider::LocalAdProvider(MainThreadQueue& mainThread)
-    : mainThread_(mainThread), worker_([this] { WorkerLoop(); }) {}
+LocalAdProvider::LocalAdProvider(MainThreadQueue& mainThread) : mainThread_(mainThread) {}
 
-LocalAdProvider::~LocalAdProvider() {
-  {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  worker_.join();
-}
+LocalAdProvider::~LocalAdProvider() = default;
 
 void LocalAdProvider::Fill() {
   offline_ = false;
@@ -244,27 +236,12 @@ void LocalAdProvider::LoadFullScreen(bool rewarded, LoadCallback done) {
 
 void LocalAdProvider::HandOver() {
   if (outbox_.empty()) return;
-  std::unique_lock lock(mutex_);
-  for (auto& callback : outbox_) handedOver_.push_back(std::move(callback));
-  outbox_.clear();
-  wake_.notify_all();
-  idle_.wait(lock, [this] { return handedOver_.empty() && !workerBusy_; });
-}
-
-void LocalAdProvider::WorkerLoop() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !handedOver_.empty(); });
-    if (stopping_) return;
-    std::vector<std::function<void()>> batch;
-    batch.swap(handedOver_);
-    workerBusy_ = true;
-    lock.unlock();
+  std::vector<std::function<void()>> batch;
+  batch.swap(outbox_);
+  worker_.Post([this, batch = std::move(batch)]() mutable {
     for (auto& callback : batch) mainThread_.Post(std::move(callback));
-    lock.lock();
-    workerBusy_ = false;
-    idle_.notify_all();
-  }
+  });
+  worker_.Wait();
 }
 
 }  // namespace engine

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/MobileAdsService.h"
 #include "engine/services/VideoAdsService.h"
+#include "engine/services/Worker.h"
 
 namespace engine {
 
@@ -122,7 +120,6 @@ class LocalAdProvider final : public VideoAdsService, public MobileAdsService {
   // Queues a callback for the main thread; Advance hands it over through the worker.
   void Emit(std::function<void()> callback) { outbox_.push_back(std::move(callback)); }
   void HandOver();
-  void WorkerLoop();
 
   MainThreadQueue& mainThread_;
   AdPresenter* presenter_ = nullptr;
@@ -139,13 +136,8 @@ class LocalAdProvider final : public VideoAdsService, public MobileAdsService {
   // Bumped by Reset, so that what was under way before a relaunch never lands after it.
   std::shared_ptr<char> generation_ = std::make_shared<char>();
 
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  std::vector<std::function<void()>> handedOver_;
-  bool workerBusy_ = false;
-  bool stopping_ = false;
-  std::thread worker_;
+  // Last, so that it has run every job before the members its jobs read go.
+  Worker worker_;
 };
 
 }  // namespace engine

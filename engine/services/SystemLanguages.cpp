@@ -1,8 +1,5 @@
 #include "engine/services/SystemLanguages.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
 #include <string_view>
 
 namespace engine {
@@ -12,8 +9,6 @@ namespace {
 std::string LanguageOf(std::string_view locale) {
   return std::string(locale.substr(0, locale.find_first_of(".@")));
 }
-
-const char* ProcessVariable(const char* name) { return std::getenv(name); }
 
 }  // namespace
 
@@ -39,22 +34,6 @@ std::vector<std::string> LanguagesFromEnvironment(const char* (*variable)(const 
   }
   languages.push_back(LanguageOf(locale));
   return languages;
-}
-
-std::vector<std::string> SdlSystemLanguages::Preferred() const {
-#ifndef __EMSCRIPTEN__
-  // SDL reads only LANG and LANGUAGE here, and not in gettext's order.
-  return LanguagesFromEnvironment(&ProcessVariable);
-#else
-  std::vector<std::string> languages;
-  SDL_Locale* locales = SDL_GetPreferredLocales();
-  if (locales == nullptr) return languages;
-  for (const SDL_Locale* locale = locales; locale->language != nullptr; ++locale)
-    languages.push_back(locale->country ? std::string(locale->language) + "_" + locale->country
-                                        : std::string(locale->language));
-  SDL_free(locales);
-  return languages;
-#endif
 }
 
 }  // namespace engine

@@ -67,6 +67,43 @@ TEST_F(SdlAudio, AMissingFileIsReportedOnceByNameAndItsChannelFallsSilent) {
       << log_.Errors()[0];
 }
 
+TEST_F(SdlAudio, AClipMissingAtFirstPlaysOnceItsFileArrives) {
+  prefs_test::TempDir folder;
+  SdlAudioDevice device(folder.Path());
+  ASSERT_TRUE(device.IsOpen());
+  const int channel = device.OpenChannel();
+  device.Play(channel, "tap", 1.0f, true);
+  device.Play(channel, "tap", 1.0f, true);
+  EXPECT_EQ(Mix_Playing(channel), 0);
+  std::filesystem::copy_file(kSounds / "tap.wav", folder.Path() / "tap.wav");
+  device.Play(channel, "tap", 1.0f, true);
+  EXPECT_EQ(Mix_Playing(channel), 1);
+  EXPECT_EQ(log_.Errors().size(), 1u) << testing::PrintToString(log_.Errors());
+}
+
+TEST_F(SdlAudio, LoopedClipsThatWaitedForTheirFilesStartWhenAskedAndStoppedOnesDoNot) {
+  prefs_test::TempDir folder;
+  SdlAudioDevice device(folder.Path());
+  ASSERT_TRUE(device.IsOpen());
+  const int music = device.OpenChannel();
+  const int stopped = device.OpenChannel();
+  const int effect = device.OpenChannel();
+  device.Play(music, "tap", 1.0f, true);
+  device.SetVolume(music, 0.5f);
+  device.Play(stopped, "tap", 1.0f, true);
+  device.Stop(stopped);
+  device.Play(effect, "tap", 1.0f, false);
+  std::filesystem::copy_file(kSounds / "tap.wav", folder.Path() / "tap.wav");
+  device.PlayWaiting();
+  EXPECT_EQ(Mix_Playing(music), 1);
+  EXPECT_EQ(Mix_Volume(music, -1), 64);
+  EXPECT_EQ(Mix_Playing(stopped), 0);
+  EXPECT_EQ(Mix_Playing(effect), 0);
+  device.Stop(music);
+  device.PlayWaiting();
+  EXPECT_EQ(Mix_Playing(music), 0);
+}
+
 TEST_F(SdlAudio, AFileThatIsNotAWavIsReportedByNameAndPlaysNothing) {
   prefs_test::TempDir folder;
   prefs_test::WriteFile(folder.Path() / "broken.wav", "this is not a sound");

@@ -519,6 +519,40 @@ TEST_F(SdlRendererTest, WindowRendererScreenshotShowsTheFrameAlreadyPresented) {
   SDL_DestroyWindow(window);
 }
 
+// A window's frame is never held up by a rasteriser: a sprite already shown at one size and drawn
+// at another is drawn at the size it has, and the new size is made after the frame, one a frame.
+// The first showing of a sprite, and every offscreen frame, is drawn exactly.
+TEST_F(SdlRendererTest, AWindowRasterisesANewSizeOfAShownSpriteAfterTheFrame) {
+  SDL_Window* window = SDL_CreateWindow("sizes", 0, 0, 200, 200, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    auto renderer = SdlRenderer::ForWindow(window, kSprites);
+    ASSERT_NE(renderer, nullptr);
+    Frame(*renderer, kBlue, {Box(50, 50, 24, 24, Of(kWhite), "apple")});
+    EXPECT_EQ(renderer->GetStats().rasterisations, 1);
+
+    renderer->BeginFrame(Of(kBlue));
+    renderer->DrawSprite(Box(50, 50, 90, 90, Of(kWhite), "apple"));
+    renderer->DrawSprite(Box(150, 150, 60, 60, Of(kWhite), "apple"));
+    renderer->DrawSprite(Box(150, 50, 24, 24, Of(kWhite), "wood"));
+    EXPECT_EQ(renderer->GetStats().rasterisations, 2) << "only the first showing of wood, inside the frame";
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->GetStats().rasterisations, 3) << "one waiting size after the frame";
+    Frame(*renderer, kBlue,
+          {Box(50, 50, 90, 90, Of(kWhite), "apple"), Box(150, 150, 60, 60, Of(kWhite), "apple")});
+    EXPECT_EQ(renderer->GetStats().rasterisations, 4);
+    Frame(*renderer, kBlue,
+          {Box(50, 50, 90, 90, Of(kWhite), "apple"), Box(150, 150, 60, 60, Of(kWhite), "apple")});
+    EXPECT_EQ(renderer->GetStats().rasterisations, 4) << "both sizes made, nothing waits";
+  }
+  SDL_DestroyWindow(window);
+
+  auto offscreen = Make(kSprites, 200, 200);
+  Frame(*offscreen, kBlue, {Box(50, 50, 24, 24, Of(kWhite), "apple")});
+  Frame(*offscreen, kBlue, {Box(50, 50, 90, 90, Of(kWhite), "apple")});
+  EXPECT_EQ(offscreen->GetStats().rasterisations, 2);
+}
+
 TEST_F(SdlRendererTest, ScreenshotIntoMissingFolderFailsWithOneErrorLine) {
   prefs_test::TempDir dir;
   auto renderer = Make();

@@ -1,5 +1,3 @@
-#include "engine/render/SystemFont.h"
-
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/render/SystemFont.h"
 
 namespace engine {
 namespace {
