@@ -17,6 +17,7 @@
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowFrames.h"
+#include "app/WindowPlacement.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/data/LoadError.h"
@@ -120,6 +121,7 @@ struct App::Parts {
   std::unique_ptr<engine::EventLogAnalytics> analytics;
   std::unique_ptr<engine::PrefsStore> store;
   std::unique_ptr<engine::SdlWindow> window;
+  std::unique_ptr<WindowPlaceKeeper> windowKeeper;
   std::unique_ptr<engine::DiskRasterCache> spriteCache;
   std::unique_ptr<engine::SdlRenderer> renderer;
   std::unique_ptr<engine::SdlAudioDevice> audio;
@@ -132,11 +134,17 @@ struct App::Parts {
 };
 
 bool App::Parts::OpenWindow() {
-  window = engine::SdlWindow::Open(options.windowWidth, options.windowHeight, "Tidepaw");
+  window = engine::SdlWindow::Open(
+      [this](const std::vector<engine::ScreenArea>& usable) {
+        return ChooseWindowPlace(options, *store, usable);
+      },
+      "Tidepaw");
   if (!window || !ShowsOnScreen()) {
     std::cerr << "tidepaw: no display found: run with --headless, or under a display server\n";
     return false;
   }
+  platform.SetWindow(*window);
+  windowKeeper = std::make_unique<WindowPlaceKeeper>(*store);
   window->SetIcon(options.contentDir / "icon.svg");
   if (std::optional<std::filesystem::path> folder = engine::DiskRasterCache::UserFolder())
     spriteCache = std::make_unique<engine::DiskRasterCache>(*folder);
@@ -219,7 +227,11 @@ std::unique_ptr<App> App::Start(const Options& options, int& exitCode) {
   return std::unique_ptr<App>(new App(std::move(parts)));
 }
 
-bool App::Frame() { return RunFrame(*parts_->session, *parts_->frames); }
+bool App::Frame() {
+  const bool goesOn = RunFrame(*parts_->session, *parts_->frames);
+  if (parts_->window) parts_->windowKeeper->Keep(parts_->window->Place());
+  return goesOn;
+}
 
 void App::Pace() { parts_->frames->Pace(); }
 

@@ -37,7 +37,10 @@ constexpr OptionDoc kOptions[] = {
     {"--seed", "N", "Seed of the random source (default 1); a fixed seed replays a run"},
     {"--pseudo-locale", "",
      "Show every text 40% longer with accented letters, to find texts that do not fit"},
-    {"--window-size", "WxH", "The window's size in pixels, each side 100 to 8192 (default 540x960)"},
+    {"--window-size", "WxH",
+     "The window's size in pixels, each side 100 to 8192; without it the size the window was left at, or "
+     "540x960 fitted to the screen"},
+    {"--fullscreen", "", "Start covering the whole screen (F11 or Alt+Enter switches back and forth)"},
     {"--version", "", "Print the version and exit"},
     {"--help", "", "Print this help and exit"},
 };

@@ -119,6 +119,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::filesyste
   cli.add_flag("--reset", options.reset, text("--reset"));
   cli.add_flag("--pseudo-locale", options.pseudoLocale, text("--pseudo-locale"));
   cli.add_flag("--offline", options.offline, text("--offline"));
+  cli.add_flag("--fullscreen", options.fullscreen, text("--fullscreen"));
   bool manPage = false;
   cli.add_flag("--man-page", manPage)->group("");
   auto* secondsOption = cli.add_option("--seconds", seconds, text("--seconds"))
@@ -164,8 +165,10 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::filesyste
   if (*framesOption && !options.headless && script.empty())
     return UsageError("--frames counts the frames of a headless run: add --headless, or give --seconds");
   options.script = script;
-  if (const auto size = ParseWindowSize(windowSize))
+  if (const auto size = ParseWindowSize(windowSize)) {
     std::tie(options.windowWidth, options.windowHeight) = *size;
+    options.windowSizeGiven = true;
+  }
   options.screenshot = screenshot;
   options.exportSave = exportSave;
   options.importSave = importSave;

@@ -31,6 +31,10 @@ struct Options {
   // The window's size in pixels, or the display's in headless runs: portrait by default.
   int windowWidth = 540;
   int windowHeight = 960;
+  // --window-size was given: it wins over the size the window was left at.
+  bool windowSizeGiven = false;
+  // The window starts covering the screen.
+  bool fullscreen = false;
 };
 
 // The exit code of a bad command line, as other programs use it.

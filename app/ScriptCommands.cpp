@@ -5,6 +5,7 @@
 
 #include "app/ScriptAdCommands.h"
 #include "app/ScriptInputCommands.h"
+#include "app/ScriptKeyCommands.h"
 #include "app/ScriptLayoutCommands.h"
 #include "app/ScriptScreenCommands.h"
 #include "app/ScriptSessionCommands.h"
@@ -18,6 +19,7 @@ constexpr Command kCommands[] = {
     {"tap", "PATH", Tap},
     {"tap-at", "X Y", TapAt},
     {"drag", "PATH PATH", Drag},
+    {"key", "NAME", PressKey},
     {"wait", "SECONDS", Wait},
     {"frames", "N", RunFrames},
     {"expect-count", "ITEM... N [KEY]", ExpectCount},

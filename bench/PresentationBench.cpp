@@ -118,7 +118,7 @@ void StartToFirstFrame(benchmark::State& state, bool warm) {
   const auto start = [&] {
     engine::Platform platform;
     engine::MemoryPrefsStore store;
-    auto window = engine::SdlWindow::Open(kWidth, kHeight, "Tidepaw");
+    auto window = engine::SdlWindow::Open(engine::WindowPlace::Centred(kWidth, kHeight), "Tidepaw");
     if (!window) return false;
     auto renderer = engine::SdlRenderer::ForWindow(window->Handle(), kContent / "sprites", &cache);
     platform.SetRenderer(*renderer);

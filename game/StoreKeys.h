@@ -32,6 +32,18 @@ inline constexpr std::string_view kAdsConsent = "adsConsent";
 // Rewards that came while the bag had no room for them, as a saved item list; the bag pays them
 // once it has room, also after a relaunch.
 inline constexpr std::string_view kOwedItems = "owedItems";
+// The player's interface settings: the interface size in percent (100, 125 or 150), and 0 or 1
+// for reduced motion and for the left-handed layout.
+inline constexpr std::string_view kUiScale = "uiScale";
+inline constexpr std::string_view kReducedMotion = "reducedMotion";
+inline constexpr std::string_view kLeftHanded = "leftHanded";
+// Where the desktop window was left: its place and size when not covering the screen, in the
+// window system's pixels, and 1 when it covered the screen.
+inline constexpr std::string_view kWindowX = "windowX";
+inline constexpr std::string_view kWindowY = "windowY";
+inline constexpr std::string_view kWindowWidth = "windowWidth";
+inline constexpr std::string_view kWindowHeight = "windowHeight";
+inline constexpr std::string_view kFullscreen = "fullscreen";
 inline constexpr std::string_view kFixed[] = {kEnergy,
                                               kTask,
                                               kTaskRewardPending,
@@ -44,7 +56,15 @@ inline constexpr std::string_view kFixed[] = {kEnergy,
                                               kSound,
                                               kLocale,
                                               kAdsConsent,
-                                              kOwedItems};
+                                              kOwedItems,
+                                              kUiScale,
+                                              kReducedMotion,
+                                              kLeftHanded,
+                                              kWindowX,
+                                              kWindowY,
+                                              kWindowWidth,
+                                              kWindowHeight,
+                                              kFullscreen};
 
 // Keys made of a prefix and an index: an island opened, a skin bought, a tutorial step passed.
 inline constexpr std::string_view kIslandPrefix = "Island";

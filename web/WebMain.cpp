@@ -135,7 +135,7 @@ bool Start(WebGame& game) {
 
   game.store = engine::DocumentPrefsStore::Open(game.storage, kSaveName, Stamp());
 
-  game.window = engine::SdlWindow::Open(540, 960, "Tidepaw");
+  game.window = engine::SdlWindow::Open(engine::WindowPlace::Centred(540, 960), "Tidepaw");
   if (!game.window) {
     Report(false, "the page could not open its drawing surface (WebGL)");
     return false;
@@ -147,6 +147,7 @@ bool Start(WebGame& game) {
     return false;
   }
   game.platform.SetRenderer(*game.renderer);
+  game.platform.SetWindow(*game.window);
   game.window->PumpEvents(game.platform);
   game.audio = std::make_unique<engine::SdlAudioDevice>(std::filesystem::path(kContent) / "sounds");
   game.platform.SetAudio(*game.audio);

@@ -7,6 +7,8 @@ namespace engine {
 void Input::BeginFrame() {
   frame_ = std::move(pending_);
   pending_.clear();
+  frameKeys_ = std::move(pendingKeys_);
+  pendingKeys_.clear();
   // Pointers lifted last frame are gone now; those still down are no longer new. A pointer lifted
   // this frame stays listed for this frame, so a tap shorter than a frame is still seen.
   std::erase_if(touches_, [](const Touch& touch) { return touch.ended; });

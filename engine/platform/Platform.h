@@ -5,6 +5,7 @@
 
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/WindowModes.h"
 #include "engine/services/Localization.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/WallClock.h"
@@ -43,6 +44,9 @@ class Platform {
 
   Display display;
   Input input;
+  // How much larger than the layout's own scale the interface is drawn (1.25 for the player's
+  // 125%). The one place the player's interface size enters the layout.
+  float interfaceScale = 1.0f;
   Localization texts;
   // The application's version, as the build names it.
   std::string version = "0.0.0";
@@ -71,6 +75,10 @@ class Platform {
   void SetAnalytics(AnalyticsProvider& analytics) { analytics_ = &analytics; }
   RecordingAnalytics& NullAnalytics() { return *nullAnalytics_; }
 
+  // The window's modes; until the app plugs in its window, the stand-in that only remembers.
+  WindowModes& Window() { return *window_; }
+  void SetWindow(WindowModes& window) { window_ = &window; }
+
   // Work other threads hand to the main thread; it runs at the start of each frame.
   MainThreadQueue mainThread;
   // The two advertising services; both are the local in-game provider of this build.
@@ -84,6 +92,8 @@ class Platform {
   std::unique_ptr<FixedSystemLanguages> fixedLanguages_;
   std::unique_ptr<RecordingUrlOpener> nullUrls_;
   std::unique_ptr<RecordingAnalytics> nullAnalytics_;
+  NullWindowModes nullWindow_;
+  WindowModes* window_ = &nullWindow_;
   Renderer* renderer_;
   AudioDevice* audio_;
   ManualClock manualClock_;

@@ -11,24 +11,75 @@
 
 namespace engine {
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::string& title) {
+namespace {
+
+bool InitVideo() {
   // Without these SDL reports a touch a second time as the mouse, and the mouse as a touch; the
   // game would then see two pointers for one press.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_F11:
+      return Key::F11;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Needs the video subsystem.
+std::vector<ScreenArea> UsableAreas() {
+  std::vector<ScreenArea> areas;
+  const int count = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect rect;
+    if (SDL_GetDisplayUsableBounds(i, &rect) == 0 && rect.w > 0 && rect.h > 0)
+      areas.push_back({rect.x, rect.y, rect.w, rect.h});
+  }
+  return areas;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowPlace& place, const std::string& title) {
+  return Open([&place](const std::vector<ScreenArea>&) { return place; }, title);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const PlaceChooser& choose, const std::string& title) {
+  if (!InitVideo()) {
     Log::Error(std::string("no window: the display could not be opened (") + SDL_GetError() + ")");
     return nullptr;
   }
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const WindowPlace place = choose(UsableAreas());
+  const int x = place.x.value_or(SDL_WINDOWPOS_CENTERED);
+  const int y = place.y.value_or(SDL_WINDOWPOS_CENTERED);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, place.width, place.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     Log::Error(std::string("no window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window));
+  auto opened = std::unique_ptr<SdlWindow>(new SdlWindow(window));
+  opened->NoteWindowed();
+  if (place.fullscreen) opened->SetFullscreen(true);
+  return opened;
 }
 
 namespace {
@@ -60,6 +111,35 @@ bool SdlWindow::PumpEvents(Platform& platform) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Dispatch(event, platform);
   return !quit_;
+}
+
+WindowPlace SdlWindow::Place() const {
+  WindowPlace place = windowed_;
+  place.fullscreen = IsFullscreen();
+  return place;
+}
+
+bool SdlWindow::IsFullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::SetFullscreen(bool on) {
+  if (on == IsFullscreen()) return;
+  // The desktop's own mode: no mode switch, so leaving it gives back the desktop as it was.
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Log::Error(std::string("the window cannot ") + (on ? "cover the screen: " : "leave fullscreen: ") +
+               SDL_GetError());
+}
+
+void SdlWindow::NoteWindowed() {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if ((flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+  windowed_.x = x;
+  windowed_.y = y;
 }
 
 void SdlWindow::WaitForEvent(int timeoutMs) const { SDL_WaitEventTimeout(nullptr, timeoutMs); }
@@ -106,6 +186,9 @@ void SdlWindow::Dispatch(const SDL_Event& event, Platform& platform) {
       mouseDown_ = false;
       PushMouse(platform, PointerPhase::Up, event.button.x, event.button.y);
       break;
+    case SDL_KEYDOWN:
+      PushKey(platform, event.key);
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -133,6 +216,10 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& event, Platform& platfo
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       Remeasure(platform);
+      NoteWindowed();
+      return;
+    case SDL_WINDOWEVENT_MOVED:
+      NoteWindowed();
       return;
     case SDL_WINDOWEVENT_MINIMIZED:
       minimised_ = true;
@@ -161,6 +248,13 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& event, Platform& platfo
 
 void SdlWindow::PushMouse(Platform& platform, PointerPhase phase, int x, int y) const {
   platform.input.Push({kMousePointer, phase, x * display_.density, y * display_.density});
+}
+
+void SdlWindow::PushKey(Platform& platform, const SDL_KeyboardEvent& event) const {
+  // A held key repeats; the game answers a press once.
+  if (event.repeat != 0) return;
+  if (const std::optional<Key> key = KeyOf(event.keysym.sym))
+    platform.input.PushKey({*key, (event.keysym.mod & KMOD_ALT) != 0});
 }
 
 void SdlWindow::PushFinger(Platform& platform, const SDL_TouchFingerEvent& event) {

@@ -13,11 +13,11 @@ bool Canvas::IsNested() const {
   return false;
 }
 
-float Canvas::PixelsPerUnit(int screenWidth, int screenHeight) const {
+float Canvas::PixelsPerUnit(int screenWidth, int screenHeight, float interfaceScale) const {
   if (screenWidth <= 0 || screenHeight <= 0) return 0.0f;
   const float width = static_cast<float>(screenWidth);
   const float fit = std::min(width / referenceWidth, static_cast<float>(screenHeight) / referenceHeight);
-  const float scaled = fit * scaleFactor;
+  const float scaled = fit * scaleFactor * interfaceScale;
   // Never so large that the canvas is narrower than its minimum, nor larger than the fit would
   // be at the made size when even that is too narrow.
   const float widest = minimumWidth > 0.0f ? width / minimumWidth : scaled;

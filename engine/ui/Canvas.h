@@ -47,9 +47,10 @@ class Canvas : public Component {
   // The canvas is part of another canvas's tree.
   bool IsNested() const;
 
-  // Screen pixels per canvas unit of a camera-bound canvas on a screen of this size; 0 for an
-  // empty screen.
-  float PixelsPerUnit(int screenWidth, int screenHeight) const;
+  // Screen pixels per canvas unit of a camera-bound canvas on a screen of this size, the player's
+  // interface size (1 for 100%) taken in before the canvas's least width bounds it; 0 for an empty
+  // screen.
+  float PixelsPerUnit(int screenWidth, int screenHeight, float interfaceScale = 1.0f) const;
 
   static void Describe(TypeBuilder<Canvas>& type);
 

@@ -105,7 +105,7 @@ class UiPainter {
   void PaintImage(const SceneObject& object, const UiImage& image, const ScreenBox& box, float alpha) {
     Color color = image.color;
     if (const UiButton* button = object.Get<UiButton>()) {
-      if (!button->interactable)
+      if (!button->interactable || button->greyed)
         color = Multiply(color, kDisabledTint);
       else if (button->IsPressed())
         color = Multiply(color, kPressedTint);

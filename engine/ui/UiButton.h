@@ -21,6 +21,9 @@ class UiButton : public Component, public PointerHandler {
   ActionList onClick;
   // A button that is not interactable shows its disabled look and ignores presses.
   bool interactable = true;
+  // Drawn with the disabled look yet still pressable: a button whose action cannot be done now
+  // (too few items) answers a press with why, rather than staying silent.
+  bool greyed = false;
   // The sound this button's press asks for; unset means the game's usual button sound.
   SoundClip clickSound;
 

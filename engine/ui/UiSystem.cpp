@@ -66,6 +66,9 @@ PointerHandler* AsHandler(const Handle<Component>& component) {
   return live && live->IsActiveAndEnabled() ? dynamic_cast<PointerHandler*>(live) : nullptr;
 }
 
+// The player's factor, kept to what the layout can hold.
+float InterfaceScale(float asked) { return std::clamp(asked, 0.5f, 2.0f); }
+
 }  // namespace
 
 UiSystem& UiSystem::Install(Scene& scene) {
@@ -101,13 +104,15 @@ std::vector<Canvas*> CanvasesInOrder(Scene& scene) {
 bool UiSystem::LayoutHolds() const {
   const Display& display = scene_.GetPlatform().display;
   return laidOut_ && display.pixelWidth == laidOutDisplay_.pixelWidth &&
-         display.pixelHeight == laidOutDisplay_.pixelHeight && display.density == laidOutDisplay_.density;
+         display.pixelHeight == laidOutDisplay_.pixelHeight && display.density == laidOutDisplay_.density &&
+         scene_.GetPlatform().interfaceScale == laidOutScale_;
 }
 
 void UiSystem::LayOut() {
   Camera* camera = Camera::Main(scene_);
   laidOut_ = true;
   laidOutDisplay_ = scene_.GetPlatform().display;
+  laidOutScale_ = scene_.GetPlatform().interfaceScale;
   for (Canvas* canvas : CanvasesInOrder(scene_)) {
     // A camera-bound canvas inside another was placed by its parent's layout.
     if (!canvas->worldSpace && canvas->IsNested()) continue;
@@ -115,7 +120,9 @@ void UiSystem::LayOut() {
     UiRect* rect = root.Get<UiRect>();
     Box box;
     if (!canvas->worldSpace) {
-      const float perUnit = canvas->PixelsPerUnit(laidOutDisplay_.pixelWidth, laidOutDisplay_.pixelHeight);
+      // A larger interface is the same layout on a canvas of fewer units over the same screen.
+      const float perUnit = canvas->PixelsPerUnit(laidOutDisplay_.pixelWidth, laidOutDisplay_.pixelHeight,
+                                                  InterfaceScale(laidOutScale_));
       const float height = perUnit > 0.0f ? static_cast<float>(laidOutDisplay_.pixelHeight) / perUnit : 0.0f;
       const float width = perUnit > 0.0f ? static_cast<float>(laidOutDisplay_.pixelWidth) / perUnit : 0.0f;
       if (camera != nullptr && height > 0.0f) {

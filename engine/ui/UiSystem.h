@@ -55,6 +55,7 @@ class UiSystem {
   std::map<int, PointerState> pointers_;
   bool laidOut_ = false;
   Display laidOutDisplay_;
+  float laidOutScale_ = 1.0f;
 };
 
 // The running canvases in drawing order: camera-bound first, then by sort order, scene order on

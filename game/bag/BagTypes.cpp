@@ -1,5 +1,6 @@
 #include "game/bag/BagTypes.h"
 
+#include "game/bag/AffordableLook.h"
 #include "game/bag/Inventory.h"
 #include "game/bag/InventoryChangeItemsChecker.h"
 #include "game/bag/SlotAddButton.h"
@@ -10,6 +11,7 @@ void RegisterBagTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Inventory>("Inventory");
   registry.AddComponent<SlotAddButton>("SlotAddButton");
   registry.AddComponent<InventoryChangeItemsChecker>("InventoryChangeItemsChecker");
+  registry.AddComponent<AffordableLook>("AffordableLook");
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/bag/AffordableLook.h"
 #include "game/bag/Inventory.h"
 #include "game/items/SaveSystem.h"
 #include "game/widgets/InventoryItemUI.h"
@@ -20,7 +21,10 @@ void HousePanel::UpdateUI() {
   const std::size_t level = static_cast<std::size_t>(Level());
   const bool highest = level >= costs.size();
   if (!highest && itemUI) itemUI->SetItem(std::make_shared<InventoryItem>(costs[level]));
-  if (upgradeButton) upgradeButton->SetShown(!highest);
+  if (upgradeButton) {
+    upgradeButton->SetShown(!highest);
+    if (auto* look = upgradeButton->Get<AffordableLook>()) look->SetPrice(highest ? nullptr : &costs[level]);
+  }
   if (completeText) completeText->SetShown(highest);
   if (image && level < houseSprites.size()) image->SetSprite(houseSprites[level]);
 }
@@ -31,7 +35,11 @@ void HousePanel::UpgradeHouse() {
       SaveSystem::Instance == nullptr)
     return;
   const InventoryItem& price = costs[static_cast<std::size_t>(level)];
-  if (!Inventory::Instance->IsCanItemTake(price.ItemData, price.Count)) return;
+  if (!Inventory::Instance->IsCanItemTake(price.ItemData, price.Count)) {
+    if (notEnoughPopUp.IsSet() && upgradeButton)
+      notEnoughPopUp.Instantiate(GetScene(), upgradeButton->WorldPosition());
+    return;
+  }
   // The price, the level and whatever the level's hook stores (bag slots, energy) land together:
   // a kill in the middle neither takes the price for nothing nor gives the level for free.
   const engine::PrefsStore::Batch oneChange = GetScene().Prefs().BeginBatch();
@@ -53,6 +61,7 @@ void HousePanel::Describe(engine::TypeBuilder<HousePanel>& type) {
       .Field("image", &HousePanel::image)
       .Field("upgradeButton", &HousePanel::upgradeButton)
       .Field("completeText", &HousePanel::completeText)
+      .Field("notEnoughPopUp", &HousePanel::notEnoughPopUp)
       .Operation("UpgradeHouse", &HousePanel::UpgradeHouse);
 }
 

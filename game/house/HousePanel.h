@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneStatic.h"
+#include "engine/core/Template.h"
 #include "engine/data/SpriteRef.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/UiImage.h"
@@ -33,10 +34,12 @@ class HousePanel : public engine::Component {
   engine::Handle<engine::SceneObject> upgradeButton;
   // Shown instead of the upgrade button at the highest level; may be unset.
   engine::Handle<engine::SceneObject> completeText;
+  // The hint shown at the upgrade button when the bag cannot pay; may be unset.
+  engine::Template notEnoughPopUp;
   // Raised after every upgrade, once the new level is stored.
   static inline engine::SceneEvent<> OnHouseUpgrade;
 
-  // Does nothing at the highest level or when the bag cannot pay.
+  // Does nothing at the highest level; shows the not-enough hint when the bag cannot pay.
   void UpgradeHouse();
   // The stored level, read within 0..costs.size().
   int Level() const;

@@ -134,4 +134,23 @@ std::optional<int> StoredValues::StackCount(const ItemData& item, int count, std
   return count;
 }
 
+int StoredValues::Choice(std::string_view key, std::initializer_list<int> allowed, int fallback) const {
+  const std::optional<int> stored = Int(key);
+  if (!stored) return fallback;
+  if (std::find(allowed.begin(), allowed.end(), *stored) != allowed.end()) return *stored;
+  std::string choices;
+  for (const int value : allowed) choices += (choices.empty() ? "" : ", ") + std::to_string(value);
+  Report(key, "holds " + std::to_string(*stored) + ", not one of " + choices + "; read as " +
+                  std::to_string(fallback));
+  return fallback;
+}
+
+std::optional<int> StoredValues::Within(std::string_view key, int least, int most) const {
+  const std::optional<int> stored = Int(key);
+  if (!stored || (*stored >= least && *stored <= most)) return stored;
+  Report(key, "holds " + std::to_string(*stored) + ", outside " + std::to_string(least) + ".." +
+                  std::to_string(most) + "; read as absent");
+  return std::nullopt;
+}
+
 }  // namespace game

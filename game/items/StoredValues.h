@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ class StoredValues {
   // the two ends, so that a damaged save neither gives levels away for free nor takes them back.
   int Level(std::string_view key, int most) const;
   bool Flag(std::string_view key, FlagRule rule, bool whenAbsent = false) const;
+  // A choice out of a few numbers (a setting): the stored one when it is among `allowed`, else
+  // `fallback`; a value that is not among them is reported.
+  int Choice(std::string_view key, std::initializer_list<int> allowed, int fallback) const;
+  // A number within least..most; one outside is reported and reads as absent.
+  std::optional<int> Within(std::string_view key, int least, int most) const;
 
   // A saved stack's count bounded by its item: above the item's maxStack it is cut to it, at 0
   // units or fewer it is nothing (the stack is dropped). When it was bounded, `fault` is set to

@@ -2,11 +2,12 @@
 
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/settings/InterfaceSettings.h"
 
 namespace game {
 
 void ParticleSpawn::SpawnParticles() {
-  if (!particles.IsSet() || !particlesTransform) return;
+  if (!particles.IsSet() || !particlesTransform || InterfaceSettings::ReducesMotion()) return;
   engine::SceneObject* copy = particles.Instantiate(GetScene(), particlesTransform->WorldPosition());
   if (copy != nullptr) GetScene().Destroy(*copy, kLifetime);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/platform/Platform.h"
+#include "game/settings/InterfaceSettings.h"
 
 namespace game {
 namespace {
@@ -68,6 +69,11 @@ void TextAnimation::TextSkip() {
 void TextAnimation::StartTyping() {
   textAnimation.Stop();
   shown_ = 0;
+  if (InterfaceSettings::ReducesMotion()) {
+    isTextEnded = true;
+    Show(Letters(text));
+    return;
+  }
   // A hidden label types once it shows (OnShown); starting a routine there would be refused.
   if (IsActiveAndEnabled()) textAnimation = StartRoutine(Typing());
 }

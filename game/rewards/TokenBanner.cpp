@@ -1,9 +1,12 @@
 #include "game/rewards/TokenBanner.h"
 
+#include <string_view>
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/rewards/BarAnimation.h"
+#include "game/settings/InterfaceSettings.h"
 
 namespace game {
 
@@ -22,7 +25,13 @@ void TokenBanner::OnHidden() {
 }
 
 void TokenBanner::Play(const char* state) {
-  if (animator) animator->Play(state);
+  if (!animator) return;
+  // Without motion the banner stands where its slide would end: out at once, gone at once.
+  if (InterfaceSettings::ReducesMotion()) {
+    animator->Play(std::string_view(state) == "Appear" ? "Up" : animator->restingState);
+    return;
+  }
+  animator->Play(state);
 }
 
 void TokenBanner::SetButton(bool interactable) {
@@ -38,7 +47,7 @@ engine::Routine TokenBanner::Timer() {
   if (bar) bar->SetFillAmount(1.0f);
   SetButton(true);
   Play("Appear");
-  spin_ = StartRoutine(RotateObject(rotatedObject, 1.0f));
+  if (!InterfaceSettings::ReducesMotion()) spin_ = StartRoutine(RotateObject(rotatedObject, 1.0f));
   co_await engine::Seconds(animationTime);
   startTime = GetScene().Time();
   StartRoutine(BarAnimation(bar, startTime, seconds));

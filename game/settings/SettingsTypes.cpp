@@ -1,5 +1,8 @@
 #include "game/settings/SettingsTypes.h"
 
+#include "game/settings/InterfaceSettings.h"
+#include "game/settings/InterfaceSettingsPanel.h"
+#include "game/settings/LeftHandMirror.h"
 #include "game/settings/LocalSwitcher.h"
 #include "game/settings/LocaleSwitchButton.h"
 #include "game/settings/SettingsPanel.h"
@@ -14,6 +17,9 @@ void RegisterSettingsTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<SoundEffect>("SoundEffect");
   registry.AddComponent<LocalSwitcher>("LocalSwitcher");
   registry.AddComponent<LocaleSwitchButton>("LocaleSwitchButton");
+  registry.AddComponent<InterfaceSettings>("InterfaceSettings");
+  registry.AddComponent<InterfaceSettingsPanel>("InterfaceSettingsPanel");
+  registry.AddComponent<LeftHandMirror>("LeftHandMirror");
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneStatic.h"
+#include "engine/core/Template.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "game/items/InventoryItem.h"
 
@@ -19,10 +20,13 @@ class SkinBuyButton : public engine::Component {
   InventoryItem cost;
   // Shows the price; may be unset.
   engine::Handle<InventoryItemUI> costView;
+  // The hint shown at the button when the bag cannot pay; may be unset.
+  engine::Template notEnoughPopUp;
   // Outfit `index` was just bought.
   static inline engine::SceneEvent<int> OnSkinBuy;
 
-  // Does nothing when the bag cannot pay or the outfit is bought already.
+  // Shows the not-enough hint when the bag cannot pay; does nothing when the outfit is bought
+  // already.
   void Buy();
 
   static void Describe(engine::TypeBuilder<SkinBuyButton>& type);

@@ -7,6 +7,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/items/ItemContainer.h"
 #include "game/items/ToolData.h"
+#include "game/settings/InterfaceSettings.h"
 #include "game/widgets/DeleteButton.h"
 
 namespace game {
@@ -65,7 +66,7 @@ void InventoryItemUI::ShowSlot(const Stack& item, ItemContainer* container) {
 void InventoryItemUI::ClickOnItem() { OnItemClick.Raise(this); }
 
 void InventoryItemUI::PlayBounceAnimation() {
-  if (animator && Object().IsActiveInScene()) animator->Play("Bounce");
+  if (animator && Object().IsActiveInScene() && !InterfaceSettings::ReducesMotion()) animator->Play("Bounce");
 }
 
 void InventoryItemUI::DeleteItemInCell() {

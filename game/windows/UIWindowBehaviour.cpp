@@ -54,6 +54,7 @@ engine::SceneObject* UIWindowBehaviour::Open() {
   UIWindowBehaviour* window = copy->Get<UIWindowBehaviour>();
   if (window == nullptr) window = &copy->Add<UIWindowBehaviour>();
   window->isOpenCopy_ = true;
+  openOne_ = window;
   IsWindowOpen = true;
   OnWindowOpened.Raise(*this);
   return copy;
@@ -76,6 +77,8 @@ void UIWindowBehaviour::OnDestroyed() {
 }
 
 void UIWindowBehaviour::SetClosed() {
+  // One window at a time: whichever closes, none is open now.
+  openOne_ = nullptr;
   IsWindowOpen = false;
   OnWindowClosed.Raise();
 }
@@ -83,6 +86,7 @@ void UIWindowBehaviour::SetClosed() {
 void UIWindowBehaviour::Describe(engine::TypeBuilder<UIWindowBehaviour>& type) {
   type.Field("windowTemplate", &UIWindowBehaviour::windowTemplate)
       .Field("windowOpenSound", &UIWindowBehaviour::windowOpenSound)
+      .Field("mainButton", &UIWindowBehaviour::mainButton)
       .Operation("OpenWindow", &UIWindowBehaviour::OpenWindow)
       .Operation("OpenCraftWindow", &UIWindowBehaviour::OpenCraftWindow)
       .Operation("CloseWindow", &UIWindowBehaviour::CloseWindow);

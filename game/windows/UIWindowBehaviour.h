@@ -2,10 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneStatic.h"
 #include "engine/core/Template.h"
 #include "engine/data/SoundClip.h"
 #include "engine/data/TypeBuilderFwd.h"
+#include "engine/ui/UiButton.h"
 
 namespace game {
 
@@ -25,6 +27,11 @@ class UIWindowBehaviour : public engine::Component {
 
   engine::Template windowTemplate;
   engine::SoundClip windowOpenSound;
+  // The button Enter presses while this window is open (Upgrade, Eat); unset, Enter does nothing.
+  engine::Handle<engine::UiButton> mainButton;
+
+  // The window open now, or none.
+  static UIWindowBehaviour* OpenOne() { return openOne_; }
 
   // Does nothing while another window is open.
   void OpenWindow();
@@ -48,6 +55,7 @@ class UIWindowBehaviour : public engine::Component {
   engine::SceneObject* Open();
   static void SetClosed();
 
+  static inline engine::SceneStatic<UIWindowBehaviour*> openOne_{nullptr};
   bool isOpenCopy_ = false;
 };
 

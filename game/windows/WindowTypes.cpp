@@ -1,5 +1,6 @@
 #include "game/windows/WindowTypes.h"
 
+#include "game/windows/KeyboardControl.h"
 #include "game/windows/MainCanvas.h"
 #include "game/windows/UIWindowBehaviour.h"
 
@@ -8,6 +9,7 @@ namespace game {
 void RegisterWindowTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<MainCanvas>("MainCanvas");
   registry.AddComponent<UIWindowBehaviour>("UIWindowBehaviour");
+  registry.AddComponent<KeyboardControl>("KeyboardControl");
 }
 
 }  // namespace game

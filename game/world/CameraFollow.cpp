@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/settings/InterfaceSettings.h"
 
 namespace game {
 namespace {
@@ -59,7 +60,8 @@ void CameraFollow::LateUpdate() {
   const engine::Vec3 goal = Goal();
   // The same share of the way each second whatever the frame rate, so runs replay alike.
   const float dt = GetScene().DeltaTime();
-  const float share = smoothTime <= 0.0f ? 1.0f : 1.0f - std::exp(-dt / smoothTime);
+  const float share =
+      smoothTime <= 0.0f || InterfaceSettings::ReducesMotion() ? 1.0f : 1.0f - std::exp(-dt / smoothTime);
   moved.SetWorldPosition({at.x + (goal.x - at.x) * share, at.y + (goal.y - at.y) * share, at.z});
 }
 

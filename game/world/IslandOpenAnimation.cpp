@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/interact/TouchControl.h"
+#include "game/settings/InterfaceSettings.h"
 #include "game/settings/Sound.h"
 
 namespace game {
@@ -16,7 +17,8 @@ engine::Routine IslandOpenAnimation::Play() {
     TouchControl::Instance->StopMove();
     holding_ = true;
   }
-  co_await engine::Seconds(duration);
+  // Without motion the puff is not shown at all; the island it uncovers is there at once.
+  co_await engine::Seconds(InterfaceSettings::ReducesMotion() ? 0.0f : duration);
   Release();
   GetScene().Destroy(Object());
 }

@@ -116,6 +116,20 @@ TEST_F(ScriptFixture, TheAdvertCommandsRefuseWhatTheyDoNotKnow) {
   EXPECT_EQ(Play("ads offline\nexpect-ad loads 0\nexpect-ad rewards 0\nexpect-ad showing false\n"), 0);
 }
 
+TEST_F(ScriptFixture, AKeyTheGameDoesNotKnowFailsNamingItsLineAndAKnownOneReachesTheGame) {
+  EXPECT_EQ(Play("frames 1\nkey Esc\n"), 1);
+  EXPECT_EQ(report_.str(),
+            "t.play:2: key Esc: \"Esc\" is no key the game knows: Escape, Enter, F11, Space, "
+            "Tab, Backspace\n");
+  report_.str("");
+  EXPECT_EQ(Play("key Alt+F12\n"), 1);
+  report_.str("");
+  EXPECT_EQ(Play("key Escape\nexpect-active Canvas/SettingsWindow(Clone) true\nkey ESCAPE\n"
+                 "expect-active Canvas/SettingsWindow(Clone) false\n"),
+            0)
+      << report_.str();
+}
+
 TEST_F(ScriptFixture, AScreenshotThatCannotBeWrittenFailsThePlay) {
   screenshotsWork_ = false;
   EXPECT_EQ(Play("frames 1\nscreenshot shot.png\n"), 1);
@@ -202,7 +216,7 @@ TEST_F(ScriptFixture, ATapWhereSomethingElseTakesThePressFailsNamingIt) {
     std::string report;
   };
   const Case cases[] = {
-      // The open window lies over the gear and over the world: its dimmed backdrop, its frame.
+      // The open window's dimmed backdrop lies over the gear, and its frame over the crate.
       {"tap Canvas/SettingsButton\n",
        "t.play:1: tap Canvas/SettingsButton: it is covered there by \"Canvas/SettingsWindow(Clone)/Dim\"\n"},
       {"tap World/Home/ToolCrate\n",

@@ -48,6 +48,15 @@ SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint3
   return event;
 }
 
+SDL_Event KeyDown(SDL_Keycode code, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = code;
+  event.key.keysym.mod = mod;
+  event.key.repeat = repeat;
+  return event;
+}
+
 SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
   SDL_Event event{};
   event.type = type;
@@ -69,7 +78,7 @@ class SdlWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    window_ = SdlWindow::Open(360, 640, "test");
+    window_ = SdlWindow::Open(engine::WindowPlace::Centred(360, 640), "test");
     ASSERT_NE(window_, nullptr);
     // Whatever the window said on opening is not part of a test.
     window_->PumpEvents(platform_);
@@ -195,6 +204,34 @@ TEST_F(SdlWindowTest, SoundPausesWhileTheWindowIsAwayAndIdleWhileUnseen) {
     Pump({Window(SDL_WINDOWEVENT_FOCUS_GAINED), Window(SDL_WINDOWEVENT_RESTORED),
           Window(SDL_WINDOWEVENT_SHOWN)});
   }
+}
+
+TEST_F(SdlWindowTest, KeysTheGameAnswersArePressesOnceEachWithAltAndOthersAreNotReported) {
+  Pump({KeyDown(SDLK_ESCAPE), KeyDown(SDLK_RETURN, KMOD_LALT), KeyDown(SDLK_F11, KMOD_NONE, 1),
+        KeyDown(SDLK_a), KeyDown(SDLK_KP_ENTER), KeyDown(SDLK_F11)});
+  std::vector<std::pair<engine::Key, bool>> keys;
+  for (const engine::KeyPress& press : platform_.input.FrameKeys()) keys.emplace_back(press.key, press.alt);
+  const std::vector<std::pair<engine::Key, bool>> expected{{engine::Key::Escape, false},
+                                                           {engine::Key::Enter, true},
+                                                           {engine::Key::Enter, false},
+                                                           {engine::Key::F11, false}};
+  EXPECT_EQ(keys, expected);
+  // A frame later they are gone: each press is answered once.
+  Pump({});
+  EXPECT_TRUE(platform_.input.FrameKeys().empty());
+}
+
+TEST_F(SdlWindowTest, ThePlaceIsTheWindowsSizeAndFullscreenIsAskedOfTheWindow) {
+  const engine::WindowPlace place = window_->Place();
+  EXPECT_EQ(place.width, 360);
+  EXPECT_EQ(place.height, 640);
+  EXPECT_FALSE(place.fullscreen);
+  window_->SetFullscreen(true);
+  EXPECT_TRUE(window_->IsFullscreen());
+  EXPECT_TRUE(window_->Place().fullscreen);
+  EXPECT_EQ(window_->Place().width, 360) << "the place kept is the window's own, for leaving fullscreen";
+  window_->SetFullscreen(false);
+  EXPECT_FALSE(window_->IsFullscreen());
 }
 
 TEST_F(SdlWindowTest, ClosingTheWindowEndsThePump) {

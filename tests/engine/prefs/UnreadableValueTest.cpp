@@ -13,7 +13,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using prefs_test::RunSql;
 using prefs_test::TempDir;
 
 // How another program may have left the row of 'energy'. The table's own checks refuse all of
@@ -52,7 +51,7 @@ TEST_P(SqlitePrefsBadValue, IsItsKeysProblemAlone) {
   const fs::path file = dir_.Path() / "prefs.sqlite";
   const std::string sql = std::string("PRAGMA ignore_check_constraints = ON; UPDATE prefs SET ") +
                           GetParam().update + " WHERE key = 'energy'";
-  ASSERT_EQ(RunSql(file, sql.c_str()), "");
+  ASSERT_EQ(prefs_test::RunSql(file, sql.c_str()), "");
 
   Log::Capture log;
   std::unique_ptr<SqlitePrefsStore> store = SqlitePrefsStore::Open(dir_.Path());

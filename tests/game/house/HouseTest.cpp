@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteView.h"
+#include "game/bag/AffordableLook.h"
 #include "game/house/BagExpander.h"
 #include "game/house/House.h"
 #include "game/house/HousePanel.h"
@@ -16,15 +17,19 @@ namespace game_test {
 namespace {
 
 const std::vector<engine::SpriteRef> kLooks = {"look0", "look1", "look2", "look3"};
+constexpr engine::Color kPriceColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 // The bag, the house in the world and its window, as the content wires them: three levels for
-// 2 wood, 3 stone and 4 shells; each level's hook asks the bag expander for two slots.
+// 2 wood, 3 stone and 4 shells; each level's hook asks the bag expander for two slots. The
+// upgrade button greys while the bag cannot pay, its price's count turning the warning colour.
 struct HouseScene {
   GameWorld world;
   TestInventory* bag;
   game::House* house = nullptr;
   game::HousePanel* panel = nullptr;
   game::BagExpander* expander = nullptr;
+  engine::UiButton* upgrade = nullptr;
+  engine::UiText* priceCount = nullptr;
   std::vector<int> hooksRun;
 
   explicit HouseScene(int slots = 4) : bag(&world.AddInventory(slots, 10)) { Build(); }
@@ -41,6 +46,10 @@ struct HouseScene {
     panel->houseSprites = kLooks;
     panel->image = &scene.CreateObject("Picture", &window).Add<engine::UiImage>();
     panel->upgradeButton = &scene.CreateObject("Upgrade", &window);
+    upgrade = &panel->upgradeButton->Add<engine::UiButton>();
+    priceCount = &scene.CreateObject("Count", panel->upgradeButton.Get()).Add<engine::UiText>();
+    priceCount->color = kPriceColor;
+    panel->upgradeButton->Add<game::AffordableLook>().costText = priceCount;
     panel->completeText = &scene.CreateObject("Complete", &window);
     panel->itemUI = &world.AddView();
     panel->onHouseUpgrade.resize(4);
@@ -117,6 +126,31 @@ TEST(House, AnUpgradeTheBagCannotPayChangesNothing) {
   EXPECT_EQ(scene.WorldLook(), "look0");
   EXPECT_EQ(scene.PriceShown(), "Wood:2");
   EXPECT_TRUE(scene.world.store.journal.empty());
+}
+
+TEST(House, TheUpgradeButtonLooksGreyedWhileTheBagCannotPayAndLightsUpOnceItCan) {
+  HouseScene scene;
+  const engine::Color warning = scene.panel->upgradeButton->Get<game::AffordableLook>()->warningColor;
+  const auto greyed = [&] { return scene.upgrade->greyed; };
+  const auto warned = [&] { return scene.priceCount->color == warning; };
+  EXPECT_TRUE(greyed());
+  EXPECT_TRUE(warned());
+  EXPECT_TRUE(scene.upgrade->interactable) << "a greyed button still takes the press";
+
+  scene.bag->ItemAdd(&scene.world.items.wood, 1);
+  EXPECT_TRUE(greyed()) << "1 of 2 wood";
+  scene.bag->ItemAdd(&scene.world.items.wood, 1);
+  EXPECT_FALSE(greyed());
+  EXPECT_EQ(scene.priceCount->color, kPriceColor);
+
+  // The next level asks for stone, which the bag has none of.
+  scene.panel->UpgradeHouse();
+  EXPECT_TRUE(greyed());
+  EXPECT_TRUE(warned());
+  scene.bag->ItemAdd(&scene.world.items.stone, 3);
+  EXPECT_FALSE(greyed());
+  scene.bag->ItemTake(&scene.world.items.stone, 1);
+  EXPECT_TRUE(greyed()) << "taking some away greys it again";
 }
 
 TEST(House, TheLastLevelHidesTheButtonKeepsItsLookAfterARestartAndRunsNoHookAgain) {
