@@ -63,8 +63,8 @@ class SdlWindow final : public WindowModes {
   // task bars and docks); the list is empty when no display tells.
   using PlaceChooser = std::function<WindowPlace(const std::vector<ScreenArea>& usable)>;
 
-  // A resizable high-density window at `place`, never smaller than the minimum. Null, with an error line, when there is no
-  // display.
+  // A resizable high-density window at `place`, never smaller than the minimum. Null, with an
+  // error line, when there is no display.
   static std::unique_ptr<SdlWindow> Open(const WindowPlace& place, const std::string& title);
   // The same, at the place `choose` picks once the displays are known. The displays are asked on
   // the same connection the window then uses: closing it in between would let a display server
