@@ -152,9 +152,6 @@ const cases = {
     return withBrowser(async (browser) => {
       const tab = await open(browser);
       await waitForLine(tab, /tidepaw: first frame after/, 60);
-      await tapObject(tab, "Canvas/ConsentWindow/Frame/ConsentOk", 10);
-      await sleep(800);
-      if ((await position(tab, "Canvas/ConsentWindow")).shown) throw new Error("a tap on Got it left the consent window open");
       const before = await position(tab, "Cat");
       const crate = await tapObject(tab, "World/Home/ToolCrate");
       await sleep(3000);
@@ -242,7 +239,6 @@ const cases = {
     return withBrowser(async (browser) => {
       const tab = await open(browser);
       await waitForLine(tab, /tidepaw: first frame after/, 60);
-      await tapObject(tab, "Canvas/ConsentWindow/Frame/ConsentOk", 10);
       await tapObject(tab, "World/Home/ToolCrate");
       const before = await waitForSave(tab, (keys) => /Axe/.test(keys.bag?.text || ""), 15);
       tab.lines.length = 0;
@@ -251,11 +247,10 @@ const cases = {
       await sleep(4000);
       const after = await savedKeys(tab);
       if (JSON.stringify(after.bag) !== JSON.stringify(before.bag)) throw new Error(`the bag was ${JSON.stringify(before.bag)} and is ${JSON.stringify(after.bag)}`);
-      if ((await position(tab, "Canvas/ConsentWindow")).shown) throw new Error("the consent was asked again after the reload");
       const events = await tab.page.evaluate(() => localStorage.getItem("tidepaw.events") || "");
       if (!/"event": "first_launch"/.test(events)) throw new Error(`the event log lost first_launch: ${events}`);
       noErrors(tab);
-      return `the bag ${after.bag.text}, the consent and the event log (${events.trim().split("\n").length} events) stayed`;
+      return `the bag ${after.bag.text} and the event log (${events.trim().split("\n").length} events) stayed`;
     });
   },
 
@@ -263,7 +258,6 @@ const cases = {
     return withBrowser(async (browser) => {
       const tab = await open(browser);
       await waitForLine(tab, /tidepaw: first frame after/, 60);
-      await tapObject(tab, "Canvas/ConsentWindow/Frame/ConsentOk", 10);
       await tapObject(tab, "World/Home/ToolCrate");
       const opened = await waitForSave(tab, (keys) => /Axe/.test(keys.bag?.text || ""), 15);
       // The cat finishes at the crate first, as the tutorial play waits for it.
